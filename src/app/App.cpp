@@ -1,0 +1,194 @@
+#include "app/App.h"
+
+#include "app/MainMenuBar.h"
+#include "mainwindow/MainWindow.h"
+#include "modules/Fi_Module.h"
+#include "modules/StringModule.h"
+#include "modules/ThisAppliModule.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/Errors.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/SpecialFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <exception>
+
+namespace {
+
+// Makes `path` a folder unless something already stands there. The outcome is
+// not acted on: whoever later uses the folder meets the failure.
+void makeFolderIfMissing(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        QDir().mkdir(path);
+}
+
+} // namespace
+
+App::App(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setOrganizationName(QStringLiteral("Ostrel_SoftWare"));
+    setApplicationName(QStringLiteral("Parvelonde"));
+    setApplicationDisplayName(QStringLiteral("Parvelonde"));
+    setApplicationVersion(QStringLiteral("%1.%2.%3").arg(MajorVersion).arg(MinorVersion).arg(BugVersion));
+    MainMenuBar::instance();
+    AddMenuHandlers();
+}
+
+App::~App() = default;
+
+App* App::instance()
+{
+    return qobject_cast<App*>(QCoreApplication::instance());
+}
+
+void App::AddMenuHandlers()
+{
+    addMenuHandler(QStringLiteral("WindowsMainWindow"), [this](int index) {
+        return _WindowsMainWindow_Action(index);
+    });
+    registerCommandHandlers();
+}
+
+void App::Event_Open()
+{
+    try {
+        StringModule::mStrMod_OpenThisModule();
+        Fi_Module::mFiMod_OpenThisModule();
+        if (Fi_Module::pFiMod_UserPrefContainer.isEmpty())
+            throw NilObjectError(QStringLiteral("The preference container could not be found."));
+        pPrefFolder = Fi_Module::pFiMod_UserPrefContainer + QStringLiteral("/Parvelonde");
+        makeFolderIfMissing(pPrefFolder);
+        mCheckPDFFolder();
+        pDataFolder = SpecialFolders::documents() + QStringLiteral("/ParvelondeData");
+        makeFolderIfMissing(pDataFolder);
+        pActiveDataFolder = pDataFolder + QStringLiteral("/ActiveData");
+        makeFolderIfMissing(pActiveDataFolder);
+        mNewMainWindow();
+    } catch (const PlatformError& error) {
+        Dialogs::instance().message(QStringLiteral("App: Sorry this function is not supported.") + error.name()
+                                    + QLatin1Char(':') + error.reason());
+    } catch (const std::exception& error) {
+        Event_UnhandledException(QString::fromStdString(error.what()));
+    }
+}
+
+bool App::Event_UnhandledException(const QString& reason)
+{
+    Dialogs::instance().message(QStringLiteral("Erreur:") + reason);
+    return true;
+}
+
+void App::mCheckPDFFolder()
+{
+    const QString path = pPrefFolder + QStringLiteral("/PDFfolder");
+    if (pPrefFolder.isEmpty() || !QFileInfo::exists(path))
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw IOError(QStringLiteral("The file PDFfolder could not be opened."));
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    // Stored whether or not the folder still exists; the commands test that.
+    ThisAppliModule::pPDFfolder = in.readLine();
+}
+
+void App::mNewMainWindow()
+{
+    auto* window = new MainWindow();
+    pMainWindowArray.append(window);
+    const int index = int(pMainWindowArray.size()) - 1;
+    window->pMyIDNum = index;
+    if (index == 0) {
+        pMainWindowMenuitem.append(WindowsMainWindow(0));
+    } else {
+        const QString n = QString::number(index + 1);
+        MenuItem* item = MainMenuBar::instance()->appendFamilyMember(
+            QStringLiteral("WindowsMainWindow"), QStringLiteral("Main Window ") + n, QStringLiteral("Cmd") + n);
+        pMainWindowMenuitem.append(item);
+    }
+    window->Event_Open();
+}
+
+void App::mCloseMainWindow()
+{
+    if (pMainWindowMenuitem.isEmpty() || pCurrentMainWindowID < 0
+        || pCurrentMainWindowID >= pMainWindowArray.size())
+        throw OutOfRangeError(QStringLiteral("There is no current main window (index %1).")
+                                  .arg(pCurrentMainWindowID));
+    MenuItem* lastItem = pMainWindowMenuitem.last();
+    MainWindow* window = pMainWindowArray.at(pCurrentMainWindowID);
+    if (pMainWindowArray.size() > 1) {
+        pMainWindowMenuitem.removeLast();
+        MainMenuBar::instance()->removeItem(lastItem);
+    }
+    pMainWindowArray.removeAt(pCurrentMainWindowID);
+    window->closeByApp();
+    for (int i = 0; i < pMainWindowArray.size(); ++i) {
+        pMainWindowArray[i]->pMyIDNum = i;
+        EventLoop::yield();
+    }
+    pCurrentMainWindowID = int(pMainWindowArray.size()) - 1;
+    if (pCurrentMainWindowID >= 0)
+        pMainWindowArray.at(pCurrentMainWindowID)->showAndActivate();
+}
+
+bool App::_WindowsMainWindow_Action(int index)
+{
+    if (index < 0 || index >= pMainWindowArray.size() || !pMainWindowArray.at(index)) {
+        Dialogs::instance().message(QStringLiteral("The window does note exist for the number ")
+                                    + QString::number(index + 1));
+        return true;
+    }
+    pMainWindowArray.at(index)->showAndActivate();
+    return true;
+}
+
+MainWindow* App::currentMainWindow() const
+{
+    if (pCurrentMainWindowID < 0 || pCurrentMainWindowID >= pMainWindowArray.size())
+        return nullptr;
+    return pMainWindowArray.at(pCurrentMainWindowID);
+}
+
+void App::quitProgram()
+{
+    m_quitting = true;
+    closeAllWindows();
+    quit();
+}
+
+bool App::guarded(const std::function<bool()>& handler)
+{
+    try {
+        return handler();
+    } catch (const std::exception& error) {
+        if (App* app = instance())
+            app->Event_UnhandledException(QString::fromStdString(error.what()));
+        else
+            Dialogs::instance().message(QStringLiteral("Erreur:") + QString::fromStdString(error.what()));
+    } catch (...) {
+        if (App* app = instance())
+            app->Event_UnhandledException(QString());
+    }
+    return false;
+}
+
+bool App::notify(QObject* receiver, QEvent* event)
+{
+    bool result = false;
+    guarded([&] {
+        result = QApplication::notify(receiver, event);
+        return true;
+    });
+    return result;
+}
+
+MenuItem* WindowsMainWindow(int index)
+{
+    return MainMenuBar::instance()->find(QStringLiteral("WindowsMainWindow"), index);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The application object: the program's global state (its folders, the open
+// main windows and the current one, the edit mode) and the report of every
+// error that no window handles. Reached through App::instance().
+#include "app/MenuHandlerTarget.h"
+
+#include <QApplication>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class MainWindow;
+class MenuItem;
+
+class App : public QApplication, public MenuHandlerTarget {
+    Q_OBJECT
+public:
+    App(int& argc, char** argv);
+    ~App() override;
+
+    // The application object; nullptr before it is made. Never creates one.
+    static App* instance();
+
+    // Folders, found again at every start (absolute paths).
+    QString pDataFolder;        // ~/Documents/ParvelondeData
+    QString pActiveDataFolder;  // ~/Documents/ParvelondeData/ActiveData
+    bool pEditMode = false;
+    QList<MainWindow*> pMainWindowArray;
+    int pCurrentMainWindowID = 0;
+    QList<MenuItem*> pMainWindowMenuitem;
+    bool pScreenshotwindowShown = false;
+    QString pPrefFolder;        // ~/.config/Ostrel_SoftWare/Parvelonde
+
+    // Version data.
+    static constexpr int MajorVersion = 2;
+    static constexpr int MinorVersion = 5;
+    static constexpr int BugVersion = 0;
+    static constexpr int NonReleaseVersion = 25;
+    static constexpr int StageCode = 0;
+
+    void Event_Open();
+    bool Event_UnhandledException(const QString& reason);
+    void Event_EnableMenuItems() override;
+
+    void mNewMainWindow();
+    void mCloseMainWindow();
+    void mCheckPDFFolder();
+    bool _WindowsMainWindow_Action(int index);
+
+    // The current main window, or nullptr when none is current.
+    MainWindow* currentMainWindow() const;
+    // True while the program is quitting: windows close without asking.
+    bool isQuitting() const { return m_quitting; }
+    void quitProgram();
+
+    // Runs `handler` and reports any error that leaves it ("Erreur:" and the
+    // reason); the program goes on. Returns the handler's result, false after an error.
+    static bool guarded(const std::function<bool()>& handler);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void AddMenuHandlers();
+    void registerCommandHandlers();
+    bool m_quitting = false;
+};
+
+// The Windows-menu member with that index, nullptr when none matches.
+MenuItem* WindowsMainWindow(int index);

@@ -1,0 +1,91 @@
+#include "app/MenuRouter.h"
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "app/MenuHandlerTarget.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace MenuRouter {
+
+namespace {
+
+MenuHandlerTarget* targetOf(QWidget* window)
+{
+    return dynamic_cast<MenuHandlerTarget*>(window);
+}
+
+// The six standard editing items, served by the focused text control.
+const char* textControlSlot(const QString& name)
+{
+    static const QHash<QString, const char*> editSlots = {
+        {QStringLiteral("editundo"), "undo"},   {QStringLiteral("editcut"), "cut"},
+        {QStringLiteral("editcopy"), "copy"},   {QStringLiteral("editpaste"), "paste"},
+        {QStringLiteral("editclear"), "clear"}, {QStringLiteral("editselectall"), "selectAll"},
+    };
+    return editSlots.value(name.toLower(), nullptr);
+}
+
+QWidget* focusedTextControl(QWidget* window)
+{
+    QWidget* focus = window ? window->focusWidget() : QApplication::focusWidget();
+    if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus)
+        || qobject_cast<QPlainTextEdit*>(focus))
+        return focus;
+    return nullptr;
+}
+
+bool servedBy(const MenuItem* item, QWidget* window)
+{
+    if (item->kind() == MenuItem::Kind::Quit)
+        return true;
+    if (textControlSlot(item->name()))
+        return focusedTextControl(window) != nullptr;
+    if (MenuHandlerTarget* target = targetOf(window); target && target->hasMenuHandler(item->name()))
+        return true;
+    App* app = App::instance();
+    return app && app->hasMenuHandler(item->name());
+}
+
+} // namespace
+
+void updateEnabling(QWidget* frontWindow)
+{
+    for (MenuItem* item : MainMenuBar::instance()->commandItems())
+        item->setEnabled(servedBy(item, frontWindow));
+    if (MenuHandlerTarget* target = targetOf(frontWindow))
+        target->Event_EnableMenuItems();
+    if (App* app = App::instance())
+        app->Event_EnableMenuItems();
+}
+
+bool choose(QWidget* frontWindow, const QString& name, int index)
+{
+    // A shortcut can fire without the menu being shown: work the state out now.
+    updateEnabling(frontWindow);
+    MenuItem* item = index > 0 ? MainMenuBar::instance()->find(name, index) : MainMenuBar::instance()->find(name);
+    if (item && !item->isEnabled())
+        return false;
+    if (item && item->kind() == MenuItem::Kind::Quit) {
+        if (App* app = App::instance())
+            app->quitProgram();
+        return true;
+    }
+    if (const char* slot = textControlSlot(name)) {
+        if (QWidget* control = focusedTextControl(frontWindow))
+            return QMetaObject::invokeMethod(control, slot);
+        return false;
+    }
+    return App::guarded([&] {
+        if (MenuHandlerTarget* target = targetOf(frontWindow); target && target->handleMenu(name, index))
+            return true;
+        App* app = App::instance();
+        return app && app->handleMenu(name, index);
+    });
+}
+
+} // namespace MenuRouter

@@ -1,0 +1,9 @@
+#include "modules/StringModule.h"
+
+namespace StringModule {
+
+void mStrMod_OpenThisModule()
+{
+}
+
+} // namespace StringModule

@@ -1,0 +1,7 @@
+#include "modules/ThisAppliModule.h"
+
+namespace ThisAppliModule {
+
+QString pPDFfolder;
+
+} // namespace ThisAppliModule

@@ -1,0 +1,11 @@
+#include "platform/core/EventLoop.h"
+
+#include <QCoreApplication>
+
+namespace EventLoop {
+void yield()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+} // namespace EventLoop

@@ -1,0 +1,68 @@
+#include "platform/core/Numbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Numbers {
+
+namespace {
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+} // namespace
+
+double readNumber(const QString& text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    const qsizetype start = i;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        ++i;
+    const qsizetype digitsStart = i;
+    while (i < n && isDigit(text[i]))
+        ++i;
+    bool anyDigit = i > digitsStart;
+    if (i < n && text[i] == QLatin1Char('.')) {
+        const qsizetype fractionStart = ++i;
+        while (i < n && isDigit(text[i]))
+            ++i;
+        anyDigit = anyDigit || i > fractionStart;
+    }
+    if (!anyDigit)
+        return 0.0;
+    qsizetype end = i;
+    // An exponent counts only when digits follow it.
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
+            ++j;
+        const qsizetype expDigits = j;
+        while (j < n && isDigit(text[j]))
+            ++j;
+        if (j > expDigits)
+            end = j;
+    }
+    bool ok = false;
+    const double value = text.mid(start, end - start).toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+qint64 readInteger(const QString& text)
+{
+    const double value = std::trunc(readNumber(text));
+    if (value >= double(std::numeric_limits<qint64>::max()))
+        return std::numeric_limits<qint64>::max();
+    if (value <= double(std::numeric_limits<qint64>::min()))
+        return std::numeric_limits<qint64>::min();
+    return qint64(value);
+}
+
+QString writeNumber(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+} // namespace Numbers
