@@ -1,0 +1,53 @@
+#include "support/app/AppSession.h"
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "mainwindow/MainWindow.h"
+#include "modules/Fi_Module.h"
+#include "modules/ThisAppliModule.h"
+
+#include <QApplication>
+
+AppSession::AppSession(bool open)
+{
+    resetApp();
+    if (open)
+        App::instance()->Event_Open();
+}
+
+AppSession::~AppSession()
+{
+    resetApp();
+}
+
+MainWindow* AppSession::window(int i) const
+{
+    return App::instance()->pMainWindowArray.value(i, nullptr);
+}
+
+int AppSession::windowCount() const
+{
+    return int(App::instance()->pMainWindowArray.size());
+}
+
+void AppSession::resetApp()
+{
+    App* app = App::instance();
+    for (MainWindow* window : std::as_const(app->pMainWindowArray))
+        window->closeByApp();
+    app->pMainWindowArray.clear();
+    for (MenuItem* item : MainMenuBar::instance()->commandItems())
+        if (item->name() == QLatin1String("WindowsMainWindow") && item->index() > 0)
+            MainMenuBar::instance()->removeItem(item);
+    app->pMainWindowMenuitem.clear();
+    app->pCurrentMainWindowID = 0;
+    app->pEditMode = false;
+    app->pScreenshotwindowShown = false;
+    app->pDataFolder.clear();
+    app->pActiveDataFolder.clear();
+    app->pPrefFolder.clear();
+    Fi_Module::pFiMod_UserPrefContainer.clear();
+    ThisAppliModule::pPDFfolder.clear();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
