@@ -18,14 +18,15 @@
 
 namespace {
 
-// Makes `path` a folder unless one is already there. When it cannot be made
+// Makes `path` a folder unless one is already there; a missing Documents
+// folder (common on a fresh Linux account) is made with it. When it cannot be made
 // (a file stands in its place, no write permission) the user is told at once,
 // and start-up goes on: whoever later uses the folder meets the failure too.
 void makeFolderIfMissing(const QString& path)
 {
     if (QFileInfo(path).isDir())
         return;
-    if (!QFileInfo::exists(path) && QDir().mkdir(path))
+    if (!QFileInfo::exists(path) && QDir().mkpath(path))
         return;
     Dialogs::instance().message(QStringLiteral("The folder could not be created:\n") + path);
 }

@@ -116,3 +116,12 @@ TEST(UnhandledError, AnErrorLeavingAnEventHandlerIsReportedByTheApplication)
     QCoreApplication::sendEvent(&object, &event);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Erreur:no such page")});
 }
+
+TEST(Startup, AMissingDocumentsFolderIsMadeWithTheLibrary)
+{
+    AppSession session(false);
+    QDir(session.home.documents()).removeRecursively();
+    App::instance()->Event_Open();
+    EXPECT_TRUE(QFileInfo(session.home.activeData()).isDir());
+    EXPECT_TRUE(session.dialogs.messages.isEmpty());
+}
