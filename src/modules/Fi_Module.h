@@ -1,6 +1,8 @@
 #pragma once
 // The file module: the maker's preference container, file names, folders and links.
+// Files and folders are absolute paths; an empty path names nothing.
 #include <QString>
+#include <QStringList>
 
 namespace Fi_Module {
 
@@ -11,5 +13,30 @@ extern QString pFiMod_UserPrefContainer;
 // Finds the preference container in the user's Preferences folder and creates
 // it when missing. Runs once at start-up.
 void mFiMod_OpenThisModule();
+
+// --- File names ---------------------------------------------------------------
+
+// The text after the last "." of `name`, case kept; empty when there is none.
+QString mFiMod_GetExtensionFromFileName(const QString& name);
+// `name` without its last "." and what follows it; unchanged without a ".".
+QString mFiMod_RemoveExtesionFromFileName(const QString& name);
+
+// A name under which nothing exists yet in `folder`: `name` itself when free,
+// else shortened to 31 UTF-8 bytes (whole characters only) and numbered with
+// "_1", "_2"... before the extension. Creates nothing: the name is free only
+// at the moment it was tested. Throws NilObjectError when `folder` is empty or
+// `name` is not one path component (empty, ".", "..", holding "/" or a
+// character that is no valid UTF-8).
+QString mFiMod_GetUniqueFileName(const QString& name, const QString& folder);
+// The item of `item`'s parent folder whose name is the unique form of
+// `item`'s name there; empty for an empty `item`.
+QString mFiMod_GetUniqueFileNameFolderitem(const QString& item);
+
+// Like mFiMod_GetUniqueFileName, but the name is taken by creating an empty
+// file (or a folder) under it in one step, so that two writers can never
+// receive the same name. Returns the new item's path; throws IOError when
+// nothing can be created in `folder`.
+QString mFiMod_CreateUniqueFile(const QString& name, const QString& folder);
+QString mFiMod_CreateUniqueFolder(const QString& name, const QString& folder);
 
 } // namespace Fi_Module
