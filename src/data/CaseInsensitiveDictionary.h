@@ -1,0 +1,33 @@
+#pragma once
+// A dictionary of text keys to text values whose keys are compared without
+// regard to letter case. A key keeps the spelling under which it was first
+// stored, and keys are listed in the order in which they were first stored.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class CaseInsensitiveDictionary {
+public:
+    bool hasKey(const QString& key) const;
+    // The value stored under `key`; an empty text when there is none.
+    QString value(const QString& key) const;
+    // The stored value, to be read or grown in place; nullptr when there is none.
+    // Growing a value in place matters: an index of a large book gathers tens of
+    // thousands of entries one by one.
+    QString* find(const QString& key);
+    const QString* find(const QString& key) const;
+    // Stores `value` under `key`, replacing the value of a key equal but for case.
+    void setValue(const QString& key, const QString& value);
+    void clear();
+    qsizetype count() const { return m_keys.size(); }
+    // The keys as first stored, in the order in which they were first stored.
+    const QStringList& keys() const { return m_keys; }
+
+private:
+    static QString fold(const QString& key) { return key.toCaseFolded(); }
+
+    QHash<QString, qsizetype> m_slots; // folded key -> position in m_keys/m_values
+    QStringList m_keys;
+    QList<QString> m_values;
+};

@@ -1,0 +1,96 @@
+#pragma once
+// The in-memory model of one open data: the book-page label of every page, the
+// chapter headings and page texts with their pages, the indexes, the hits of
+// the last chapter-name or contents search, the data's name, package folder
+// and PDF, and the four package settings; with the page mapping, the searches
+// and the index export that work on it.
+//
+// A page index is the 0-based position of a page among the lines of Data.txt
+// that the reader keeps; it stands for the PDF page of the same index.
+#include "data/CaseInsensitiveDictionary.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QPdfDocument;
+
+class DataObject {
+public:
+    DataObject() = default;
+    DataObject(const DataObject&) = delete;
+    DataObject& operator=(const DataObject&) = delete;
+
+    // Gives the object an empty index dictionary and no scale factor. The
+    // owner calls it right after making the object.
+    void Constructor();
+
+    // Page index of the first page whose label matches the book page `w`
+    // (a number, a Roman page "12r", or "volume/page"); -1 when `w` is empty
+    // or no label matches.
+    qint64 mGetBookPage(const QString& w);
+    // Appends the page of every page text that holds `w` to SearchResult.
+    void mSearchContents(const QString& w);
+    // The page of `w` in the index `indexName`: the page of the matching entry,
+    // or of the entry before the place where `w` would stand; -1 when nothing
+    // is found (a bracketed word without a match, or no index of that name).
+    qint64 mSearchIndex(const QString& indexName, const QString& w);
+    // Appends the page of every heading that holds `w` to SearchResult.
+    void mSearchTableItem(const QString& w);
+    // Writes the terms of every index, one file per index, into a new folder
+    // inside a folder the user chooses.
+    void mExportIndex();
+    // `s` with its double-letter signature marks replaced by one symbol each.
+    static QString mTreatSig(const QString& s);
+    // The sort key of `s`: its leading letters (marks replaced) and its number
+    // written with at least four digits.
+    static QString mFormatSearchWord(const QString& s);
+    // Whether the label `L` reads as volume `v`, page `p` ("2/45").
+    static bool mGetBookPage_Vol(qint64 v, qint64 p, const QString& L);
+
+    // The plain text of each page that has text, in page order.
+    QStringList Contents;
+    // The book-page label of every page: element i is the label of page index i.
+    QStringList PageName;
+    // Index name -> the index's entries: "term TAB page" joined by two TABs,
+    // in the order the book's pages carry them.
+    CaseInsensitiveDictionary IndexDictionary;
+    // Parallel to IndexNames: 1 for a numeric index, 0 for a text index.
+    QList<qint64> IndexNature;
+    // The pages found by the last chapter-name or contents search, in order.
+    QList<qint64> SearchResult;
+    // The page view that shows this data (owned by the window that hosts it).
+    QPointer<QObject> PDFView;
+    // The opened PDF document (spelled so throughout the program).
+    std::shared_ptr<QPdfDocument> PDFDocuement;
+    // The stand-alone PDF viewer window while it shows this data.
+    QPointer<QObject> PDFWin;
+    // The scale to give the page view when the document is loaded; 0 for none.
+    double pPDFScaleFactor = 0.0;
+    // The chapter headings in page order, and the page index of each.
+    QStringList TableItem;
+    QList<qint64> TableItemNum;
+    // Parallel to Contents: the page index of each page text.
+    QList<qint64> ContentsNum;
+    // The package folder's name without its ".pkg".
+    QString DataName;
+    // The data's PDF file (absolute path; empty for none).
+    QString PDFFi;
+    // The data's package folder (absolute path; empty for none).
+    QString DataPackageFi;
+    // Every index name once, in the order first met.
+    QStringList IndexNames;
+    // The package settings in the order of PkgSettings.txt: text-popup row,
+    // number-popup row, page-size setting, index rows shown. At least four.
+    QList<qint64> PkgPref{0, 0, 0, 0};
+
+    // Bookkeeping of the page list while it is being filled; see PackageReader.
+    struct Listing {
+        bool busy = false;       // a reading or re-listing is filling the list
+        int pendingShowIndex = -1; // a re-listing asked for meanwhile: 0/1, -1 none
+    } pListing;
+};

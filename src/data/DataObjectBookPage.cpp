@@ -1,0 +1,65 @@
+// Book-page mapping: from a page number as printed in the book (Arabic, Roman
+// as "12r", or "volume/page") to the page index of the first matching label.
+#include "data/DataObject.h"
+
+#include "data/ThrottledYield.h"
+#include "modules/ThisAppliModule.h"
+#include "platform/core/Numbers.h"
+
+namespace {
+
+qint64 firstRomanPage(const QStringList& labels, qint64 value)
+{
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        // A Roman label does not read as a number.
+        if (Numbers::readNumber(labels[i]) == 0.0
+            && ThisAppliModule::mThis_ArrabicChiffer(labels[i]) == value)
+            return i;
+        ThrottledYield::yield();
+    }
+    return -1;
+}
+
+qint64 firstNumberPage(const QStringList& labels, double value)
+{
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        if (Numbers::readNumber(labels[i]) == value)
+            return i;
+        ThrottledYield::yield();
+    }
+    return -1;
+}
+
+qint64 firstVolumePage(const QStringList& labels, qint64 volume, qint64 page)
+{
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        if (DataObject::mGetBookPage_Vol(volume, page, labels[i]))
+            return i;
+        ThrottledYield::yield();
+    }
+    return -1;
+}
+
+} // namespace
+
+qint64 DataObject::mGetBookPage(const QString& w)
+{
+    if (w.isEmpty())
+        return -1;
+    // No matching label gives -1, which the search reports as not found,
+    // rather than a page past the end that would show the last page silently.
+    if (w.endsWith(QLatin1Char('r'), Qt::CaseInsensitive))
+        return firstRomanPage(PageName, Numbers::readInteger(w));
+    if (!w.contains(QLatin1Char('/')))
+        return firstNumberPage(PageName, Numbers::readNumber(w));
+    const QStringList parts = w.split(QLatin1Char('/'));
+    return firstVolumePage(PageName, Numbers::readInteger(parts[0]), Numbers::readInteger(parts[1]));
+}
+
+bool DataObject::mGetBookPage_Vol(qint64 v, qint64 p, const QString& L)
+{
+    const QStringList parts = L.split(QLatin1Char('/'));
+    if (parts.size() < 2)
+        return false;
+    return Numbers::readInteger(parts[0]) == v && Numbers::readInteger(parts[1]) == p;
+}

@@ -1,0 +1,235 @@
+// The index search. An index lists its terms in the order in which the book's
+// pages carry them; the search takes that order as ascending (the headwords of
+// a dictionary, a numbering that grows through the book) and returns the page
+// of the matching term or of the entry just before where the word would stand.
+#include "data/DataObject.h"
+
+#include "data/ThrottledYield.h"
+#include "modules/StringModule.h"
+#include "platform/core/Numbers.h"
+
+#include <QStringView>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// One entry of an index value: "term TAB page".
+struct Entry {
+    QStringView term;
+    QStringView page;
+};
+
+// Walks the entries of an index value ("entry TAB TAB entry ...") in order.
+class EntryWalk {
+public:
+    explicit EntryWalk(const QString& value) : m_rest(value), m_done(false) {}
+
+    bool next(Entry& entry)
+    {
+        if (m_done)
+            return false;
+        const qsizetype end = m_rest.indexOf(QLatin1String("\t\t"));
+        const QStringView text = end < 0 ? m_rest : m_rest.left(end);
+        if (end < 0)
+            m_done = true;
+        else
+            m_rest = m_rest.mid(end + 2);
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        entry.term = tab < 0 ? text : text.left(tab);
+        if (tab < 0) {
+            entry.page = {};
+        } else {
+            const QStringView afterTab = text.mid(tab + 1);
+            const qsizetype secondTab = afterTab.indexOf(QLatin1Char('\t'));
+            entry.page = secondTab < 0 ? afterTab : afterTab.left(secondTab);
+        }
+        return true;
+    }
+
+private:
+    QStringView m_rest;
+    bool m_done;
+};
+
+// The form in which terms and words are compared: accents folded, hyphens
+// removed, capitals.
+QString comparable(QStringView text)
+{
+    return StringModule::mStrMod_RemoveAccentFromLetters(text.toString())
+        .remove(QLatin1Char('-'))
+        .toUpper();
+}
+
+void replaceFirst(QString& text, QLatin1String what, QLatin1String with)
+{
+    const qsizetype at = text.indexOf(what);
+    if (at >= 0)
+        text.replace(at, what.size(), with);
+}
+
+// Compares by Unicode code points. UTF-16 units already sort so, except that
+// the units of surrogate pairs (characters past U+FFFF) must sort after U+E000
+// to U+FFFF; the first differing unit is lifted accordingly.
+int compareByCodePoints(const QString& a, const QString& b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        auto lift = [](char16_t u) -> int {
+            if (u >= 0xE000)
+                return u - 0x800;
+            if (u >= 0xD800)
+                return u + 0x2000;
+            return u;
+        };
+        return lift(x) < lift(y) ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+qint64 pageOf(QStringView pageText)
+{
+    return Numbers::readInteger(pageText.toString());
+}
+
+qint64 searchBracketed(const QString& value, QString word)
+{
+    replaceFirst(word, QLatin1String(".]"), QLatin1String("]"));
+    EntryWalk walk(value);
+    Entry entry;
+    while (walk.next(entry)) {
+        QString term = comparable(entry.term);
+        replaceFirst(term, QLatin1String(".]"), QLatin1String("]"));
+        if (term == word)
+            return pageOf(entry.page);
+        ThrottledYield::yield();
+    }
+    return -1;
+}
+
+qint64 searchNumeric(const QString& value, const QString& word)
+{
+    const qint64 wanted = Numbers::readInteger(word);
+    qint64 previous = 1;
+    EntryWalk walk(value);
+    Entry entry;
+    while (walk.next(entry)) {
+        const qint64 term = Numbers::readInteger(comparable(entry.term));
+        if (term == wanted)
+            return pageOf(entry.page);
+        if (term > wanted)
+            return previous;
+        previous = pageOf(entry.page);
+        ThrottledYield::yield();
+    }
+    return previous;
+}
+
+qint64 searchText(const QString& value, const QString& word, bool marked)
+{
+    qint64 previous = 1;
+    EntryWalk walk(value);
+    Entry entry;
+    while (walk.next(entry)) {
+        QString key = comparable(entry.term);
+        if (marked)
+            key = DataObject::mFormatSearchWord(key);
+        const int order = compareByCodePoints(key, word);
+        if (order == 0)
+            return pageOf(entry.page);
+        if (order > 0)
+            return previous;
+        previous = pageOf(entry.page);
+        ThrottledYield::yield();
+    }
+    return previous;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The double-letter signature marks "aa" to "bw" (without "bt"), and the
+// symbol each becomes: the Greek small letters without the final sigma, then
+// the parenthesized Latin capitals without N and U.
+struct MarkPair {
+    QString pair;
+    QString symbol;
+};
+
+const std::array<MarkPair, 48>& markTable()
+{
+    static const std::array<MarkPair, 48> table = [] {
+        std::array<MarkPair, 48> pairs;
+        QList<char32_t> symbols;
+        for (char32_t c = 0x03B1; c <= 0x03C9; ++c)
+            if (c != 0x03C2)
+                symbols.append(c);
+        for (char32_t c = 0x1F110; c <= 0x1F129; ++c)
+            if (c != 0x1F11D && c != 0x1F124)
+                symbols.append(c);
+        int k = 0;
+        for (char first : {'a', 'b'}) {
+            for (char second = 'a'; second <= 'z' && k < 48; ++second) {
+                if (first == 'b' && second == 't')
+                    continue;
+                pairs[k].pair = QString(QLatin1Char(first)) + QLatin1Char(second);
+                pairs[k].symbol = QString::fromUcs4(&symbols[k], 1);
+                ++k;
+            }
+        }
+        return pairs;
+    }();
+    return table;
+}
+
+} // namespace
+
+qint64 DataObject::mSearchIndex(const QString& indexName, const QString& w)
+{
+    // A name that no index has (a separator row, or a row saved before the
+    // data's indexes changed) finds nothing.
+    const QString* value = IndexDictionary.find(indexName);
+    if (!value)
+        return -1;
+    const bool marked = indexName.startsWith(QLatin1Char('*'));
+    QString word = comparable(w);
+    if (marked)
+        word = mFormatSearchWord(word);
+    if (word.startsWith(QLatin1Char('[')))
+        return searchBracketed(*value, word);
+    if (Numbers::readNumber(word) != 0.0)
+        return searchNumeric(*value, word);
+    return searchText(*value, word, marked);
+}
+
+QString DataObject::mFormatSearchWord(const QString& s)
+{
+    qsizetype markLength = 0;
+    while (markLength < s.size() && !isDigit(s[markLength])) {
+        ++markLength;
+        ThrottledYield::yield();
+    }
+    const double number = std::round(Numbers::readNumber(s.mid(markLength)));
+    QString digits = QString::number(number, 'f', 0);
+    if (digits.size() < 4)
+        digits.prepend(QString(4 - digits.size(), QLatin1Char('0')));
+    return mTreatSig(s.left(markLength)) + digits;
+}
+
+QString DataObject::mTreatSig(const QString& s)
+{
+    QString result = s;
+    for (const MarkPair& mark : markTable()) {
+        const qsizetype at = result.indexOf(mark.pair, 0, Qt::CaseInsensitive);
+        if (at >= 0)
+            result.replace(at, 2, mark.symbol);
+    }
+    return result;
+}

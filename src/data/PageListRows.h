@@ -1,0 +1,31 @@
+#pragma once
+// A data tab's page list as the reading and the search see it. Two columns,
+// "Page" and "Contents"; rows are only ever added at the end; the tag of
+// column 0 holds the page index of the page the row belongs to. The main
+// window implements it over its list widget; tests use an in-memory list.
+#include <QString>
+#include <QtGlobal>
+
+class PageListRows {
+public:
+    virtual ~PageListRows() = default;
+
+    virtual void deleteAllRows() = 0;
+    // Adds a row at the end with `column0` as the text of column 0.
+    virtual void addRow(const QString& column0) = 0;
+    virtual int rowCount() const = 0;
+    virtual void setCellAlignment(int row, int column, Qt::Alignment alignment) = 0;
+    virtual void setCellText(int row, int column, const QString& text) = 0;
+    virtual void setCellTag(int row, int column, qint64 tag) = 0;
+    virtual qint64 cellTag(int row, int column) const = 0;
+    // The selected row; -1 for none.
+    virtual int selectedRow() const = 0;
+    // Selects `row` (-1: none). In the window this runs the list's change
+    // handler, which shows the page of the row's tag.
+    virtual void setSelectedRow(int row) = 0;
+
+    // Adds one page-list row: the book-page label right-aligned in column 0,
+    // `text` in column 1, the page index as the tag of column 0. A list widget
+    // may override it to add the row in one step.
+    virtual void addPageRow(const QString& label, const QString& text, qint64 pageIndex);
+};

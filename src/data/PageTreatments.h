@@ -1,0 +1,31 @@
+#pragma once
+// What the reading of a page table does with the contents field of one kept
+// line: its headings ("<<...>>"), its index items ("</Index/_/term/>") and
+// its remaining page text. Each adds the line's rows to the tab's page list
+// and, unless told to make rows only, records what it found in the data.
+#include <QString>
+#include <QtGlobal>
+
+class DataObject;
+class PageListRows;
+
+namespace PageTreatments {
+
+// Heading rows ("▷" + heading) and, unless listOnly, TableItem/TableItemNum.
+void mTreatTable(const QString& contents, const QString& label, qint64 pageIndex,
+                 DataObject& data, PageListRows& list, bool listOnly);
+
+// Index rows ("►" + name + ": " + term) while showIndex, and, unless listOnly,
+// the entries of IndexDictionary with IndexNames and IndexNature.
+void mTreatIndex(const QString& contents, const QString& label, qint64 pageIndex,
+                 DataObject& data, PageListRows& list, bool listOnly, bool showIndex);
+
+// The page text: the contents field without its headings and index items,
+// trimmed; one text row ("     " + text) and, unless listOnly, Contents/ContentsNum.
+void mTreatOtherData(const QString& contents, const QString& label, qint64 pageIndex,
+                     DataObject& data, PageListRows& list, bool listOnly);
+
+// The nature of a new index from its name and its first entry: 1 numeric, 0 text.
+qint64 indexNature(const QString& indexName, const QString& firstEntry);
+
+} // namespace PageTreatments

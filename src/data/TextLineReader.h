@@ -1,0 +1,23 @@
+#pragma once
+// Reads a UTF-8 text file one line at a time. Lines may end in LF, CR or
+// CR LF, in any mix, and the last line may lack an end. A byte-order mark at
+// the start is dropped; bytes that are not valid UTF-8 become U+FFFD, so a
+// damaged file still reads as far as it goes. The file is never held whole.
+#include <QFile>
+#include <QQueue>
+#include <QString>
+
+class TextLineReader {
+public:
+    explicit TextLineReader(const QString& path);
+
+    // False when the file could not be opened for reading.
+    bool open();
+    // The next line without its line end; false at the end of the file.
+    bool readLine(QString& line);
+
+private:
+    QFile m_file;
+    QQueue<QString> m_pending; // lines of a chunk that held lone CRs
+    bool m_atStart = true;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// The long loops of the data code (lines of a page table, rows of a list,
+// entries of an index) give the event loop a turn as they go, so that the
+// windows stay responsive. A turn costs about a microsecond even when no event
+// waits, which adds up to tens of milliseconds over a large book; so a turn is
+// given once a few milliseconds have passed since the last one, which keeps
+// the windows just as responsive.
+namespace ThrottledYield {
+void yield();
+}

@@ -1,0 +1,71 @@
+// The index search over one index, its sort keys and signature marks.
+#include "DataFixture.h"
+
+namespace {
+
+struct IndexCase {
+    const char* word;
+    qint64 page;
+};
+
+void expectPages(DataObject& data, const QString& index, std::initializer_list<IndexCase> cases)
+{
+    for (const IndexCase& c : cases)
+        EXPECT_EQ(data.mSearchIndex(index, QString::fromUtf8(c.word)), c.page)
+            << index.toStdString() << " / " << c.word;
+}
+
+} // namespace
+
+TEST_F(DataTest, TextIndexGivesTheTermOrTheEntryBeforeIt)
+{
+    data.IndexDictionary.setValue("Words", "ABBEY\t3\t\tABBOT\t5\t\tACORN\t9\t\tSaint-Denis\t12\t\tabbot\t8");
+    data.IndexDictionary.setValue("Late", "b\t2\t\ta\t4\t\tc\t6");
+    expectPages(data, "Words",
+                {{"abbot", 5}, {"abc", 5}, {"aardvark", 1}, {"saint-denis", 12}, {"SaintDenis", 12},
+                 {"\xC3\xA0" "bbey", 3}, {"zebra", 8}});
+    // Out of order: the walk stops at the first greater entry.
+    expectPages(data, "late", {{"a", 1}, {"c", 6}});
+}
+
+TEST_F(DataTest, NumericIndexComparesNumbersAndBracketedTerms)
+{
+    data.IndexDictionary.setValue("N", "1\t0\t\t5\t3\t\t10\t7");
+    data.IndexDictionary.setValue("B", "11\t3\t\t[12.]\t4");
+    expectPages(data, "N", {{"7", 3}, {"10", 7}, {"12", 7}, {"1", 0}, {"5.9", 3}});
+    expectPages(data, "B", {{"[12]", 4}, {"[12.]", 4}, {"[13]", -1}, {"11", 3}});
+}
+
+TEST_F(DataTest, MarkedIndexComparesSortKeys)
+{
+    data.IndexDictionary.setValue("*Sig", "A1\t0\t\tA2\t1\t\tZ8\t30\t\tAA1\t31");
+    expectPages(data, "*Sig", {{"aa1", 31}, {"z9", 30}, {"a2", 1}, {"a1", 0}, {"b", 1}});
+}
+
+TEST_F(DataTest, AnIndexNameThatNoIndexHasFindsNothing)
+{
+    data.IndexDictionary.setValue("Names", "Abel\t1");
+    EXPECT_EQ(data.mSearchIndex("-", "abel"), -1);
+    EXPECT_EQ(data.mSearchIndex("", "abel"), -1);
+    EXPECT_EQ(data.mSearchIndex("NAMES", "abel"), 1);
+}
+
+TEST(IndexSortKeys, MarksAndNumbers)
+{
+    const QList<QPair<QString, QString>> keys{
+        {"A12", "A0012"},   {"AA1", "\u03B10001"},   {"BA3", "\U0001F1120003"},
+        {"A", "A0000"},     {"BT12345", "BT12345"},  {"12.6", "0013"},
+        {"x", "x0000"},     {"bw7", "\U0001F1290007"}, {"ZZ1", "ZZ0001"},
+    };
+    for (const auto& [text, key] : keys)
+        EXPECT_EQ(DataObject::mFormatSearchWord(text), key) << text.toStdString();
+
+    const QList<QPair<QString, QString>> marks{
+        {"aa", "\u03B1"},      {"ax", "\u03C9"},      {"ay", "\U0001F110"}, {"az", "\U0001F111"},
+        {"ba", "\U0001F112"},  {"bk", "\U0001F11C"},  {"bl", "\U0001F11E"}, {"bq", "\U0001F123"},
+        {"br", "\U0001F125"},  {"bs", "\U0001F126"},  {"bu", "\U0001F127"}, {"bw", "\U0001F129"},
+        {"AA", "\u03B1"},      {"A", "A"},            {"BT", "BT"},         {"aaaa", "\u03B1aa"},
+    };
+    for (const auto& [text, symbol] : marks)
+        EXPECT_EQ(DataObject::mTreatSig(text), symbol) << text.toStdString();
+}

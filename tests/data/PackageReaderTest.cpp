@@ -1,0 +1,238 @@
+// Reading a package's page table into the data and its tab, and re-listing it.
+#include "DataFixture.h"
+
+#include "data/PackageReader.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QStringList kCompositeLabels{"I", "II", "1", "2", "3", "4", "2/45", "", "12", "XII"};
+
+const QStringList kRowsWithoutIndex{
+    "I|\u25B7Preface|0",
+    "I|     Avant-propos de l'\u00E9diteur|0",
+    "II|     \u00C9l\u00E8ve studies|1",
+    "1|\u25B7Part I|2",
+    "1|\u25B7Chapter 1|2",
+    "1|     First words|2",
+    "2|     The garden|3",
+    "4|\u25B7Chapter 2|5",
+    "4|     Second chapter text|5",
+    "2/45|     Volume two page|6",
+    "|     no label text <<unclosed|7",
+    "XII|     Garden again|9",
+};
+
+const QStringList kRowsWithIndex{
+    "I|\u25B7Preface|0",
+    "I|     Avant-propos de l'\u00E9diteur|0",
+    "II|\u25BANames: Abel|1",
+    "II|     \u00C9l\u00E8ve studies|1",
+    "1|\u25B7Part I|2",
+    "1|\u25B7Chapter 1|2",
+    "1|\u25BA\u00A7: 1|2",
+    "1|     First words|2",
+    "2|\u25BANames: Cain|3",
+    "2|\u25BA\u00A7: 2|3",
+    "2|     The garden|3",
+    "3|\u25BA*Sig: A1|4",
+    "4|\u25B7Chapter 2|5",
+    "4|\u25BANAMES: Seth|5",
+    "4|     Second chapter text|5",
+    "2/45|\u25BA*Sig: AA1|6",
+    "2/45|     Volume two page|6",
+    "|     no label text <<unclosed|7",
+    "XII|\u25BA\u00A7: 3|9",
+    "XII|     Garden again|9",
+};
+
+void expectCompositeModel(const DataObject& data)
+{
+    EXPECT_EQ(data.PageName, kCompositeLabels);
+    EXPECT_EQ(data.TableItem, QStringList({"Preface", "Part I", "Chapter 1", "Chapter 2"}));
+    EXPECT_EQ(data.TableItemNum, QList<qint64>({0, 2, 2, 5}));
+    EXPECT_EQ(data.Contents,
+              QStringList({"Avant-propos de l'\u00E9diteur", "\u00C9l\u00E8ve studies", "First words",
+                           "The garden", "Second chapter text", "Volume two page",
+                           "no label text <<unclosed", "Garden again"}));
+    EXPECT_EQ(data.ContentsNum, QList<qint64>({0, 1, 2, 3, 5, 6, 7, 9}));
+    EXPECT_EQ(data.IndexNames, QStringList({"Names", "\u00A7", "*Sig"}));
+    EXPECT_EQ(data.IndexNature, QList<qint64>({0, 1, 1}));
+    EXPECT_EQ(data.IndexDictionary.count(), 3);
+    EXPECT_EQ(data.IndexDictionary.value("names"), "Abel\t1\t\tCain\t3\t\tSeth\t5");
+    EXPECT_EQ(data.IndexDictionary.value("\u00A7"), "1\t2\t\t2\t3\t\t3\t9");
+    EXPECT_EQ(data.IndexDictionary.value("*Sig"), "A1\t4\t\tAA1\t6");
+    EXPECT_EQ(data.DataName, "Book");
+}
+
+} // namespace
+
+TEST_F(DataTest, CompositePageTableFillsModelRowsAndPopups)
+{
+    openPackage(DataFixture::compositeDataTxt());
+    expectCompositeModel(data);
+    EXPECT_EQ(tab.list.describe(), kRowsWithoutIndex);
+    for (const MemoryPageList::Row& row : tab.list.rows)
+        EXPECT_EQ(row.alignment0, Qt::AlignRight);
+    EXPECT_EQ(tab.textPopup.rows, QStringList({"Chapter name", "Contents", "-", "Names"}));
+    EXPECT_EQ(tab.numberPopup.rows, QStringList({"Book page", "Pdf page", "-", "\u00A7", "*Sig"}));
+    EXPECT_EQ(tab.textPopup.chosen, 0);
+    EXPECT_EQ(tab.numberPopup.chosen, 0);
+    EXPECT_TRUE(dialogs.log.isEmpty());
+}
+
+TEST_F(DataTest, EveryKindOfLineEndReadsAlike)
+{
+    for (const QByteArray& lineEnd : {QByteArray("\r\n"), QByteArray("\r")}) {
+        SCOPED_TRACE(lineEnd.toHex().toStdString());
+        DataObject other;
+        MemoryDataTab otherTab;
+        const QString folder =
+            writePackage("Book" + QString::fromLatin1(lineEnd.toHex()) + ".pkg",
+                         DataFixture::withLineEnds(DataFixture::compositeDataTxt(), lineEnd));
+        PackageReader::mReadData(folder, other, otherTab);
+        other.DataName = "Book";
+        expectCompositeModel(other);
+        EXPECT_EQ(otherTab.list.describe(), kRowsWithoutIndex);
+    }
+}
+
+TEST_F(DataTest, StoredIndexSettingShowsIndexRowsAfterHeadingsBeforeText)
+{
+    openPackage(DataFixture::compositeDataTxt(), "3\n4\n0\n1\n");
+    EXPECT_TRUE(tab.showIndex);
+    EXPECT_EQ(tab.list.describe(), kRowsWithIndex);
+    EXPECT_EQ(tab.textPopup.chosen, 3);
+    EXPECT_EQ(tab.numberPopup.chosen, 4);
+    expectCompositeModel(data);
+}
+
+TEST_F(DataTest, ReListingTogglesIndexRowsAndLeavesTheModel)
+{
+    openPackage(DataFixture::compositeDataTxt());
+    PackageReader::mReloadList(data, tab, true);
+    EXPECT_EQ(tab.list.describe(), kRowsWithIndex);
+    PackageReader::mReloadList(data, tab, true);
+    EXPECT_EQ(tab.list.describe(), kRowsWithIndex);
+    PackageReader::mReloadList(data, tab, false);
+    EXPECT_EQ(tab.list.describe(), kRowsWithoutIndex);
+    // Re-listing twice never doubled the entries, nor the popups' rows.
+    expectCompositeModel(data);
+    EXPECT_EQ(tab.textPopup.rowCount(), 4);
+}
+
+TEST_F(DataTest, ReListingReadsTheFileAsItNowIsButSearchesKeepTheFirstReading)
+{
+    openPackage(DataFixture::compositeDataTxt());
+    QFile file(QDir(package).filePath("Data.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x\t<<New heading>>\ny\tnew text</Other/_/t/>\n");
+    file.close();
+    PackageReader::mReloadList(data, tab, true);
+    EXPECT_EQ(data.PageName, QStringList({"x", "y"}));
+    EXPECT_EQ(tab.list.describe(),
+              QStringList({"x|\u25B7New heading|0", "y|\u25BAOther: t|1", "y|     new text|1"}));
+    EXPECT_EQ(data.TableItem.size(), 4);
+    EXPECT_FALSE(data.IndexDictionary.hasKey("Other"));
+}
+
+TEST_F(DataTest, MissingPageTableIsReportedAndChangesNothing)
+{
+    const QString folder = writePackage("Empty.pkg", QByteArray());
+    PackageReader::mReadData(folder, data, tab);
+    EXPECT_EQ(dialogs.messages, QStringList({PackageReader::noDataMessage()}));
+    EXPECT_TRUE(data.PageName.isEmpty());
+    EXPECT_EQ(tab.textPopup.rowCount(), 3);
+
+    openPackage(DataFixture::compositeDataTxt());
+    QFile::remove(QDir(package).filePath("Data.txt"));
+    PackageReader::mReloadList(data, tab, true);
+    EXPECT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(tab.list.describe(), kRowsWithoutIndex);
+    EXPECT_EQ(data.PageName, kCompositeLabels);
+}
+
+TEST_F(DataTest, BadPageTablesOpenWithWhatCanBeRead)
+{
+    const QString longText(200000, QLatin1Char('x'));
+    struct Case {
+        const char* what;
+        QByteArray text;
+        QStringList labels;
+        QStringList rows;
+    } cases[] = {
+        {"empty", QByteArray(""), {}, {}},
+        {"no tab anywhere", QByteArray("12\n13\r\n\n"), {}, {}},
+        {"byte-order mark", QByteArray("\xEF\xBB\xBF" "5\ttext"), {"5"}, {"5|     text|0"}},
+        {"invalid UTF-8", QByteArray("1\tcaf\xE9 \xFF\n2\tok\n"), {"1", "2"},
+         {"1|     caf\uFFFD \uFFFD|0", "2|     ok|1"}},
+        {"unbalanced markup", QByteArray("1\t<<open </Idx/_/a text\n2\t>> /> <<>>\n"), {"1", "2"},
+         {"1|     <<open </Idx/_/a text|0", "2|     >> /> <<>>|1"}},
+        {"very long line", "7\t" + longText.toUtf8() + "\n", {"7"}, {"7|     " + longText + "|0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataObject model;
+        MemoryDataTab view;
+        PackageReader::mReadData(writePackage(QString("%1.pkg").arg(c.what), c.text), model, view);
+        EXPECT_EQ(model.PageName, c.labels);
+        EXPECT_EQ(view.list.describe(), c.rows);
+        EXPECT_TRUE(model.IndexNames.isEmpty());
+        EXPECT_TRUE(model.TableItem.isEmpty());
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST(PackageReader, DataNameDropsTheFirstPkgInAnyCase)
+{
+    const QList<QPair<QString, QString>> cases{
+        {"/x/Book.pkg", "Book"}, {"/x/Book.PKG", "Book"}, {"/x/a.pkg.b.pkg", "a.b.pkg"},
+        {"/x/Book.pkg/", "Book"}, {"/x/Plain", "Plain"}};
+    for (const auto& [folder, name] : cases)
+        EXPECT_EQ(PackageReader::dataNameOf(folder), name) << folder.toStdString();
+}
+
+TEST_F(DataTest, StoredPopupRowsAreChosenAndUnknownOnesFallBackToTheFirst)
+{
+    struct Case {
+        QByteArray settings;
+        int textRow;
+        int numberRow;
+    } cases[] = {
+        {"3\n1\n", 3, 1},     // an index row and "Pdf page"
+        {"-1\n-1\n", -1, -1}, // none chosen
+        {"9\n-7\n", 0, 0},    // rows the popups do not have
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings.toStdString());
+        data.PkgPref = {0, 0, 0, 0};
+        tab = MemoryDataTab();
+        data.IndexNames.clear();
+        data.IndexNature.clear();
+        data.IndexDictionary.clear();
+        data.PageName.clear();
+        openPackage(DataFixture::compositeDataTxt(), c.settings);
+        EXPECT_EQ(tab.textPopup.chosen, c.textRow);
+        EXPECT_EQ(tab.numberPopup.chosen, c.numberRow);
+    }
+}
+
+TEST_F(DataTest, IndexButtonPressedDuringTheReadingReListsOnceTheReadingIsDone)
+{
+    package = writePackage("Book.pkg", DataFixture::compositeDataTxt());
+    data.DataPackageFi = package;
+    bool pressed = false;
+    tab.list.onRowAdded = [&] {
+        // The user presses "Index" while the reading gives the event loop a turn.
+        if (!pressed && tab.list.rows.size() == 3) {
+            pressed = true;
+            PackageReader::mReloadList(data, tab, true);
+        }
+    };
+    PackageReader::mReadData(package, data, tab);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(tab.list.describe(), kRowsWithIndex);
+    expectCompositeModel(data);
+}

@@ -1,0 +1,122 @@
+// Headings, page text and index items of one contents field.
+#include "DataFixture.h"
+
+#include "data/PageTreatments.h"
+
+namespace {
+
+// Runs the three treatments on one line, as the reading does.
+void treat(DataObject& data, MemoryPageList& list, const QString& contents, const QString& label,
+           qint64 page, bool listOnly, bool showIndex)
+{
+    PageTreatments::mTreatTable(contents, label, page, data, list, listOnly);
+    PageTreatments::mTreatIndex(contents, label, page, data, list, listOnly, showIndex);
+    PageTreatments::mTreatOtherData(contents, label, page, data, list, listOnly);
+}
+
+} // namespace
+
+TEST_F(DataTest, HeadingsAndPageTextOfOneLine)
+{
+    struct Case {
+        QString contents;
+        QStringList rows;
+        QStringList headings;
+        QStringList texts;
+    } cases[] = {
+        {"<<Part I>> <<Chapter 1>> First words",
+         {"1|\u25B7Part I|4", "1|\u25B7Chapter 1|4", "1|     First words|4"},
+         {"Part I", "Chapter 1"}, {"First words"}},
+        {"<< spaced >>", {"1|\u25B7 spaced |4"}, {" spaced "}, {}},
+        {"<<>>", {"1|     <<>>|4"}, {}, {"<<>>"}},
+        {"<<unclosed text", {"1|     <<unclosed text|4"}, {}, {"<<unclosed text"}},
+        {"  <<H>></I/_/t/>\u3000 ", {"1|\u25B7H|4"}, {"H"}, {}},
+        {"a  b   c", {"1|     a  b   c|4"}, {}, {"a  b   c"}},
+        {"<<See </I/_/x/> here>>tail", {"1|\u25B7See </I/_/x/> here|4", "1|     tail|4"},
+         {"See </I/_/x/> here"}, {"tail"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contents.toStdString());
+        DataObject model;
+        MemoryPageList list;
+        treat(model, list, c.contents, "1", 4, false, false);
+        EXPECT_EQ(list.describe(), c.rows);
+        EXPECT_EQ(model.TableItem, c.headings);
+        EXPECT_EQ(model.TableItemNum, QList<qint64>(c.headings.size(), 4));
+        EXPECT_EQ(model.Contents, c.texts);
+        EXPECT_EQ(model.ContentsNum, QList<qint64>(c.texts.size(), 4));
+
+        // Rows only: the same rows, the model untouched.
+        MemoryPageList again;
+        DataObject untouched;
+        treat(untouched, again, c.contents, "1", 4, true, false);
+        EXPECT_EQ(again.describe(), c.rows);
+        EXPECT_TRUE(untouched.TableItem.isEmpty());
+        EXPECT_TRUE(untouched.Contents.isEmpty());
+    }
+}
+
+TEST_F(DataTest, IndexItemsGiveEntriesAndRows)
+{
+    struct Case {
+        QString contents;
+        QString name;
+        QString entries;
+        QStringList rows;
+    } cases[] = {
+        {"</N/_/A/> text </N/_/B/>", "N", "A\t3\t\tB\t3", {"L|\u25BAN: A|3", "L|\u25BAN: B|3"}},
+        {"</N/>", "N", "\t3", {"L|\u25BAN|3"}},
+        {"</N/_/A/_/B/>", "N", "A\t3", {"L|\u25BAN: A/_/B|3"}},
+        {"</N/_/a/b-c\u00A7/>", "N", "a/b-c\u00A7\t3", {"L|\u25BAN: a/b-c\u00A7|3"}},
+        {"</N/_/A/></N/_/A/>", "N", "A\t3\t\tA\t3", {"L|\u25BAN: A|3", "L|\u25BAN: A|3"}},
+        {"<//_/x/>", "", "x\t3", {"L|\u25BA: x|3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contents.toStdString());
+        DataObject model;
+        MemoryPageList list;
+        PageTreatments::mTreatIndex(c.contents, "L", 3, model, list, false, true);
+        EXPECT_EQ(model.IndexNames, QStringList({c.name}));
+        EXPECT_EQ(model.IndexDictionary.value(c.name), c.entries);
+        EXPECT_EQ(list.describe(), c.rows);
+    }
+}
+
+TEST_F(DataTest, IndexNamesJoinWithoutRegardToCaseAndKeepTheirFirstSpelling)
+{
+    MemoryPageList list;
+    PageTreatments::mTreatIndex("</Names/_/Abel/>", "1", 0, data, list, false, false);
+    PageTreatments::mTreatIndex("</NAMES/_/Cain/></Other/_/x/>", "2", 1, data, list, false, false);
+    EXPECT_EQ(data.IndexNames, QStringList({"Names", "Other"}));
+    EXPECT_EQ(data.IndexDictionary.value("names"), "Abel\t0\t\tCain\t1");
+    EXPECT_TRUE(list.rows.isEmpty());
+
+    // Rows only and no index rows: nothing at all changes.
+    PageTreatments::mTreatIndex("</New/_/y/>", "3", 2, data, list, true, false);
+    EXPECT_EQ(data.IndexNames.size(), 2);
+    EXPECT_TRUE(list.rows.isEmpty());
+}
+
+TEST(PageTreatments, TheFirstItemOfAnIndexDecidesItsNature)
+{
+    struct Case {
+        const char* name;
+        const char* firstEntry;
+        qint64 nature;
+    } cases[] = {
+        {"N", "12\t0", 1},       {"N", "3b\t5", 1},    {"N", "Abel\t5", 0},
+        {"*Sig", "A1\t0", 1},    {"N", "000\t5", 1},   {"N", "0\t5", 1},
+        {"N", "\t5", 0},         {"N", " 5\t2", 0},    {"\u00A7", "1\t2", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PageTreatments::indexNature(QString::fromUtf8(c.name), c.firstEntry), c.nature)
+            << c.name << " / " << c.firstEntry;
+}
+
+TEST_F(DataTest, LaterItemsNeverChangeTheNature)
+{
+    MemoryPageList list;
+    PageTreatments::mTreatIndex("</Words/_/alpha/></Words/_/12/>", "1", 0, data, list, false, false);
+    PageTreatments::mTreatIndex("</Nums/_/1/></Nums/_/beta/>", "1", 0, data, list, false, false);
+    EXPECT_EQ(data.IndexNature, QList<qint64>({0, 1}));
+}
