@@ -48,6 +48,21 @@ public:
     void mCheckPDFFolder();
     bool _WindowsMainWindow_Action(int index);
 
+    // The application's own menu commands (AppCommands.cpp). Each returns true:
+    // the command has been dealt with.
+    bool _FileNew_Action();
+    bool _FileClose_Action();
+    bool _FileOpendatafolder_Action();
+    bool _FileOpen_Action();
+    bool _FileEditdata_Action();
+    bool _FileDatamanagement_Action();
+    bool _SpecialManageByName_Action(int index);
+    bool _SpecialPrefFol_Action(int index);
+    bool _SpecialResetPDFfol_Action(int index);
+    bool _about_Action(int index);
+    bool _FitToScreen_Action();
+    bool _MoveTo2dWin_Action();
+
     // The current main window, or nullptr when none is current.
     MainWindow* currentMainWindow() const;
     // True while the program is quitting: windows close without asking.

@@ -1,0 +1,76 @@
+#include "app/AppResources.h"
+
+#include "app/SharedPicture.h"
+
+// The pictures are compiled into the app library; a static library's resource
+// object is only linked in when something names it, which this does.
+static void registerPictures()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(pictures);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+namespace AppResources {
+
+namespace {
+
+QPixmap shared(SharedPicture& slot)
+{
+    registerPictures();
+    return slot.picture();
+}
+
+} // namespace
+
+QPixmap Ostrel_Logo()
+{
+    static SharedPicture slot(QStringLiteral(":/pictures/Ostrel_Logo.png"));
+    return shared(slot);
+}
+
+QPixmap camera()
+{
+    static SharedPicture slot(QStringLiteral(":/pictures/camera.png"));
+    return shared(slot);
+}
+
+QPixmap cmd_FillHeight()
+{
+    static SharedPicture slot(QStringLiteral(":/pictures/cmd_FillHeight.png"));
+    return shared(slot);
+}
+
+QPixmap cmd_FillWidth()
+{
+    static SharedPicture slot(QStringLiteral(":/pictures/cmd_FillWidth.png"));
+    return shared(slot);
+}
+
+QPixmap GoBacksmall()
+{
+    static SharedPicture slot(QStringLiteral(":/pictures/GoBack-small.png"));
+    return shared(slot);
+}
+
+QPixmap GoForwardsmall()
+{
+    static SharedPicture slot(QStringLiteral(":/pictures/GoForward-small.png"));
+    return shared(slot);
+}
+
+QPixmap Launch22()
+{
+    static SharedPicture slot(QStringLiteral(":/pictures/Launch-22.jpg"));
+    return shared(slot);
+}
+
+QPixmap ParvelondeICN()
+{
+    static SharedPicture slot(QStringLiteral(":/pictures/ParvelondeICN.png"));
+    return shared(slot);
+}
+
+} // namespace AppResources
