@@ -99,6 +99,7 @@ void AboutWindow::_CreateControls0()
                               QRect(200, 186, 155, 22));
     BevelButton2 = makeButton(this, QStringLiteral("BevelButton2"), QStringLiteral("WEB site"),
                               QRect(400, 186, 155, 22));
+    // The Close button is the cancel button: Escape rejects the dialog, which closes it as the button does.
     PushButton1 = makeButton(this, QStringLiteral("PushButton1"), QStringLiteral("Close"), QRect(11, 760, 155, 20));
     BevelButton3 = makeButton(this, QStringLiteral("BevelButton3"), QStringLiteral("Mail"), QRect(11, 186, 155, 22));
     Label2 = makeLabel(this, QStringLiteral("Label2"), QString(), QRect(178, 341, 377, 20));
@@ -169,12 +170,6 @@ void AboutWindow::BevelButton3_Action()
 void AboutWindow::PushButton1_Action()
 {
     close();
-}
-
-void AboutWindow::reject()
-{
-    // Escape presses the Close button: the window goes away, not just hides.
-    PushButton1_Action();
 }
 
 void AboutWindow::Label2_Open()

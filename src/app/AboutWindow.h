@@ -34,8 +34,6 @@ public:
     void Canvas2_Paint(QPainter& painter);
     void Label1_Open();
 
-    void reject() override;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

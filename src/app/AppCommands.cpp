@@ -4,6 +4,7 @@
 #include "app/AboutWindow.h"
 #include "app/MainMenuBar.h"
 #include "app/WindowPlacement.h"
+#include "canvas/ScreenShotWindow.h"
 #include "editor/EditWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "modules/ThisAppliModule.h"
@@ -12,7 +13,6 @@
 #include "platform/core/Errors.h"
 #include "platform/core/EventLoop.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
@@ -49,16 +49,6 @@ void writePdfFolderFile(const QString& path, const QString& folder)
     file.write(folder.toUtf8() + '\n');
     if (!file.commit())
         throw IOError(QStringLiteral("The file PDFfolder could not be written."));
-}
-
-// Closes the screen-capture window when one is open; false when none is.
-bool closeScreenShotWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("ScreenShotWindow") && window->isVisible())
-            return window->close();
-    }
-    return false;
 }
 
 // Turns a main window's page panel to its file page, the library's file list;
@@ -115,10 +105,10 @@ bool App::_FileNew_Action()
 bool App::_FileClose_Action()
 {
     if (pScreenshotwindowShown) {
-        // The flag may outlive its window; then the command is for a main window.
+        ScreenShotWindow::instance()->close();
+        // The window clears the flag as it closes; make sure it never outlives it.
         pScreenshotwindowShown = false;
-        if (closeScreenShotWindow())
-            return true;
+        return true;
     }
     // With no main window open there is nothing to close.
     if (currentMainWindow())

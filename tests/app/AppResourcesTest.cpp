@@ -1,0 +1,59 @@
+#include "app/AppResources.h"
+#include "app/SharedPicture.h"
+#include "support/core/TempHome.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(AppResources, EveryPictureIsLoadedOnceAndThenShared)
+{
+    const struct {
+        const char* name;
+        QPixmap (*accessor)();
+    } pictures[] = {
+        {"Ostrel_Logo", AppResources::Ostrel_Logo},       {"camera", AppResources::camera},
+        {"cmd_FillHeight", AppResources::cmd_FillHeight}, {"cmd_FillWidth", AppResources::cmd_FillWidth},
+        {"GoBacksmall", AppResources::GoBacksmall},       {"GoForwardsmall", AppResources::GoForwardsmall},
+        {"Launch22", AppResources::Launch22},             {"ParvelondeICN", AppResources::ParvelondeICN},
+    };
+    QList<qint64> keys;
+    for (const auto& p : pictures) {
+        const QPixmap first = p.accessor();
+        ASSERT_FALSE(first.isNull()) << p.name;
+        EXPECT_EQ(p.accessor().cacheKey(), first.cacheKey()) << p.name << ": the very same picture";
+        EXPECT_FALSE(keys.contains(first.cacheKey())) << p.name;
+        keys << first.cacheKey();
+    }
+    // The page-size button tells its state by identity, not by content.
+    EXPECT_NE(AppResources::cmd_FillWidth().cacheKey(), AppResources::cmd_FillHeight().cacheKey());
+}
+
+TEST(AppResources, ThePicturesCarryTheirFileNames)
+{
+    for (const char* file : {"Ostrel_Logo.png", "camera.png", "cmd_FillHeight.png", "cmd_FillWidth.png",
+                             "GoBack-small.png", "GoForward-small.png", "Launch-22.jpg", "ParvelondeICN.png"}) {
+        AppResources::camera();   // makes sure the pictures are registered
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/pictures/") + QLatin1String(file))) << file;
+    }
+}
+
+TEST(SharedPicture, AMissingFileGivesNoPictureUntilItIsBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("icon.png"));
+    SharedPicture slot(path);
+    EXPECT_TRUE(slot.picture().isNull());
+    EXPECT_TRUE(slot.picture().isNull()) << "still none on the next request";
+
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(path));
+    const QPixmap loaded = slot.picture();
+    ASSERT_FALSE(loaded.isNull()) << "found on the first request after it was put back";
+
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(slot.picture().cacheKey(), loaded.cacheKey()) << "once loaded, never read again";
+}

@@ -1,0 +1,100 @@
+#include "app/App.h"
+#include "app/MenuRouter.h"
+#include "app/WindowPlacement.h"
+#include "editor/EditWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "support/app/AppSession.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+TEST(WindowPlacement, TheRuleMovesTheWindowAndShortensItOnlyWhenTooTall)
+{
+    const struct {
+        const char* what;
+        QRect window;
+        QRect area;
+        QRect placed;
+    } cases[] = {
+        {"taller than the area: shortened", {500, 400, 800, 900}, {1920, 0, 1280, 700}, {1930, 30, 800, 670}},
+        {"short enough: only moved", {-50, 900, 300, 400}, {0, 25, 1440, 875}, {10, 55, 300, 400}},
+        {"exactly the room left: kept", {0, 0, 640, 670}, {0, 0, 1024, 700}, {10, 30, 640, 670}},
+        {"one pixel more: shortened", {0, 0, 640, 671}, {0, 0, 1024, 700}, {10, 30, 640, 670}},
+        {"area above and left of the origin", {0, 0, 1000, 500}, {-1280, -200, 1280, 1024}, {-1270, -170, 1000, 500}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WindowPlacement::placedIn(c.window, c.area), c.placed) << c.what;
+}
+
+TEST(WindowPlacement, AWindowIsReachableWhenEnoughOfItLiesOnOneScreen)
+{
+    const QList<QRect> areas = {{0, 0, 1440, 900}, {1440, 0, 1920, 1080}};
+    const struct {
+        const char* what;
+        QRect window;
+        bool reachable;
+    } cases[] = {
+        {"inside the first screen", {100, 100, 800, 600}, true},
+        {"on the second screen", {2000, 500, 800, 600}, true},
+        {"straddling both", {1000, 100, 800, 600}, true},
+        {"where a removed third screen was", {3500, 100, 800, 600}, false},
+        {"far above every screen", {100, -5000, 800, 600}, false},
+        {"a sliver at the right edge", {3350, 100, 800, 600}, false},
+        {"a strip along the bottom edge", {100, 890, 800, 600}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WindowPlacement::isReachable(c.window, areas), c.reachable) << c.what;
+}
+
+TEST(WindowPlacement, AWindowOffEveryScreenIsBroughtOntoTheMainScreen)
+{
+    QWidget window;
+    window.setGeometry(-6000, -6000, 300, 200);
+    EXPECT_TRUE(WindowPlacement::keepOnScreen(&window));
+    const QRect area = WindowPlacement::availableArea(0);
+    EXPECT_EQ(window.geometry().topLeft(), area.topLeft() + QPoint(10, 30));
+    EXPECT_EQ(window.size(), QSize(300, 200));
+
+    window.setGeometry(area.left() + 50, area.top() + 60, 300, 200);
+    EXPECT_FALSE(WindowPlacement::keepOnScreen(&window));
+    EXPECT_EQ(window.geometry(), QRect(area.left() + 50, area.top() + 60, 300, 200));
+}
+
+TEST(WindowPlacement, FitTheWindowToTheScreenPlacesEveryMainWindow)
+{
+    AppSession session;
+    App::instance()->mNewMainWindow();
+    const QRect area = WindowPlacement::availableArea(0);
+    ASSERT_FALSE(area.isNull());
+    session.window(0)->setGeometry(area.left() + 200, area.top() + 150, 400, area.height() + 300);
+    session.window(1)->setGeometry(area.left() + 300, area.top() + 100, 500, 200);
+    EXPECT_TRUE(MenuRouter::choose(session.window(0), QStringLiteral("FitToScreen")));
+    EXPECT_EQ(session.window(0)->geometry(), QRect(area.left() + 10, area.top() + 30, 400, area.height() - 30));
+    EXPECT_EQ(session.window(1)->geometry(), QRect(area.left() + 10, area.top() + 30, 500, 200));
+}
+
+TEST(WindowPlacement, MoveToTheSecondScreenWithOneScreenMovesNothing)
+{
+    ASSERT_EQ(WindowPlacement::screenCount(), 1) << "the offscreen platform has one screen";
+    AppSession session;
+    session.window(0)->setGeometry(123, 45, 400, 300);
+    EXPECT_TRUE(MenuRouter::choose(session.window(0), QStringLiteral("MoveTo2dWin")));
+    EXPECT_EQ(session.window(0)->geometry(), QRect(123, 45, 400, 300));
+    EXPECT_TRUE(WindowPlacement::availableArea(1).isNull());
+}
+
+TEST(WindowPlacement, WithTheEditorInFrontTheEditorIsPlacedNotTheMainWindows)
+{
+    AppSession session;
+    App::instance()->_FileEditdata_Action();
+    QPointer<EditWindow> editor = EditWindow::existing();
+    ASSERT_TRUE(editor);
+    editor->setGeometry(300, 200, 500, 300);
+    EXPECT_TRUE(MenuRouter::choose(editor, QStringLiteral("FitToScreen")));
+    const QRect area = WindowPlacement::availableArea(0);
+    EXPECT_EQ(editor->geometry(), QRect(area.left() + 10, area.top() + 30, 500, 300));
+    editor->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
