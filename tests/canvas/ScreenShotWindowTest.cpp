@@ -3,11 +3,9 @@
 #include "app/App.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Errors.h"
-#include "platform/core/ScriptedDialogs.h"
-#include "support/core/TempHome.h"
+#include "OpenedProgram.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -45,48 +43,18 @@ void drag(ScreenShotWindow* window, QPoint from, QPoint to)
     sendMouse(window->CV, QEvent::MouseButtonRelease, to);
 }
 
-bool waitUntil(const std::function<bool()>& condition)
-{
-    QDeadlineTimer deadline(5000);
-    while (!condition() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
-void deleteClosedWindows()
-{
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// A started program in a temporary home with one main window, and a fresh
-// capture window holding a coordinate picture. Everything is closed afterwards.
+// A started program with one main window, and a fresh capture window holding
+// a coordinate picture.
 class ScreenShotWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        App::instance()->Event_Open();
         window = ScreenShotWindow::instance();
         window->Pict = coordinatePicture(400, 300);
         window->setContentSize(400, 300 + ScreenShotWindow::StripHeight);
     }
 
-    void TearDown() override
-    {
-        if (window)
-            window->close();
-        App* app = App::instance();
-        for (MainWindow* main : std::as_const(app->pMainWindowArray))
-            main->closeByApp();
-        app->pMainWindowArray.clear();
-        app->pMainWindowMenuitem.clear();
-        app->pCurrentMainWindowID = 0;
-        app->pScreenshotwindowShown = false;
-        deleteClosedWindows();
-    }
-
-    TempHome home;
-    ScriptedDialogs dialogs;
+    OpenedProgram program;
     QPointer<ScreenShotWindow> window;
 };
 
@@ -132,9 +100,9 @@ TEST(ScreenShotWindowReduce, NoPictureIsANilObjectError)
 
 TEST_F(ScreenShotWindowTest, OpensInTheSelectingStateAtItsFormSize)
 {
-    deleteClosedWindows();
+    OpenedProgram::deleteClosedWindows();
     window->close();
-    deleteClosedWindows();
+    OpenedProgram::deleteClosedWindows();
     ASSERT_TRUE(window.isNull()) << "a closed window is gone";
     window = ScreenShotWindow::instance();
     EXPECT_EQ(window, ScreenShotWindow::instance());
@@ -288,15 +256,15 @@ TEST_F(ScreenShotWindowTest, TheShownFlagFollowsActivationAndClosing)
     ASSERT_NE(main, nullptr);
 
     window->activateWindow();
-    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
+    ASSERT_TRUE(OpenedProgram::waitUntil([&] { return window->isActiveWindow(); }));
     EXPECT_TRUE(app->pScreenshotwindowShown);
 
     main->showAndActivate();
-    ASSERT_TRUE(waitUntil([&] { return main->isActiveWindow(); }));
+    ASSERT_TRUE(OpenedProgram::waitUntil([&] { return main->isActiveWindow(); }));
     EXPECT_FALSE(app->pScreenshotwindowShown) << "behind a main window the flag is off";
 
     window->activateWindow();
-    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
+    ASSERT_TRUE(OpenedProgram::waitUntil([&] { return window->isActiveWindow(); }));
     EXPECT_TRUE(app->pScreenshotwindowShown);
     window->close();
     EXPECT_FALSE(app->pScreenshotwindowShown);

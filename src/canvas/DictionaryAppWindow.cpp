@@ -1,0 +1,231 @@
+#include "canvas/DictionaryAppWindow.h"
+
+#include "app/App.h"
+#include "canvas/DictionaryService.h"
+#include "canvas/PreferenceLines.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/Numbers.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+const QString noResult = QStringLiteral("Sorry. No result !");
+
+QPointer<DictionaryAppWindow>& theWindow()
+{
+    static QPointer<DictionaryAppWindow> window;
+    return window;
+}
+
+void setBackground(QWidget* control, QColor colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, colour);
+    control->setPalette(palette);
+}
+
+} // namespace
+
+DictionaryAppWindow* DictionaryAppWindow::instance()
+{
+    QPointer<DictionaryAppWindow>& window = theWindow();
+    if (!window) {
+        window = new DictionaryAppWindow();
+        window->Event_Open();
+        window->show();
+    }
+    return window;
+}
+
+DictionaryAppWindow::DictionaryAppWindow()
+    : QWidget(nullptr, Qt::Tool)
+{
+    setObjectName(QStringLiteral("DictionaryAppWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Dictionary"));
+    // Collapsed, the window is only its strip, lower than a window could
+    // otherwise be made.
+    setMinimumSize(64, StripHeight);
+    setMaximumSize(32000, 32000);
+    resize(378, 600);
+
+    MinimizeBV = new QPushButton(QStringLiteral("Minimize this window"), this);
+    MinimizeBV->setObjectName(QStringLiteral("MinimizeBV"));
+    MinimizeBV->setGeometry(0, 0, 169, 22);
+    connect(MinimizeBV, &QPushButton::clicked, this, &DictionaryAppWindow::MinimizeBV_Action);
+
+    LatinWordCB = new QCheckBox(QStringLiteral("LatinWord"), this);
+    LatinWordCB->setObjectName(QStringLiteral("LatinWordCB"));
+    LatinWordCB->setGeometry(212, 0, 159, 20);
+    // Also when the program itself changes the box.
+    connect(LatinWordCB, &QCheckBox::toggled, this, &DictionaryAppWindow::LatinWordCB_Action);
+
+    OKBV = new QPushButton(QStringLiteral("OK"), this);
+    OKBV->setObjectName(QStringLiteral("OKBV"));
+    OKBV->setGeometry(0, 27, 109, 22);
+    connect(OKBV, &QPushButton::clicked, this, &DictionaryAppWindow::OKBV_Action);
+
+    TF = new QLineEdit(this);
+    TF->setObjectName(QStringLiteral("TF"));
+    TF->setGeometry(113, 26, 265, 22);
+    setBackground(TF, QColor(185, 255, 193));
+    TF->installEventFilter(this);
+
+    TA = new QTextEdit(this);
+    TA->setObjectName(QStringLiteral("TA"));
+    TA->setGeometry(0, StripHeight, 378, 550);
+    TA->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setBackground(TA, QColor(253, 220, 247));
+    TA->setPlainText(QStringLiteral("Via this window you can search only one dictionary selected on Dictionary.app"));
+}
+
+DictionaryAppWindow::~DictionaryAppWindow() = default;
+
+void DictionaryAppWindow::Search()
+{
+    if (TF->text().isEmpty())
+        return;
+    TF->selectAll();
+    if (LatinWordCB->isChecked())
+        mLatinWORDS(TF->text());
+    else
+        lookUpInDictionary();
+    resize(width(), MyHeight);
+}
+
+// Tries the whole selection, then ever shorter leading parts of it down to
+// none, so that the first word of a longer text is still found. The range is
+// the one selected before the first try: the toolkit may drop the field's
+// selection while events run between tries, which must not end them early.
+void DictionaryAppWindow::lookUpInDictionary()
+{
+    const int start = TF->selectionStart();
+    const int length = TF->selectionLength();
+    for (int i = 0; i <= length; ++i) {
+        TA->setPlainText(noResult);
+        const QString answer = DictionaryService::instance().TextDefinition(TF->text(), start, length - i);
+        if (!answer.isEmpty()) {
+            TA->setPlainText(answer);
+            return;
+        }
+        EventLoop::yield();
+    }
+}
+
+bool DictionaryAppWindow::TF_KeyDown(int key)
+{
+    if (key != Qt::Key_Return)
+        return false;
+    Search();
+    return true;
+}
+
+void DictionaryAppWindow::OKBV_Action()
+{
+    Search();
+}
+
+void DictionaryAppWindow::MinimizeBV_Action()
+{
+    Minimize();
+}
+
+void DictionaryAppWindow::Minimize()
+{
+    if (height() == StripHeight)
+        return;
+    MyHeight = height();
+    resize(width(), StripHeight);
+    if (App* app = App::instance())
+        if (MainWindow* main = app->currentMainWindow())
+            main->showAndActivate();
+}
+
+QString DictionaryAppWindow::prefFile() const
+{
+    App* app = App::instance();
+    if (!app || app->pPrefFolder.isEmpty())
+        return {};
+    return QDir(app->pPrefFolder).filePath(QString::fromLatin1(PrefFileName));
+}
+
+void DictionaryAppWindow::applyPlace(const QStringList& lines)
+{
+    // Left, top, width and height; a missing line or a text that is no number reads as 0.
+    auto value = [&lines](int i) { return int(Numbers::readInteger(lines.value(i))); };
+    setGeometry(value(0), value(1), value(2), value(3));
+}
+
+QString DictionaryAppWindow::placeText(const QString& separator, bool lineEndAfterLast) const
+{
+    const QRect place = geometry();
+    QStringList values;
+    for (int v : {place.x(), place.y(), place.width(), place.height()})
+        values << QString::number(v);
+    return values.join(separator) + (lineEndAfterLast ? separator : QString());
+}
+
+void DictionaryAppWindow::Pref(int mode)
+{
+    const QString file = prefFile();
+    if (file.isEmpty())
+        return;
+    if (mode != 0) {
+        PreferenceLines::write(file, placeText(QStringLiteral("\n"), false));
+        return;
+    }
+    if (const std::optional<QStringList> lines = PreferenceLines::read(file))
+        applyPlace(*lines);
+}
+
+void DictionaryAppWindow::Event_Open()
+{
+    Pref(0);
+    App* app = App::instance();
+    if (!app || app->pPrefFolder.isEmpty())
+        return;
+    PreFi = QDir(app->pPrefFolder).filePath(QString::fromLatin1(OlderPrefFileName));
+    // The older file, where it is still kept, has the last word.
+    if (const std::optional<QStringList> lines = PreferenceLines::read(PreFi))
+        applyPlace(*lines);
+}
+
+void DictionaryAppWindow::Event_Close()
+{
+    Pref(1);
+    if (!PreFi.isEmpty() && QFileInfo::exists(PreFi))
+        PreferenceLines::write(PreFi, placeText(QStringLiteral("\n"), true));
+}
+
+void DictionaryAppWindow::closeEvent(QCloseEvent* event)
+{
+    App::guarded([this] {
+        Event_Close();
+        return true;
+    });
+    QWidget::closeEvent(event);
+}
+
+void DictionaryAppWindow::resizeEvent(QResizeEvent* event)
+{
+    // The text area keeps its distance to every edge; the strip stays put.
+    TA->setGeometry(0, StripHeight, width(), std::max(0, height() - StripHeight));
+    QWidget::resizeEvent(event);
+}
+
+bool DictionaryAppWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TF && event->type() == QEvent::KeyPress)
+        return TF_KeyDown(static_cast<QKeyEvent*>(event)->key());
+    return QWidget::eventFilter(watched, event);
+}

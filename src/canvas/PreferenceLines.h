@@ -1,0 +1,17 @@
+#pragma once
+// Small preference files of one value per line: read with any line end (LF,
+// CR or CR LF), written whole through QSaveFile so that an interrupted save
+// never leaves half a file.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace PreferenceLines {
+
+// The file's lines; nothing when it does not exist or cannot be read.
+std::optional<QStringList> read(const QString& path);
+// Replaces the file with `text`; an IOError when it cannot be written.
+void write(const QString& path, const QString& text);
+
+} // namespace PreferenceLines
