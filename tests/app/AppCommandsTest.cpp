@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
-#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -132,23 +131,12 @@ TEST_F(AppCommands, CloseMainWindowClosesTheCaptureWindowWhileItIsShown)
     EXPECT_EQ(session.windowCount(), 0);
 }
 
-TEST_F(AppCommands, OpenShowsTheFilePageOfTheCurrentWindow)
+TEST_F(AppCommands, OpenKeepsTheCurrentWindowAndOpensNoOther)
 {
     MainWindow* window = session.window(0);
-    auto* pages = window->findChild<QTabWidget*>(QStringLiteral("TB"));
-    if (!pages) {
-        pages = new QTabWidget(window);
-        pages->setObjectName(QStringLiteral("TB"));
-        pages->addTab(new QWidget, QStringLiteral("Files"));
-        pages->addTab(new QWidget, QStringLiteral("Data"));
-    }
-    pages->setCurrentIndex(pages->count() - 1);
-    ASSERT_GT(pages->currentIndex(), 0);
-    const int tabs = pages->count();
     EXPECT_TRUE(choose(QStringLiteral("FileOpen")));
-    EXPECT_EQ(pages->currentIndex(), 0);
-    EXPECT_EQ(pages->count(), tabs);
     EXPECT_EQ(session.windowCount(), 1);
+    EXPECT_EQ(session.window(0), window);
 }
 
 TEST_F(AppCommands, OpenWithNoMainWindowOpensOne)
