@@ -8,6 +8,7 @@
 // A page index is the 0-based position of a page among the lines of Data.txt
 // that the reader keeps; it stands for the PDF page of the same index.
 #include "data/CaseInsensitiveDictionary.h"
+#include "data/SearchCache.h"
 
 #include <QList>
 #include <QObject>
@@ -93,4 +94,6 @@ public:
         bool busy = false;       // a reading or re-listing is filling the list
         int pendingShowIndex = -1; // a re-listing asked for meanwhile: 0/1, -1 none
     } pListing;
+    // The texts and index entries as the searches compare them, prepared once.
+    SearchCache pSearchCache;
 };

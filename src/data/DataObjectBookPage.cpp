@@ -8,22 +8,21 @@
 
 namespace {
 
-qint64 firstRomanPage(const QStringList& labels, qint64 value)
+qint64 firstRomanPage(const QStringList& labels, const QList<double>& numbers, qint64 value)
 {
     for (qsizetype i = 0; i < labels.size(); ++i) {
         // A Roman label does not read as a number.
-        if (Numbers::readNumber(labels[i]) == 0.0
-            && ThisAppliModule::mThis_ArrabicChiffer(labels[i]) == value)
+        if (numbers[i] == 0.0 && ThisAppliModule::mThis_ArrabicChiffer(labels[i]) == value)
             return i;
         ThrottledYield::yield();
     }
     return -1;
 }
 
-qint64 firstNumberPage(const QStringList& labels, double value)
+qint64 firstNumberPage(const QList<double>& numbers, double value)
 {
-    for (qsizetype i = 0; i < labels.size(); ++i) {
-        if (Numbers::readNumber(labels[i]) == value)
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] == value)
             return i;
         ThrottledYield::yield();
     }
@@ -49,9 +48,9 @@ qint64 DataObject::mGetBookPage(const QString& w)
     // No matching label gives -1, which the search reports as not found,
     // rather than a page past the end that would show the last page silently.
     if (w.endsWith(QLatin1Char('r'), Qt::CaseInsensitive))
-        return firstRomanPage(PageName, Numbers::readInteger(w));
+        return firstRomanPage(PageName, pSearchCache.numbers(PageName), Numbers::readInteger(w));
     if (!w.contains(QLatin1Char('/')))
-        return firstNumberPage(PageName, Numbers::readNumber(w));
+        return firstNumberPage(pSearchCache.numbers(PageName), Numbers::readNumber(w));
     const QStringList parts = w.split(QLatin1Char('/'));
     return firstVolumePage(PageName, Numbers::readInteger(parts[0]), Numbers::readInteger(parts[1]));
 }

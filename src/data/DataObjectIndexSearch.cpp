@@ -8,58 +8,19 @@
 #include "modules/StringModule.h"
 #include "platform/core/Numbers.h"
 
-#include <QStringView>
 
 #include <array>
 #include <cmath>
 
 namespace {
 
-// One entry of an index value: "term TAB page".
-struct Entry {
-    QStringView term;
-    QStringView page;
-};
-
-// Walks the entries of an index value ("entry TAB TAB entry ...") in order.
-class EntryWalk {
-public:
-    explicit EntryWalk(const QString& value) : m_rest(value), m_done(false) {}
-
-    bool next(Entry& entry)
-    {
-        if (m_done)
-            return false;
-        const qsizetype end = m_rest.indexOf(QLatin1String("\t\t"));
-        const QStringView text = end < 0 ? m_rest : m_rest.left(end);
-        if (end < 0)
-            m_done = true;
-        else
-            m_rest = m_rest.mid(end + 2);
-        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        entry.term = tab < 0 ? text : text.left(tab);
-        if (tab < 0) {
-            entry.page = {};
-        } else {
-            const QStringView afterTab = text.mid(tab + 1);
-            const qsizetype secondTab = afterTab.indexOf(QLatin1Char('\t'));
-            entry.page = secondTab < 0 ? afterTab : afterTab.left(secondTab);
-        }
-        return true;
-    }
-
-private:
-    QStringView m_rest;
-    bool m_done;
-};
+using Entries = QList<SearchCache::IndexEntry>;
 
 // The form in which terms and words are compared: accents folded, hyphens
-// removed, capitals.
-QString comparable(QStringView text)
+// removed, capitals (the terms are prepared so by the search cache).
+QString comparable(const QString& text)
 {
-    return StringModule::mStrMod_RemoveAccentFromLetters(text.toString())
-        .remove(QLatin1Char('-'))
-        .toUpper();
+    return StringModule::mStrMod_RemoveAccentFromLetters(text).remove(QLatin1Char('-')).toUpper();
 }
 
 void replaceFirst(QString& text, QLatin1String what, QLatin1String with)
@@ -92,59 +53,46 @@ int compareByCodePoints(const QString& a, const QString& b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-qint64 pageOf(QStringView pageText)
-{
-    return Numbers::readInteger(pageText.toString());
-}
-
-qint64 searchBracketed(const QString& value, QString word)
+qint64 searchBracketed(const Entries& entries, QString word)
 {
     replaceFirst(word, QLatin1String(".]"), QLatin1String("]"));
-    EntryWalk walk(value);
-    Entry entry;
-    while (walk.next(entry)) {
-        QString term = comparable(entry.term);
+    for (const SearchCache::IndexEntry& entry : entries) {
+        QString term = entry.term;
         replaceFirst(term, QLatin1String(".]"), QLatin1String("]"));
         if (term == word)
-            return pageOf(entry.page);
+            return entry.page;
         ThrottledYield::yield();
     }
     return -1;
 }
 
-qint64 searchNumeric(const QString& value, const QString& word)
+qint64 searchNumeric(const Entries& entries, const QString& word)
 {
     const qint64 wanted = Numbers::readInteger(word);
     qint64 previous = 1;
-    EntryWalk walk(value);
-    Entry entry;
-    while (walk.next(entry)) {
-        const qint64 term = Numbers::readInteger(comparable(entry.term));
+    for (const SearchCache::IndexEntry& entry : entries) {
+        const qint64 term = Numbers::readInteger(entry.term);
         if (term == wanted)
-            return pageOf(entry.page);
+            return entry.page;
         if (term > wanted)
             return previous;
-        previous = pageOf(entry.page);
+        previous = entry.page;
         ThrottledYield::yield();
     }
     return previous;
 }
 
-qint64 searchText(const QString& value, const QString& word, bool marked)
+qint64 searchText(const Entries& entries, const QString& word, bool marked)
 {
     qint64 previous = 1;
-    EntryWalk walk(value);
-    Entry entry;
-    while (walk.next(entry)) {
-        QString key = comparable(entry.term);
-        if (marked)
-            key = DataObject::mFormatSearchWord(key);
+    for (const SearchCache::IndexEntry& entry : entries) {
+        const QString key = marked ? DataObject::mFormatSearchWord(entry.term) : entry.term;
         const int order = compareByCodePoints(key, word);
         if (order == 0)
-            return pageOf(entry.page);
+            return entry.page;
         if (order > 0)
             return previous;
-        previous = pageOf(entry.page);
+        previous = entry.page;
         ThrottledYield::yield();
     }
     return previous;
@@ -202,11 +150,12 @@ qint64 DataObject::mSearchIndex(const QString& indexName, const QString& w)
     QString word = comparable(w);
     if (marked)
         word = mFormatSearchWord(word);
+    const Entries& entries = pSearchCache.indexEntries(*value);
     if (word.startsWith(QLatin1Char('[')))
-        return searchBracketed(*value, word);
+        return searchBracketed(entries, word);
     if (Numbers::readNumber(word) != 0.0)
-        return searchNumeric(*value, word);
-    return searchText(*value, word, marked);
+        return searchNumeric(entries, word);
+    return searchText(entries, word, marked);
 }
 
 QString DataObject::mFormatSearchWord(const QString& s)

@@ -7,12 +7,12 @@
 
 namespace {
 
-void collectHits(const QStringList& texts, const QList<qint64>& pages, const QString& word,
+void collectHits(const QStringList& foldedTexts, const QList<qint64>& pages, const QString& word,
                  QList<qint64>& hits)
 {
-    const QString folded = StringModule::mStrMod_RemoveAccentFromLetters(word);
-    for (qsizetype i = 0; i < texts.size() && i < pages.size(); ++i) {
-        if (StringModule::mStrMod_RemoveAccentFromLetters(texts[i]).contains(folded, Qt::CaseInsensitive))
+    const QString folded = StringModule::mStrMod_RemoveAccentFromLetters(word).toCaseFolded();
+    for (qsizetype i = 0; i < foldedTexts.size() && i < pages.size(); ++i) {
+        if (foldedTexts[i].contains(folded))
             hits.append(pages[i]);
         ThrottledYield::yield();
     }
@@ -22,10 +22,10 @@ void collectHits(const QStringList& texts, const QList<qint64>& pages, const QSt
 
 void DataObject::mSearchTableItem(const QString& w)
 {
-    collectHits(TableItem, TableItemNum, w, SearchResult);
+    collectHits(pSearchCache.foldedTexts(TableItem), TableItemNum, w, SearchResult);
 }
 
 void DataObject::mSearchContents(const QString& w)
 {
-    collectHits(Contents, ContentsNum, w, SearchResult);
+    collectHits(pSearchCache.foldedTexts(Contents), ContentsNum, w, SearchResult);
 }

@@ -2,7 +2,11 @@
 // goes to, what each row searches, and which row or page is shown.
 #include "DataFixture.h"
 
+#include "data/PackageReader.h"
 #include "data/SearchDispatch.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -139,4 +143,27 @@ TEST(SearchDispatch, SignatureMarksAreWordsWithADigitOneToNine)
     EXPECT_FALSE(SearchDispatch::mIsFormatSearchWord("a00"));
     EXPECT_FALSE(SearchDispatch::mIsFormatSearchWord("abc"));
     EXPECT_FALSE(SearchDispatch::mIsFormatSearchWord(""));
+}
+
+TEST_F(SearchTest, SearchesFollowTheModelAsItNowStands)
+{
+    EXPECT_EQ(data.mGetBookPage("4"), 5);
+    data.mSearchContents("garden");
+    EXPECT_EQ(data.SearchResult, QList<qint64>({3, 9}));
+    EXPECT_EQ(data.mSearchIndex("Names", "seth"), 5);
+
+    // A re-listing refills the page labels; a changed model is searched as it is.
+    QFile file(QDir(package).filePath("Data.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1\ta\n4\tb\n");
+    file.close();
+    PackageReader::mReloadList(data, tab, false);
+    EXPECT_EQ(data.mGetBookPage("4"), 1);
+    data.Contents.append("A garden party");
+    data.ContentsNum.append(12);
+    data.SearchResult.clear();
+    data.mSearchContents("GARDEN");
+    EXPECT_EQ(data.SearchResult, QList<qint64>({3, 9, 12}));
+    data.IndexDictionary.find("Names")->append("\t\tZeno\t14");
+    EXPECT_EQ(data.mSearchIndex("Names", "zeno"), 14);
 }

@@ -1,0 +1,75 @@
+#include "data/SearchCache.h"
+
+#include "modules/StringModule.h"
+#include "platform/core/Numbers.h"
+
+namespace {
+
+QString comparableTerm(QStringView term)
+{
+    return StringModule::mStrMod_RemoveAccentFromLetters(term.toString())
+        .remove(QLatin1Char('-'))
+        .toUpper();
+}
+
+bool sameText(const QString& a, const QString& b)
+{
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+
+bool sameList(const QStringList& a, const QStringList& b)
+{
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+
+} // namespace
+
+const QStringList& SearchCache::foldedTexts(const QStringList& texts)
+{
+    for (const FoldedList& list : m_lists)
+        if (sameList(list.source, texts) && !texts.isEmpty())
+            return list.folded;
+    FoldedList prepared;
+    prepared.source = texts;
+    prepared.folded.reserve(texts.size());
+    for (const QString& text : texts)
+        prepared.folded.append(StringModule::mStrMod_RemoveAccentFromLetters(text).toCaseFolded());
+    // Two lists are searched; an outdated one is dropped rather than kept.
+    m_lists.removeIf([](const FoldedList& list) { return list.source.isDetached(); });
+    m_lists.append(prepared);
+    return m_lists.last().folded;
+}
+
+const QList<double>& SearchCache::numbers(const QStringList& texts)
+{
+    if (!sameList(m_numbers.source, texts) || texts.isEmpty()) {
+        m_numbers.source = texts;
+        m_numbers.numbers.clear();
+        m_numbers.numbers.reserve(texts.size());
+        for (const QString& text : texts)
+            m_numbers.numbers.append(Numbers::readNumber(text));
+    }
+    return m_numbers.numbers;
+}
+
+const QList<SearchCache::IndexEntry>& SearchCache::indexEntries(const QString& entries)
+{
+    // Keyed by the value's storage: a shallow copy kept here shares it until
+    // the value is written to.
+    const void* key = entries.constData();
+    auto found = m_indexes.find(key);
+    if (found != m_indexes.end() && sameText(found->source, entries))
+        return found->entries;
+    PreparedIndex prepared;
+    prepared.source = entries;
+    for (QStringView entry : QStringView(entries).split(u"\t\t")) {
+        const qsizetype tab = entry.indexOf(QLatin1Char('\t'));
+        QStringView page = tab < 0 ? QStringView() : entry.mid(tab + 1);
+        const qsizetype secondTab = page.indexOf(QLatin1Char('\t'));
+        if (secondTab >= 0)
+            page = page.left(secondTab);
+        prepared.entries.append({comparableTerm(tab < 0 ? entry : entry.left(tab)),
+                                 Numbers::readInteger(page.toString())});
+    }
+    return m_indexes.insert(key, prepared)->entries;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// What the searches of a data compute from its texts the same way on every
+// search: the headings and page texts with their accents folded, and each
+// index's entries with their terms folded, without hyphens and in capitals.
+// The model's texts stay as read while a tab lives, so this is done once; a
+// shallow copy of each source is kept beside its result, and since any write
+// to a source detaches it from that copy, a changed source is noticed and
+// prepared afresh.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class SearchCache {
+public:
+    // `texts` with their accents folded and their letter case folded, element
+    // by element, ready for a case-sensitive search of a word folded alike.
+    const QStringList& foldedTexts(const QStringList& texts);
+    // Each text read as a number (see Numbers::readNumber), element by element.
+    const QList<double>& numbers(const QStringList& texts);
+
+    struct IndexEntry {
+        QString term; // folded, without "-", in capitals
+        qint64 page;  // the page index as stored, read as a number
+    };
+    // The entries of the index value `entries` ("term TAB page" joined by two TABs).
+    const QList<IndexEntry>& indexEntries(const QString& entries);
+
+private:
+    struct FoldedList {
+        QStringList source;
+        QStringList folded;
+    };
+    struct PreparedIndex {
+        QString source;
+        QList<IndexEntry> entries;
+    };
+
+    struct NumberList {
+        QStringList source;
+        QList<double> numbers;
+    };
+
+    QList<FoldedList> m_lists;            // one per list searched (headings, page texts)
+    NumberList m_numbers;                 // of the page labels
+    QHash<const void*, PreparedIndex> m_indexes; // by the value's storage
+};
