@@ -14,6 +14,7 @@
 #include "platform/core/EventLoop.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -59,10 +60,12 @@ void showFilePage(MainWindow* window)
         pages->setProperty("currentIndex", 0);
 }
 
-// Places every main window, in order, on screen `screenIndex`.
+// Places every main window, in order, on screen `screenIndex`. The event loop
+// runs between windows, so a window that closes meanwhile is passed over.
 void placeMainWindows(const QList<MainWindow*>& windows, int screenIndex)
 {
-    for (MainWindow* window : windows) {
+    const QList<QPointer<MainWindow>> guarded(windows.cbegin(), windows.cend());
+    for (const QPointer<MainWindow>& window : guarded) {
         if (window)
             WindowPlacement::placeOnScreen(window, screenIndex);
         EventLoop::yield();
