@@ -1,8 +1,49 @@
 #pragma once
 // A main window: the library's file page and one tab per open data.
+//
+// The window has two halves that always show the same index: the page panel
+// TB on the left (page 0: the library's file list; page i: data tab i's page
+// list and search controls) and the tab panel PDFTb on the right (tab 0
+// "Files"; tab i: data tab i's page view and its tool row). Element i of every
+// per-tab array and member i of every control array belong to tab i. Tabs are
+// only added, never removed.
+//
+// The class is split over several files by responsibility: MainWindow.cpp
+// (construction, accessors), MainWindowForm.cpp (the form), MainWindowMembers.cpp
+// (run-time members of the control arrays), MainWindowLifeCycle.cpp (window
+// events), MainWindowPdfTabs.cpp (PDF tabs and their views),
+// MainWindowPageSize.cpp (page scaling and view switching), and one file per
+// further group of handlers.
 #include "app/MenuHandlerTarget.h"
+#include "mainwindow/ControlArray.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class BevelButton;
+class DataObject;
+class NewSmartCanvas;
+class PageView;
+class PagePanel;
+class PaintCanvas;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TabPanel;
 
 class MainWindow : public QMainWindow, public MenuHandlerTarget {
     Q_OBJECT
@@ -10,9 +51,114 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The window's index in App::pMainWindowArray.
-    int pMyIDNum = 0;
+    // --- Form ---------------------------------------------------------------
+    // The window's content area (below the menu bar); controls use its coordinates.
+    QWidget* content() const { return m_content; }
+    void Layout();
+    void CreateControls();
 
+    // --- Control accessors (create nothing; a missing member raises
+    // OutOfRangeError) ---------------------------------------------------------
+    PagePanel* TB() const;
+    BevelButton* URLBV() const;
+    QTreeWidget* LB(int i) const;
+    QLabel* WaitST(int i) const;
+    QPushButton* SearchBT(int i) const;
+    QComboBox* SearchObjectPU(int i) const;
+    QLineEdit* SearchTF(int i) const;
+    QComboBox* SearchObjectPUNum(int i) const;
+    QLabel* Label1(int i) const;
+    QLabel* Label2(int i) const;
+    BevelButton* ShowIndexBV(int i) const;
+    QFrame* Placard1() const;
+    BevelButton* OpenBT() const;
+    BevelButton* ExportBV() const;
+    QTreeWidget* FileLB() const;
+    QLabel* StatusST() const;
+    QTimer* Timer1() const;
+    TabPanel* PDFTb() const;
+    QCheckBox* FiveKCB() const;
+    PageView* PDFView(int i) const;
+    QLineEdit* FindTF(int i) const;
+    BevelButton* PrevPageBV(int i) const;
+    BevelButton* NextPageBV(int i) const;
+    BevelButton* LaunchBV(int i) const;
+    QLineEdit* PageNumTF(int i) const;
+    BevelButton* CameraBV(int i) const;
+    QCheckBox* CanvasCB(int i) const;
+    BevelButton* PageSizeSeg(int i) const;
+    NewSmartCanvas* ViewCanvas(int i) const;
+    PaintCanvas* Canvas1() const;
+    QLabel* VersionST() const;
+    QTimer* Timer2() const;
+    QProgressBar* PB() const;
+    QCheckBox* AntiAliasCB() const;
+    QLabel* Label3() const;
+
+    // Number of members of a control array, by its name ("LB", "PDFView"...);
+    // -1 for a name that is no control array.
+    int memberCount(const QString& arrayName) const;
+
+    // --- Run-time members of the control arrays --------------------------------
+    // Each makes the next member of its array as a copy of the form's member 0
+    // (settings, picture, place on page/tab 0, handlers) and returns it; its
+    // index is the array's previous count. The caller places it on its tab.
+    QTreeWidget* newLB();
+    QLabel* newWaitST();
+    QPushButton* newSearchBT();
+    QComboBox* newSearchObjectPU();
+    QLineEdit* newSearchTF();
+    QComboBox* newSearchObjectPUNum();
+    QLabel* newLabel1();
+    QLabel* newLabel2();
+    BevelButton* newShowIndexBV();
+    PageView* newPDFView();
+    QLineEdit* newFindTF();
+    BevelButton* newPrevPageBV();
+    BevelButton* newNextPageBV();
+    BevelButton* newLaunchBV();
+    QLineEdit* newPageNumTF();
+    BevelButton* newCameraBV();
+    QCheckBox* newCanvasCB();
+    BevelButton* newPageSizeSeg();
+    NewSmartCanvas* newViewCanvas();
+
+    // Moves `control` onto `page` keeping its window coordinates and its locks.
+    void placeOnPage(QWidget* control, QWidget* page);
+
+    // --- Control event handlers -------------------------------------------------
+    void TB_Change();
+    void URLBV_Action();
+    void LB_Change(int index);
+    bool LB_SortColumn(int index, int column);
+    void SearchBT_Action(int index);
+    void SearchObjectPU_Change(int index);
+    void SearchTF_TextChange(int index);
+    void SearchObjectPUNum_Change(int index);
+    void ShowIndexBV_Action(int index);
+    void OpenBT_Action();
+    void FileLB_Open();
+    void FileLB_ExpandRow(QTreeWidgetItem* row);
+    void FileLB_DoubleClick();
+    void FileLB_CollapseRow(QTreeWidgetItem* row);
+    void FileLB_MouseEnter();
+    void Timer1_Action();
+    void PDFTb_Change();
+    void FiveKCB_Open();
+    void FiveKCB_Action();
+    void PDFView_GetView(int index);
+    bool FindTF_KeyDown(int index, const QString& key);
+    void PrevPageBV_Action(int index);
+    void NextPageBV_Action(int index);
+    void LaunchBV_Action(int index);
+    void CameraBV_Action(int index);
+    void CanvasCB_Action(int index);
+    void PageSizeSeg_Action(int index);
+    void Canvas1_Paint(QPainter& g, const QSize& size);
+    void VersionST_Open();
+    void Timer2_Action();
+
+    // --- Window events and menus ------------------------------------------------
     void Event_Open();
     void Event_Activate();
     void Event_Close();
@@ -25,10 +171,93 @@ public:
     // let it go).
     void closeByApp();
 
+    // --- PDF tabs and the page view ------------------------------------------------
+    void mOpenPDF(int tab, int flag);
+    void mPDFtb_mSetPDF(const QString& pdf, int tab, const QString& name);
+    int mPDFtb_MakeNewTAB(const QString& name);
+    void mPDFtb_mLoadPDF(const QString& pdf, int tab);
+    // The page view of tab `tab` when the tab has one and it shows a document;
+    // nullptr otherwise (commands on such a tab do nothing).
+    PageView* pdfViewWithDocument(int tab) const;
+
+    // --- Page scaling and view switching ---------------------------------------
+    void mSetImageSize(int tab);
+    void mSwitchViewMode(int tab);
+
+    // --- Package settings ---------------------------------------------------
+    void mWritePkgSettings(int tab);
+
+    // --- Properties, in declaration order -----------------------------------
+    // Per-tab arrays: element i belongs to tab i (element 0: the file page).
+    QStringList pDataFolFi;                 // package folder of tab i
+    QStringList pObjPdfFi;                  // PDF of tab i's package; empty: none
+    QList<qint64> pSearchCurrentPosition;   // position of a repeated search
+    QList<std::shared_ptr<DataObject>> pDataObjArr{nullptr};  // tab i's data; the window owns it
+    int pCurrentIDIndex = 0;
+    bool pTabProtect = false;
+    QDateTime pActivateDataFolderModicationDate;
+    PageView* pStartingPDFView = nullptr;   // the view of PDFView(0); shows no document
+    int pMyIDNum = 0;                       // the window's index in App::pMainWindowArray
+    QString pPrefFi;
+    bool pProtectPref = false;
+    QList<int> pViewMode{0};                // 0: PDF view shown, 1: page canvas
+    QList<int> pDisplayMode{0};             // 0: fit the page, 1: fit the width
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs a handler; an error that leaves it is reported and the program goes on.
+    void guarded(const std::function<void()>& handler) const;
+    // Makes `control` a child of `parent` at `windowRect` (content coordinates)
+    // with the given locks.
+    void place(QWidget* control, QWidget* parent, const QRect& windowRect, int edges);
+    QWidget* filePage() const;
+    // Stores a data tab's new page view with that tab's data.
+    void attachViewToData(int tab, PageView* view);
+    QWidget* filesTab() const;
+
+    QWidget* m_content = nullptr;
     bool m_closingByApp = false;
+
+    // Single controls.
+    PagePanel* m_TB = nullptr;
+    BevelButton* m_URLBV = nullptr;
+    QFrame* m_Placard1 = nullptr;
+    BevelButton* m_OpenBT = nullptr;
+    BevelButton* m_ExportBV = nullptr;
+    QTreeWidget* m_FileLB = nullptr;
+    QLabel* m_StatusST = nullptr;
+    QTimer* m_Timer1 = nullptr;
+    TabPanel* m_PDFTb = nullptr;
+    QCheckBox* m_FiveKCB = nullptr;
+    PaintCanvas* m_Canvas1 = nullptr;
+    QLabel* m_VersionST = nullptr;
+    QTimer* m_Timer2 = nullptr;
+    QProgressBar* m_PB = nullptr;
+    QCheckBox* m_AntiAliasCB = nullptr;
+    QLabel* m_Label3 = nullptr;
+
+    // Control arrays.
+    ControlArray<QTreeWidget> m_LB{QStringLiteral("LB")};
+    ControlArray<QLabel> m_WaitST{QStringLiteral("WaitST")};
+    ControlArray<QPushButton> m_SearchBT{QStringLiteral("SearchBT")};
+    ControlArray<QComboBox> m_SearchObjectPU{QStringLiteral("SearchObjectPU")};
+    ControlArray<QLineEdit> m_SearchTF{QStringLiteral("SearchTF")};
+    ControlArray<QComboBox> m_SearchObjectPUNum{QStringLiteral("SearchObjectPUNum")};
+    ControlArray<QLabel> m_Label1{QStringLiteral("Label1")};
+    ControlArray<QLabel> m_Label2{QStringLiteral("Label2")};
+    ControlArray<BevelButton> m_ShowIndexBV{QStringLiteral("ShowIndexBV")};
+    ControlArray<PageView> m_PDFView{QStringLiteral("PDFView")};
+    ControlArray<QLineEdit> m_FindTF{QStringLiteral("FindTF")};
+    ControlArray<BevelButton> m_PrevPageBV{QStringLiteral("PrevPageBV")};
+    ControlArray<BevelButton> m_NextPageBV{QStringLiteral("NextPageBV")};
+    ControlArray<BevelButton> m_LaunchBV{QStringLiteral("LaunchBV")};
+    ControlArray<QLineEdit> m_PageNumTF{QStringLiteral("PageNumTF")};
+    ControlArray<BevelButton> m_CameraBV{QStringLiteral("CameraBV")};
+    ControlArray<QCheckBox> m_CanvasCB{QStringLiteral("CanvasCB")};
+    ControlArray<BevelButton> m_PageSizeSeg{QStringLiteral("PageSizeSeg")};
+    ControlArray<NewSmartCanvas> m_ViewCanvas{QStringLiteral("ViewCanvas")};
 };

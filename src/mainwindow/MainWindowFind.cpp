@@ -1,0 +1,7 @@
+// Find in a data tab's PDF.
+#include "mainwindow/MainWindow.h"
+
+bool MainWindow::FindTF_KeyDown(int, const QString&)
+{
+    return false;
+}

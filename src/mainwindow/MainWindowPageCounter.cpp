@@ -1,0 +1,6 @@
+// The page counter of the current tab.
+#include "mainwindow/MainWindow.h"
+
+void MainWindow::Timer2_Action()
+{
+}

@@ -1,0 +1,520 @@
+#include "platform/PageView.h"
+
+#include "platform/PageRenderCache.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfSelection>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kMinScale = 0.01;
+constexpr double kMaxScale = 64.0;
+
+} // namespace
+
+PageView::PageView(QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , m_cache(std::make_unique<PageRenderCache>())
+    , m_navigator(new QPdfPageNavigator(this))
+{
+    // The view is exactly as large as its widget, as the original's overlay
+    // scrollers were: fitting a width to the widget then fills it. Scrolling
+    // works by wheel, keys and the page commands.
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setCursor(Qt::IBeamCursor);
+}
+
+PageView::~PageView() = default;
+
+// --- Document ---------------------------------------------------------------
+
+void PageView::setDocument(QPdfDocument* document)
+{
+    if (m_document)
+        disconnect(m_document, nullptr, this, nullptr);
+    m_document = document;
+    m_cache->clear();
+    m_selection = {};
+    m_navigator->clear();
+    const int oldPage = m_page;
+    m_page = pageCount() > 0 ? 0 : -1;
+    if (m_document) {
+        // A document that goes away or reloads leaves the view empty or at its start.
+        connect(m_document, &QObject::destroyed, this, [this] {
+            m_document = nullptr;
+            m_page = -1;
+            m_cache->clear();
+            m_selection = {};
+            viewport()->update();
+        });
+        connect(m_document, &QPdfDocument::statusChanged, this, [this] {
+            m_cache->clear();
+            m_page = pageCount() > 0 ? std::clamp(m_page, 0, pageCount() - 1) : -1;
+            updateAutoScale();
+            updateScrollBars();
+            viewport()->update();
+        });
+    }
+    updateAutoScale();
+    updateScrollBars();
+    if (m_page >= 0) {
+        const QPointF top(0, pagePoints(m_page).height());
+        showAt(m_page, top, false);
+        m_navigator->update(m_page, top, m_scale);
+    }
+    viewport()->update();
+    if (m_page != oldPage)
+        emit currentPageChanged(m_page);
+    emit selectionChanged();
+}
+
+QPdfDocument* PageView::document() const
+{
+    return m_document;
+}
+
+int PageView::pageCount() const
+{
+    if (!m_document || m_document->status() != QPdfDocument::Status::Ready)
+        return 0;
+    return m_document->pageCount();
+}
+
+// --- Where the view stands ----------------------------------------------------
+
+int PageView::currentPage() const
+{
+    return pageCount() > 0 ? m_page : -1;
+}
+
+QSizeF PageView::pagePoints(int page) const
+{
+    if (page < 0 || page >= pageCount())
+        return {};
+    return m_document->pagePointSize(page);
+}
+
+QSizeF PageView::rowSizeForPage(int page) const
+{
+    return pagePoints(page) * m_scale;
+}
+
+QSize PageView::pageImageSize() const
+{
+    const QSizeF size = rowSizeForPage(m_page);
+    return QSize(qMax(1, qRound(size.width())), qMax(1, qRound(size.height())));
+}
+
+QPoint PageView::pageOrigin() const
+{
+    const QSize image = pageImageSize();
+    const QSize view = viewport()->size();
+    const int x = image.width() < view.width() ? (view.width() - image.width()) / 2
+                                               : -horizontalScrollBar()->value();
+    const int y = image.height() < view.height() ? (view.height() - image.height()) / 2
+                                                 : -verticalScrollBar()->value();
+    return QPoint(x, y);
+}
+
+QPointF PageView::toPagePoint(const QPoint& viewportPoint) const
+{
+    // Page points with the origin at the page's top-left, as QPdfDocument uses.
+    return QPointF(viewportPoint - pageOrigin()) / m_scale;
+}
+
+QPointF PageView::currentLocation() const
+{
+    if (currentPage() < 0)
+        return {};
+    const QSizeF points = pagePoints(m_page);
+    return QPointF(horizontalScrollBar()->value() / m_scale,
+                   points.height() - verticalScrollBar()->value() / m_scale);
+}
+
+// --- Moves ------------------------------------------------------------------
+
+void PageView::remember()
+{
+    if (currentPage() >= 0)
+        m_navigator->update(m_page, currentLocation(), m_scale);
+}
+
+void PageView::showAt(int page, const QPointF& topLeftPoint, bool record)
+{
+    if (page < 0 || page >= pageCount())
+        return;
+    if (record)
+        remember();
+    const bool changed = page != m_page;
+    m_page = page;
+    updateAutoScale();
+    updateScrollBars();
+    const double pageHeight = pagePoints(page).height();
+    horizontalScrollBar()->setValue(qRound(topLeftPoint.x() * m_scale));
+    verticalScrollBar()->setValue(qRound((pageHeight - topLeftPoint.y()) * m_scale));
+    if (record)
+        m_navigator->jump(page, topLeftPoint, m_scale);
+    viewport()->update();
+    if (changed)
+        emit currentPageChanged(page);
+    prefetchNeighbours();
+}
+
+void PageView::goToPage(int page)
+{
+    goToDestination(page, QPointF(0, pagePoints(page).height()));
+}
+
+void PageView::goToDestination(int page, const QPointF& point)
+{
+    showAt(page, point, true);
+}
+
+void PageView::goToFirstPage()
+{
+    goToPage(0);
+}
+
+void PageView::goToLastPage()
+{
+    goToPage(pageCount() - 1);
+}
+
+void PageView::goToNextPage()
+{
+    if (currentPage() >= 0 && m_page + 1 < pageCount())
+        goToPage(m_page + 1);
+}
+
+void PageView::goToPreviousPage()
+{
+    if (currentPage() > 0)
+        goToPage(m_page - 1);
+}
+
+void PageView::scrollPageUp()
+{
+    if (currentPage() < 0)
+        return;
+    QScrollBar* bar = verticalScrollBar();
+    if (bar->value() > bar->minimum()) {
+        bar->setValue(bar->value() - qMax(1, viewport()->height() - bar->singleStep()));
+    } else if (m_page > 0) {
+        goToDestination(m_page - 1, QPointF(0, 0));
+        bar->setValue(bar->maximum());
+    }
+}
+
+void PageView::scrollPageDown()
+{
+    if (currentPage() < 0)
+        return;
+    QScrollBar* bar = verticalScrollBar();
+    if (bar->value() < bar->maximum())
+        bar->setValue(bar->value() + qMax(1, viewport()->height() - bar->singleStep()));
+    else if (m_page + 1 < pageCount())
+        goToPage(m_page + 1);
+}
+
+// --- History ------------------------------------------------------------------
+
+bool PageView::canGoBack() const
+{
+    return currentPage() >= 0 && m_navigator->backAvailable();
+}
+
+bool PageView::canGoForward() const
+{
+    return currentPage() >= 0 && m_navigator->forwardAvailable();
+}
+
+void PageView::goBack()
+{
+    if (!canGoBack())
+        return;
+    remember();
+    m_navigator->back();
+    showAt(m_navigator->currentPage(), m_navigator->currentLocation(), false);
+}
+
+void PageView::goForward()
+{
+    if (!canGoForward())
+        return;
+    remember();
+    m_navigator->forward();
+    showAt(m_navigator->currentPage(), m_navigator->currentLocation(), false);
+}
+
+// --- Scale ----------------------------------------------------------------------
+
+void PageView::setAutoScales(bool on)
+{
+    m_autoScales = on;
+    if (on) {
+        const QPointF location = currentLocation();
+        updateAutoScale();
+        updateScrollBars();
+        if (currentPage() >= 0)
+            showAt(m_page, location, false);
+    }
+}
+
+bool PageView::autoScales() const
+{
+    return m_autoScales;
+}
+
+void PageView::setScaleFactor(double scale)
+{
+    m_autoScales = false;
+    if (!std::isfinite(scale) || scale <= 0)
+        return;
+    scale = std::clamp(scale, kMinScale, kMaxScale);
+    const QPointF location = currentLocation();
+    const bool changed = scale != m_scale;
+    m_scale = scale;
+    updateScrollBars();
+    if (currentPage() >= 0)
+        showAt(m_page, location, false);
+    viewport()->update();
+    if (changed)
+        emit scaleChanged(m_scale);
+}
+
+double PageView::scaleFactor() const
+{
+    return m_scale;
+}
+
+void PageView::fitWidth()
+{
+    const QSizeF points = pagePoints(currentPage());
+    if (points.isEmpty())
+        return;
+    setScaleFactor(viewport()->width() / points.width());
+}
+
+void PageView::updateAutoScale()
+{
+    if (!m_autoScales)
+        return;
+    const QSizeF points = pagePoints(m_page);
+    const QSize view = viewport()->size();
+    if (points.isEmpty() || view.isEmpty())
+        return;
+    const double scale = std::clamp(std::min(view.width() / points.width(), view.height() / points.height()),
+                                    kMinScale, kMaxScale);
+    if (scale != m_scale) {
+        m_scale = scale;
+        emit scaleChanged(m_scale);
+    }
+}
+
+void PageView::updateScrollBars()
+{
+    const QSize image = currentPage() >= 0 ? pageImageSize() : QSize();
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, qMax(0, image.width() - view.width()));
+    verticalScrollBar()->setRange(0, qMax(0, image.height() - view.height()));
+    horizontalScrollBar()->setPageStep(view.width());
+    verticalScrollBar()->setPageStep(view.height());
+    verticalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setSingleStep(20);
+}
+
+void PageView::setAntiAlias(bool on)
+{
+    if (on == m_antiAlias)
+        return;
+    m_antiAlias = on;
+    viewport()->update();
+}
+
+bool PageView::antiAlias() const
+{
+    return m_antiAlias;
+}
+
+// --- Selection and find -----------------------------------------------------------
+
+PageSelection PageView::currentSelection() const
+{
+    return m_selection;
+}
+
+void PageView::setCurrentSelection(const PageSelection& selection)
+{
+    m_selection = selection.isValid() ? selection : PageSelection();
+    viewport()->update();
+    emit selectionChanged();
+}
+
+void PageView::clearSelection()
+{
+    setCurrentSelection({});
+}
+
+QString PageView::selectionText() const
+{
+    return m_selection.isValid() ? m_selection.text : QString();
+}
+
+void PageView::goToSelection(const PageSelection& selection)
+{
+    if (!selection.isValid() || selection.page >= pageCount())
+        return;
+    QRectF box;
+    for (const QPolygonF& polygon : selection.bounds)
+        box = box.united(polygon.boundingRect());
+    const QSizeF points = pagePoints(selection.page);
+    // Bring the selection's top into view with a little room above it; the
+    // scroll range keeps the page in bounds.
+    const double room = viewport()->height() / 4.0 / m_scale;
+    const double left = qMax(0.0, box.right() * m_scale > viewport()->width() ? box.left() : 0.0);
+    goToDestination(selection.page, QPointF(left, points.height() - qMax(0.0, box.top() - room)));
+}
+
+PageSelection PageView::findString(QPdfDocument* document, const QString& text, const PageSelection& after,
+                                   Qt::CaseSensitivity sensitivity)
+{
+    if (!document || text.isEmpty() || document->status() != QPdfDocument::Status::Ready)
+        return {};
+    const int pages = document->pageCount();
+    int page = after.isValid() ? after.page : 0;
+    int from = after.isValid() ? after.start + after.length : 0;
+    for (; page < pages; ++page, from = 0) {
+        const QString pageText = document->getAllText(page).text();
+        const int found = pageText.indexOf(text, from, sensitivity);
+        if (found < 0)
+            continue;
+        const QPdfSelection hit = document->getSelectionAtIndex(page, found, int(text.size()));
+        PageSelection selection;
+        selection.page = page;
+        selection.start = found;
+        selection.length = int(text.size());
+        selection.text = hit.isValid() ? hit.text() : pageText.mid(found, text.size());
+        selection.bounds = hit.bounds();
+        return selection;
+    }
+    return {};
+}
+
+// --- Cache ----------------------------------------------------------------------
+
+int PageView::renderCount() const
+{
+    return m_cache->renderCount();
+}
+
+QImage PageView::pageImage(int page)
+{
+    const double ratio = devicePixelRatioF();
+    const QSizeF size = rowSizeForPage(page) * ratio;
+    QImage image = m_cache->image(m_document, page, QSize(qMax(1, qRound(size.width())),
+                                                          qMax(1, qRound(size.height()))),
+                                  m_antiAlias);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+void PageView::prefetchNeighbours()
+{
+    // Rendered once the event loop is idle, so that the next step shows a
+    // page from the cache.
+    QTimer::singleShot(0, this, [this, document = m_document, page = m_page] {
+        if (document != m_document || page != m_page || !m_document)
+            return;
+        for (int neighbour : {page + 1, page - 1}) {
+            if (neighbour >= 0 && neighbour < pageCount())
+                pageImage(neighbour);
+        }
+    });
+}
+
+// --- Events ---------------------------------------------------------------------
+
+void PageView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().color(QPalette::Mid));
+    if (currentPage() < 0)
+        return;
+    const QPoint origin = pageOrigin();
+    const QImage image = pageImage(m_page);
+    painter.fillRect(QRect(origin, pageImageSize()), Qt::white);
+    painter.drawImage(origin, image);
+    if (m_selection.isValid() && m_selection.page == m_page) {
+        painter.save();
+        painter.translate(origin);
+        painter.scale(m_scale, m_scale);
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_selection.color.isValid() ? m_selection.color : palette().color(QPalette::Highlight));
+        for (const QPolygonF& polygon : m_selection.bounds)
+            painter.drawPolygon(polygon);
+        painter.restore();
+    }
+}
+
+void PageView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    const QPointF location = currentLocation();
+    updateAutoScale();
+    updateScrollBars();
+    if (currentPage() >= 0)
+        showAt(m_page, location, false);
+}
+
+void PageView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void PageView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || currentPage() < 0)
+        return QAbstractScrollArea::mousePressEvent(event);
+    m_dragStart = toPagePoint(event->position().toPoint());
+    m_dragging = true;
+    if (m_selection.isValid())
+        clearSelection();
+}
+
+void PageView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_dragging || currentPage() < 0)
+        return QAbstractScrollArea::mouseMoveEvent(event);
+    const QPdfSelection selection
+        = m_document->getSelection(m_page, m_dragStart, toPagePoint(event->position().toPoint()));
+    PageSelection made;
+    if (selection.isValid()) {
+        made.page = m_page;
+        made.start = selection.startIndex();
+        made.length = selection.endIndex() - selection.startIndex();
+        made.text = selection.text();
+        made.bounds = selection.bounds();
+    }
+    m_selection = made.isValid() ? made : PageSelection();
+    viewport()->update();
+}
+
+void PageView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_dragging)
+        return QAbstractScrollArea::mouseReleaseEvent(event);
+    m_dragging = false;
+    emit selectionChanged();
+}
