@@ -12,7 +12,12 @@ TabPanel::TabPanel(QWidget* parent)
     QFont small = m_tabBar->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     m_tabBar->setFont(small);
-    m_tabBar->setGeometry(0, 0, width(), m_tabBar->sizeHint().height());
+    // The row's height is that of a row holding a tab, fixed from the start so
+    // that pages (and the controls on them) never move when tabs come.
+    m_tabBar->addTab(QStringLiteral("X"));
+    m_barHeight = m_tabBar->sizeHint().height();
+    m_tabBar->removeTab(0);
+    m_tabBar->setGeometry(0, 0, width(), m_barHeight);
     connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) { setValue(index); });
 }
 
@@ -32,13 +37,12 @@ QString TabPanel::caption(int index) const
 
 QRect TabPanel::contentRect() const
 {
-    const int bar = m_tabBar->sizeHint().height();
-    return QRect(0, bar, width(), qMax(0, height() - bar));
+    return QRect(0, m_barHeight, width(), qMax(0, height() - m_barHeight));
 }
 
 void TabPanel::resizeEvent(QResizeEvent* event)
 {
-    m_tabBar->setGeometry(0, 0, width(), m_tabBar->sizeHint().height());
+    m_tabBar->setGeometry(0, 0, width(), m_barHeight);
     PagePanel::resizeEvent(event);
 }
 

@@ -22,4 +22,5 @@ protected:
 
 private:
     QTabBar* m_tabBar;
+    int m_barHeight = 0;
 };

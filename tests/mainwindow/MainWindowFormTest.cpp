@@ -1,0 +1,256 @@
+// The main window's form: every control by name in its place, the control
+// arrays and per-tab arrays of a window without data, the locks that follow a
+// resize, and the two timers.
+#include "mainwindow/MainWindow.h"
+#include "canvas/NewSmartCanvas.h"
+#include "platform/BevelButton.h"
+#include "platform/PageView.h"
+#include "platform/PaintCanvas.h"
+#include "platform/PagePanel.h"
+#include "platform/TabPanel.h"
+#include "support/app/AppSession.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kControlArrays{
+    QStringLiteral("LB"),         QStringLiteral("WaitST"),       QStringLiteral("SearchBT"),
+    QStringLiteral("SearchObjectPU"), QStringLiteral("SearchTF"), QStringLiteral("SearchObjectPUNum"),
+    QStringLiteral("Label1"),     QStringLiteral("Label2"),       QStringLiteral("ShowIndexBV"),
+    QStringLiteral("PDFView"),    QStringLiteral("FindTF"),       QStringLiteral("PrevPageBV"),
+    QStringLiteral("NextPageBV"), QStringLiteral("LaunchBV"),     QStringLiteral("PageNumTF"),
+    QStringLiteral("CameraBV"),   QStringLiteral("CanvasCB"),     QStringLiteral("PageSizeSeg"),
+    QStringLiteral("ViewCanvas")};
+
+// A control's rectangle in the window's content coordinates.
+QRect windowRect(const MainWindow* w, const QWidget* control)
+{
+    return QRect(control->mapTo(w->content(), QPoint(0, 0)), control->size());
+}
+
+QWidget* control(const MainWindow* w, const QString& name)
+{
+    return w->findChild<QWidget*>(name);
+}
+
+class MainWindowForm : public ::testing::Test {
+protected:
+    AppSession session;
+    MainWindow* w = nullptr;
+
+    void SetUp() override
+    {
+        w = session.window(0);
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowForm, EveryControlStandsInItsPlace)
+{
+    const struct {
+        const char* name;
+        QRect rect;
+        bool hidden;
+    } cases[] = {
+        {"TB", {9, 3, 380, 490}, false},
+        {"URLBV", {105, 80, 200, 67}, false},  // moved when the window opens
+        {"LB(0)", {12, 36, 371, 376}, true},
+        {"WaitST(0)", {211, 43, 172, 48}, true},
+        {"SearchBT(0)", {78, 466, 44, 20}, false},
+        {"SearchObjectPU(0)", {124, 415, 260, 20}, true},
+        {"SearchTF(0)", {124, 465, 261, 22}, false},
+        {"SearchObjectPUNum(0)", {124, 441, 260, 20}, false},
+        {"Label1(0)", {17, 415, 95, 20}, false},
+        {"Label2(0)", {18, 440, 95, 20}, false},
+        {"ShowIndexBV(0)", {13, 465, 62, 22}, false},
+        {"Placard1", {11, 16, 374, 448}, false},
+        {"OpenBT", {14, 34, 150, 22}, false},
+        {"ExportBV", {229, 34, 150, 22}, false},
+        {"FileLB", {11, 59, 369, 405}, false},
+        {"StatusST", {14, 16, 365, 20}, false},
+        {"PDFTb", {393, 3, 606, 495}, false},
+        {"FiveKCB", {395, 36, 328, 20}, false},
+        {"PDFView(0)", {393, 61, 600, 430}, true},
+        {"FindTF(0)", {868, 35, 120, 22}, true},
+        {"PrevPageBV(0)", {395, 35, 40, 22}, true},
+        {"NextPageBV(0)", {438, 35, 40, 22}, true},
+        {"LaunchBV(0)", {612, 35, 30, 22}, true},
+        {"PageNumTF(0)", {483, 35, 90, 22}, true},
+        {"CameraBV(0)", {646, 35, 30, 22}, true},
+        {"CanvasCB(0)", {688, 36, 69, 20}, true},
+        {"PageSizeSeg(0)", {579, 35, 30, 22}, true},
+        {"ViewCanvas(0)", {393, 57, 102, 72}, true},
+        {"Canvas1", {847, 34, 145, 40}, false},
+        {"VersionST", {762, 36, 80, 20}, false},
+        {"PB", {0, 486, 106, 20}, true},
+        {"AntiAliasCB", {1031, -21, 100, 20}, true},
+        {"Label3", {410, 58, 570, 440}, false},
+    };
+    EXPECT_EQ(w->content()->size(), QSize(1000, 500));
+    for (const auto& c : cases) {
+        QWidget* found = control(w, QString::fromLatin1(c.name));
+        ASSERT_NE(found, nullptr) << c.name;
+        EXPECT_EQ(windowRect(w, found), c.rect) << c.name;
+        EXPECT_EQ(found->isHidden(), c.hidden) << c.name;
+    }
+    // Left-half controls lie on the file page, right-half ones on the "Files" tab.
+    EXPECT_EQ(w->SearchTF(0)->parentWidget(), w->TB()->page(0));
+    EXPECT_EQ(w->FileLB()->parentWidget(), w->Placard1());
+    EXPECT_EQ(w->PDFView(0)->parentWidget(), w->PDFTb()->page(0));
+    EXPECT_EQ(w->Label3()->parentWidget(), w->content());
+    EXPECT_FALSE(w->ShowIndexBV(0)->isEnabled());
+    EXPECT_FALSE(w->ViewCanvas(0)->isEnabled());
+}
+
+TEST_F(MainWindowForm, AWindowWithoutDataHoldsOnlyTheFilePage)
+{
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Parvelonde"));
+    EXPECT_EQ(w->TB()->panelCount(), 1);
+    EXPECT_EQ(w->PDFTb()->panelCount(), 1);
+    EXPECT_EQ(w->PDFTb()->caption(0), QStringLiteral("Files"));
+    EXPECT_EQ(w->TB()->value(), 0);
+    EXPECT_EQ(w->PDFTb()->value(), 0);
+    for (const QString& name : kControlArrays) {
+        EXPECT_EQ(w->memberCount(name), 1) << qPrintable(name);
+        EXPECT_NE(control(w, name + QStringLiteral("(0)")), nullptr) << qPrintable(name);
+        EXPECT_EQ(control(w, name + QStringLiteral("(1)")), nullptr) << qPrintable(name);
+    }
+    EXPECT_EQ(w->pDataObjArr.size(), 1);
+    EXPECT_EQ(w->pDataObjArr.at(0), nullptr);
+    EXPECT_EQ(w->pViewMode, QList<int>{0});
+    EXPECT_EQ(w->pDisplayMode, QList<int>{0});
+    EXPECT_EQ(w->pDataFolFi, QStringList{QString()});
+    EXPECT_EQ(w->pObjPdfFi, QStringList{QString()});
+    EXPECT_EQ(w->pSearchCurrentPosition, QList<qint64>{-1});
+    EXPECT_EQ(w->pCurrentIDIndex, 0);
+    EXPECT_FALSE(w->pTabProtect);
+    EXPECT_FALSE(w->pProtectPref);
+    // Member 0 of PDFView has its own view, which shows no document.
+    EXPECT_EQ(w->pStartingPDFView, w->PDFView(0));
+    EXPECT_EQ(w->PDFView(0)->currentPage(), -1);
+    // A member that does not exist is reported, not read past the array.
+    EXPECT_THROW(w->LB(1), OutOfRangeError);
+}
+
+TEST_F(MainWindowForm, ControlsCarryTheirCaptionsHintsAndItems)
+{
+    EXPECT_EQ(w->SearchBT(0)->text(), QStringLiteral("Find"));
+    EXPECT_EQ(w->SearchTF(0)->placeholderText(), QStringLiteral("Input a string to search // ⌘F"));
+    EXPECT_EQ(w->FindTF(0)->placeholderText(), QStringLiteral("Input a string and return // ⌘⇧F"));
+    EXPECT_EQ(w->OpenBT()->text(), QStringLiteral("Open the selection"));
+    EXPECT_EQ(w->ExportBV()->text(), QStringLiteral("Export the selection"));
+    EXPECT_EQ(w->Label1(0)->text(), QStringLiteral("Letter search: "));
+    EXPECT_EQ(w->Label2(0)->text(), QStringLiteral("Number Search"));
+    EXPECT_EQ(w->WaitST(0)->text(), QStringLiteral("===お待ちください===\nデーターを読み込み中です。"));
+    EXPECT_EQ(w->FiveKCB()->text(), QStringLiteral("Check here if your screen is not of 5K resolution."));
+    EXPECT_FALSE(w->FiveKCB()->isChecked());
+    EXPECT_EQ(w->CanvasCB(0)->text(), QStringLiteral("Canvas"));
+    EXPECT_FALSE(w->AntiAliasCB()->isChecked());
+    EXPECT_TRUE(w->PageNumTF(0)->isReadOnly());
+    EXPECT_EQ(w->LB(0)->columnCount(), 2);
+    EXPECT_EQ(w->LB(0)->headerItem()->text(0), QStringLiteral("Page"));
+    EXPECT_EQ(w->LB(0)->headerItem()->text(1), QStringLiteral("Contents"));
+    EXPECT_EQ(w->LB(0)->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_TRUE(w->FileLB()->isHeaderHidden());
+    EXPECT_EQ(w->FileLB()->columnCount(), 1);
+
+    // Each popup holds two entries and a separator; the number popup starts on "Pdf page".
+    const struct {
+        QComboBox* popup;
+        QString first, second;
+        int selected;
+    } popups[] = {
+        {w->SearchObjectPU(0), QStringLiteral("Chapter name"), QStringLiteral("Contents"), 0},
+        {w->SearchObjectPUNum(0), QStringLiteral("Book page"), QStringLiteral("Pdf page"), 1},
+    };
+    for (const auto& p : popups) {
+        ASSERT_EQ(p.popup->count(), 3);
+        EXPECT_EQ(p.popup->itemText(0), p.first);
+        EXPECT_EQ(p.popup->itemText(1), p.second);
+        EXPECT_EQ(p.popup->currentIndex(), p.selected);
+    }
+}
+
+TEST_F(MainWindowForm, TimersRunFromTheStart)
+{
+    const struct {
+        QTimer* timer;
+        int period;
+    } cases[] = {{w->Timer1(), 5000}, {w->Timer2(), 500}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.timer->isActive());
+        EXPECT_FALSE(c.timer->isSingleShot());
+        EXPECT_EQ(c.timer->interval(), c.period);
+    }
+    EXPECT_EQ(w->findChild<QTimer*>(QStringLiteral("Timer1")), w->Timer1());
+    EXPECT_EQ(w->findChild<QTimer*>(QStringLiteral("Timer2")), w->Timer2());
+}
+
+TEST_F(MainWindowForm, ResizingKeepsTheLeftHalfWideAndGrowsTheRight)
+{
+    const int bar = w->height() - w->content()->height();
+    w->resize(1400, 900 + bar);
+    QApplication::processEvents();
+    ASSERT_EQ(w->content()->size(), QSize(1400, 900));
+    const struct {
+        QWidget* control;
+        QRect rect;
+    } cases[] = {
+        {w->TB(), {9, 3, 380, 890}},                // left half: taller only
+        {w->FileLB(), {11, 59, 369, 805}},
+        {w->SearchTF(0), {124, 865, 261, 22}},      // locked to the bottom
+        {w->StatusST(), {14, 416, 365, 20}},        // locked left, right and bottom
+        {w->PDFTb(), {393, 3, 1006, 895}},          // right half: both ways
+        {w->PDFView(0), {393, 61, 1000, 830}},
+        {w->PrevPageBV(0), {395, 35, 40, 22}},      // the tool row stays
+        {w->FindTF(0), {868, 35, 120, 22}},
+        {w->Canvas1(), {1247, 34, 145, 40}},        // keeps its distance from the right
+        {w->VersionST(), {1162, 36, 80, 20}},
+        {w->Label3(), {410, 58, 970, 440}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(windowRect(w, c.control), c.rect) << qPrintable(c.control->objectName());
+}
+
+TEST_F(MainWindowForm, CannotBeMadeSmallerThanItsForm)
+{
+    const int bar = w->height() - w->content()->height();
+    w->resize(600, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(w->content()->size(), QSize(1000, 500));
+    EXPECT_EQ(w->height(), 500 + bar);
+}
+
+TEST_F(MainWindowForm, PanelsFollowEachOther)
+{
+    // Two extra pages on both panels, as data tabs would add them.
+    for (int i = 1; i <= 2; ++i) {
+        w->TB()->appendPage();
+        w->PDFTb()->appendTab(QString::number(i));
+    }
+    w->PDFTb()->setValue(2);
+    EXPECT_EQ(w->TB()->value(), 2);
+    EXPECT_EQ(w->pCurrentIDIndex, 2);
+    w->TB()->setValue(0);  // as the application's Open command does
+    EXPECT_EQ(w->PDFTb()->value(), 0);
+    EXPECT_EQ(w->pCurrentIDIndex, 0);
+    EXPECT_FALSE(w->pTabProtect);
+    // The user clicks a tab.
+    w->PDFTb()->tabBar()->setCurrentIndex(1);
+    EXPECT_EQ(w->TB()->value(), 1);
+    EXPECT_EQ(w->pCurrentIDIndex, 1);
+}
