@@ -68,20 +68,21 @@ TEST(WindowPlacement, FitTheWindowToTheScreenPlacesEveryMainWindow)
     App::instance()->mNewMainWindow();
     const QRect area = WindowPlacement::availableArea(0);
     ASSERT_FALSE(area.isNull());
-    session.window(0)->setGeometry(area.left() + 200, area.top() + 150, 400, area.height() + 300);
-    session.window(1)->setGeometry(area.left() + 300, area.top() + 100, 500, 200);
+    // Main windows are at least 1000 x 500 (plus the menu bar).
+    session.window(0)->setGeometry(area.left() + 200, area.top() + 150, 1100, area.height() + 300);
+    session.window(1)->setGeometry(area.left() + 300, area.top() + 100, 1200, 550);
     EXPECT_TRUE(MenuRouter::choose(session.window(0), QStringLiteral("FitToScreen")));
-    EXPECT_EQ(session.window(0)->geometry(), QRect(area.left() + 10, area.top() + 30, 400, area.height() - 30));
-    EXPECT_EQ(session.window(1)->geometry(), QRect(area.left() + 10, area.top() + 30, 500, 200));
+    EXPECT_EQ(session.window(0)->geometry(), QRect(area.left() + 10, area.top() + 30, 1100, area.height() - 30));
+    EXPECT_EQ(session.window(1)->geometry(), QRect(area.left() + 10, area.top() + 30, 1200, 550));
 }
 
 TEST(WindowPlacement, MoveToTheSecondScreenWithOneScreenMovesNothing)
 {
     ASSERT_EQ(WindowPlacement::screenCount(), 1) << "the offscreen platform has one screen";
     AppSession session;
-    session.window(0)->setGeometry(123, 45, 400, 300);
+    session.window(0)->setGeometry(123, 45, 1100, 600);
     EXPECT_TRUE(MenuRouter::choose(session.window(0), QStringLiteral("MoveTo2dWin")));
-    EXPECT_EQ(session.window(0)->geometry(), QRect(123, 45, 400, 300));
+    EXPECT_EQ(session.window(0)->geometry(), QRect(123, 45, 1100, 600));
     EXPECT_TRUE(WindowPlacement::availableArea(1).isNull());
 }
 

@@ -194,11 +194,11 @@ TEST_F(ScreenShotWindowTest, TheCropMovesBesideTheCurrentMainWindow)
 {
     MainWindow* main = App::instance()->currentMainWindow();
     ASSERT_NE(main, nullptr);
-    main->setGeometry(120, 90, 800, 600);
+    main->setGeometry(120, 90, 1100, 600);
     window->move(5, 5);
     drag(window, QPoint(300, 200), QPoint(100, 50));
     window->BT->click();
-    EXPECT_EQ(window->geometry().topLeft(), QPoint(120 + 800, 90));
+    EXPECT_EQ(window->geometry().topLeft(), QPoint(120 + 1100, 90));
     EXPECT_EQ(window->contentSize(), QSize(200, 170));
 }
 
