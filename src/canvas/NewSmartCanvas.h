@@ -62,6 +62,7 @@ public:
     // Lists the picture entries of the zip archive `file`.
     virtual void GetZipFiInfo(const QString& file);
     // Shows page `page` (from 1) of `file`: a "pdf" or a "zip"; false otherwise.
+    // An empty file or a page below 1 changes nothing and gives false.
     virtual bool GetPageFromFi(const QString& file, int page);
     virtual bool GetPageFromZipFi(const QString& file);
     // Page PageNum of the PDF `file` rendered by pdftocairo; a null image on failure.
