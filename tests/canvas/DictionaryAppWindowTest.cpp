@@ -36,7 +36,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 class DictionaryAppWindowTest : public ::testing::Test {
 protected:
-    QString prefFile(const char* name) const { return QDir(program.home.prefFolder()).filePath(QString::fromLatin1(name)); }
+    QString prefFile(const char* name) const { return QDir(program.session.home.prefFolder()).filePath(QString::fromLatin1(name)); }
 
     DictionaryAppWindow* open()
     {

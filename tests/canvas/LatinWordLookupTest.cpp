@@ -48,7 +48,7 @@ protected:
 
     void writeSettings(const QByteArray& text)
     {
-        QFile file(QDir(program.home.prefFolder()).filePath(QStringLiteral("LatinWords.txt")));
+        QFile file(QDir(program.session.home.prefFolder()).filePath(QStringLiteral("LatinWords.txt")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
@@ -129,20 +129,20 @@ TEST_F(LatinWordLookupTest, FailuresLeaveTheTextAsItWas)
         EXPECT_FALSE(window->mLatinWORDS(QString::fromUtf8(c.word))) << c.word;
         EXPECT_EQ(window->TA->toPlainText(), QStringLiteral("kept")) << c.word;
         EXPECT_EQ(programRan(), c.runs) << c.word;
-        EXPECT_TRUE(program.dialogs.log.isEmpty()) << "no message";
+        EXPECT_TRUE(program.session.dialogs.log.isEmpty()) << "no message";
     }
 }
 
 TEST_F(LatinWordLookupTest, TheProgramIsFoundOnThePathByDefault)
 {
-    QFile::remove(QDir(program.home.prefFolder()).filePath(QStringLiteral("LatinWords.txt")));
+    QFile::remove(QDir(program.session.home.prefFolder()).filePath(QStringLiteral("LatinWords.txt")));
     const QByteArray oldPath = qgetenv("PATH");
     qputenv("PATH", programFolder.path().toUtf8() + ':' + oldPath);
     const bool ran = window->mLatinWORDS(QStringLiteral("amo"));
     qputenv("PATH", oldPath);
     ASSERT_TRUE(ran);
     EXPECT_TRUE(window->TA->toPlainText().endsWith(output(QStringLiteral("amo")) + QStringLiteral("\n\n")));
-    EXPECT_EQ(LatinWordsProgram::fromPreferences(program.home.prefFolder()).program, QStringLiteral("words"));
+    EXPECT_EQ(LatinWordsProgram::fromPreferences(program.session.home.prefFolder()).program, QStringLiteral("words"));
 }
 
 TEST_F(LatinWordLookupTest, SearchWithTheBoxTickedAsksTheProgramInsteadOfTheDictionary)
@@ -177,17 +177,17 @@ TEST_F(LatinWordLookupTest, TickingWithoutTheProgramOffersTheDownloadPageAndUnti
     for (const auto& c : cases) {
         writeSettings((c.installed ? programPath.toUtf8() : QByteArray("/nonexistent/words"))
                       + "\nhttps://example.org/words\n");
-        program.dialogs.log.clear();
-        program.dialogs.openedUrls.clear();
-        program.dialogs.questionAnswers.enqueue(c.answer);
+        program.session.dialogs.log.clear();
+        program.session.dialogs.openedUrls.clear();
+        program.session.dialogs.questionAnswers.enqueue(c.answer);
         window->LatinWordCB->setChecked(true);
 
         EXPECT_EQ(window->LatinWordCB->isChecked(), c.staysTicked);
-        EXPECT_EQ(program.dialogs.log.filter(QStringLiteral("question")),
+        EXPECT_EQ(program.session.dialogs.log.filter(QStringLiteral("question")),
                   c.installed ? QStringList() : QStringList{QStringLiteral("question: ")});
-        EXPECT_EQ(program.dialogs.openedUrls,
+        EXPECT_EQ(program.session.dialogs.openedUrls,
                   c.opensPage ? QList<QUrl>{QUrl(QStringLiteral("https://example.org/words"))} : QList<QUrl>());
         window->LatinWordCB->setChecked(false);
-        program.dialogs.questionAnswers.clear();
+        program.session.dialogs.questionAnswers.clear();
     }
 }

@@ -1,31 +1,16 @@
 #include "OpenedProgram.h"
 
-#include "app/App.h"
-#include "mainwindow/MainWindow.h"
+#include "canvas/DictionaryAppWindow.h"
+#include "canvas/ScreenShotWindow.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 
-OpenedProgram::OpenedProgram()
-{
-    App::instance()->Event_Open();
-}
-
 OpenedProgram::~OpenedProgram()
 {
-    App* app = App::instance();
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (!qobject_cast<MainWindow*>(window))
+        if (qobject_cast<ScreenShotWindow*>(window) || qobject_cast<DictionaryAppWindow*>(window))
             window->close();
-    for (MainWindow* main : std::as_const(app->pMainWindowArray))
-        main->closeByApp();
-    app->pMainWindowArray.clear();
-    app->pMainWindowMenuitem.clear();
-    app->pCurrentMainWindowID = 0;
-    app->pScreenshotwindowShown = false;
-    app->pPrefFolder.clear();
-    app->pDataFolder.clear();
-    app->pActiveDataFolder.clear();
     deleteClosedWindows();
 }
 

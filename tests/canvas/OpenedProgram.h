@@ -1,20 +1,17 @@
 #pragma once
-// The program started for one test of the page-view companion windows: a
-// temporary home, scripted dialogs, and the application's Open event (which
-// opens the first main window). On destruction every window is closed and the
-// application object's registry and flags are put back as at start.
-#include "platform/core/ScriptedDialogs.h"
-#include "support/core/TempHome.h"
+// The program started for one test of the page-view companion windows (an
+// AppSession: temporary home, scripted dialogs, first main window). On
+// destruction the capture and dictionary windows are closed first, while the
+// preference folder is still in place, and then the session is reset.
+#include "support/app/AppSession.h"
 
 #include <functional>
 
 class OpenedProgram {
 public:
-    OpenedProgram();
     ~OpenedProgram();
 
-    TempHome home;
-    ScriptedDialogs dialogs;
+    AppSession session;
 
     // Lets events run until `condition` holds or a few seconds have passed.
     static bool waitUntil(const std::function<bool()>& condition);

@@ -1,6 +1,7 @@
 #include "canvas/ScreenShotWindow.h"
 
 #include "app/App.h"
+#include "app/MenuRouter.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Errors.h"
 #include "OpenedProgram.h"
@@ -268,4 +269,34 @@ TEST_F(ScreenShotWindowTest, TheShownFlagFollowsActivationAndClosing)
     EXPECT_TRUE(app->pScreenshotwindowShown);
     window->close();
     EXPECT_FALSE(app->pScreenshotwindowShown);
+}
+
+TEST_F(ScreenShotWindowTest, CloseMainWindowClosesTheCaptureWindowOnlyWhileItIsInFront)
+{
+    App* app = App::instance();
+    app->mNewMainWindow();
+    ASSERT_EQ(app->pMainWindowArray.size(), 2);
+
+    MainWindow* main = app->currentMainWindow();
+    main->showAndActivate();
+    ASSERT_TRUE(OpenedProgram::waitUntil([&] { return main->isActiveWindow(); }));
+    EXPECT_TRUE(MenuRouter::choose(main, QStringLiteral("FileClose")));
+    OpenedProgram::deleteClosedWindows();
+    EXPECT_EQ(app->pMainWindowArray.size(), 1) << "behind a main window, the main window closes";
+    ASSERT_FALSE(window.isNull());
+
+    window->activateWindow();
+    ASSERT_TRUE(OpenedProgram::waitUntil([&] { return window->isActiveWindow(); }));
+    EXPECT_TRUE(MenuRouter::choose(window, QStringLiteral("FileClose")));
+    OpenedProgram::deleteClosedWindows();
+    EXPECT_TRUE(window.isNull()) << "in front, the capture window closes";
+    EXPECT_EQ(app->pMainWindowArray.size(), 1);
+    EXPECT_FALSE(app->pScreenshotwindowShown);
+
+    main = app->currentMainWindow();
+    ASSERT_NE(main, nullptr);
+    main->showAndActivate();
+    ASSERT_TRUE(OpenedProgram::waitUntil([&] { return main->isActiveWindow(); }));
+    EXPECT_TRUE(MenuRouter::choose(main, QStringLiteral("FileClose")));
+    EXPECT_TRUE(app->pMainWindowArray.isEmpty()) << "afterwards main windows close again";
 }
