@@ -39,4 +39,25 @@ QString mFiMod_GetUniqueFileNameFolderitem(const QString& item);
 QString mFiMod_CreateUniqueFile(const QString& name, const QString& folder);
 QString mFiMod_CreateUniqueFolder(const QString& name, const QString& folder);
 
+// --- Folders ------------------------------------------------------------------
+
+// Empties `list` and fills it with the visible entries of `folder` (names not
+// beginning with "."), sorted by mFiMod_SortFiArray. With `aliasesUnresolved`
+// a link is listed as itself, otherwise as its target when that exists. The
+// folder is not descended into. Throws NilObjectError for an empty `folder`,
+// IOError when it cannot be read or holds a name that is not valid UTF-8.
+void mFiMod_MakeDirFiArray(const QString& folder, QStringList& list, bool aliasesUnresolved);
+// Orders `list` by the number its names begin with (names without one after
+// those with one), equal numbers by name regardless of case.
+void mFiMod_SortFiArray(QStringList& list);
+
+// Moves a file, link or folder tree into `destination` under its own name and
+// returns its new path. When `destination` already holds that name, shows
+// "The item which has the same name exists already." with the folder and the
+// name, and returns an empty path. Across file systems the tree is copied and
+// the original removed only once the copy is complete. Throws NilObjectError
+// for an empty argument and IOError when the move fails; the original is then
+// where it was.
+QString mFiMod_MoveFileOrFolderTo(const QString& item, const QString& destination);
+
 } // namespace Fi_Module

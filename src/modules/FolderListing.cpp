@@ -1,0 +1,97 @@
+// A folder's visible entries, in the order the library list shows them.
+#include "modules/Fi_Module.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/Numbers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace Fi_Module {
+
+namespace {
+
+// Names that begin with no number come after every numbered one.
+constexpr qint64 kUnnumbered = 1000000;
+
+// The entry's name, refusing one that does not decode as UTF-8: no path the
+// program forms from it would reach the entry again.
+QString decodedName(const std::filesystem::path& entry, const QString& folder)
+{
+    const std::string& bytes = entry.filename().native();
+    const QString name = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    if (name.toUtf8() != QByteArray(bytes.data(), qsizetype(bytes.size())))
+        throw IOError(QStringLiteral("The folder \"%1\" holds an item whose name is not valid UTF-8 (\"%2\"). "
+                                     "Rename it to list the folder.")
+                          .arg(folder, name));
+    return name;
+}
+
+// The number the name begins with, its fraction dropped.
+qint64 sortKey(const QString& name)
+{
+    if (Numbers::readNumber(name) == 0 && !name.startsWith(u'0'))
+        return kUnnumbered;
+    return Numbers::readInteger(name);
+}
+
+IOError unreadable(const QString& folder, const std::error_code& error)
+{
+    return IOError(QStringLiteral("The folder \"%1\" cannot be listed: %2")
+                       .arg(folder, QString::fromLocal8Bit(error.message())));
+}
+
+} // namespace
+
+void mFiMod_SortFiArray(QStringList& list)
+{
+    struct Entry {
+        QString name;
+        qint64 key;
+        QString item;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(list.size()));
+    for (const QString& item : std::as_const(list)) {
+        const QString name = QFileInfo(item).fileName();
+        entries.push_back({name, sortKey(name), item});
+        EventLoop::yield();
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
+        return byName != 0 ? byName < 0 : a.name < b.name;
+    });
+    list.clear();
+    for (const Entry& entry : entries)
+        list.append(entry.item);
+}
+
+void mFiMod_MakeDirFiArray(const QString& folder, QStringList& list, bool aliasesUnresolved)
+{
+    if (folder.isEmpty())
+        throw NilObjectError(QStringLiteral("No folder was given to list."));
+    list.clear();
+    std::error_code error;
+    std::filesystem::directory_iterator entry(QFile::encodeName(folder).toStdString(), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const QString name = decodedName(entry->path(), folder);
+        if (!name.startsWith(u'.')) {
+            const QString path = QDir(folder).filePath(name);
+            const QFileInfo info(path);
+            list.append(!aliasesUnresolved && info.isSymLink() && info.exists() ? info.symLinkTarget() : path);
+        }
+        EventLoop::yield();
+    }
+    if (error)
+        throw unreadable(folder, error);
+    mFiMod_SortFiArray(list);
+}
+
+} // namespace Fi_Module

@@ -1,0 +1,91 @@
+#include "modules/TreeCopy.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/EventLoop.h"
+
+#include <QFile>
+#include <QString>
+
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace TreeCopy {
+
+namespace {
+
+QString shown(const fs::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
+[[noreturn]] void fail(const QString& what, const fs::path& path, const std::error_code& error)
+{
+    throw IOError(QStringLiteral("%1 \"%2\": %3").arg(what, shown(path), QString::fromLocal8Bit(error.message())));
+}
+
+void copyItem(const fs::path& from, const fs::path& to);
+
+void copyFolder(const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    if (!fs::create_directory(to, from, error))
+        fail(QStringLiteral("Cannot create the folder"), to, error ? error : std::make_error_code(std::errc::file_exists));
+    // Every entry is collected before any is copied.
+    std::vector<fs::path> entries;
+    fs::directory_iterator entry(from, error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        entries.push_back(entry->path());
+        EventLoop::yield();
+    }
+    if (error)
+        fail(QStringLiteral("Cannot list the folder"), from, error);
+    for (const fs::path& child : entries) {
+        copyItem(child, to / child.filename());
+        EventLoop::yield();
+    }
+    fs::last_write_time(to, fs::last_write_time(from, error), error);
+}
+
+void copyItem(const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(from, error);
+    if (error)
+        fail(QStringLiteral("Cannot read"), from, error);
+    if (fs::is_symlink(status)) {
+        fs::copy_symlink(from, to, error);
+        if (error)
+            fail(QStringLiteral("Cannot copy the link"), from, error);
+    } else if (fs::is_directory(status)) {
+        copyFolder(from, to);
+    } else if (fs::is_regular_file(status)) {
+        if (!fs::copy_file(from, to, fs::copy_options::none, error))
+            fail(QStringLiteral("Cannot copy the file"), from, error);
+        fs::last_write_time(to, fs::last_write_time(from, error), error);
+    } else {
+        fail(QStringLiteral("Cannot copy the special file"), from,
+             std::make_error_code(std::errc::operation_not_supported));
+    }
+}
+
+} // namespace
+
+void moveByCopy(const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(to, error)))
+        fail(QStringLiteral("Cannot move onto the existing item"), to, std::make_error_code(std::errc::file_exists));
+    try {
+        copyItem(from, to);
+    } catch (const IOError&) {
+        // `to` did not exist before: everything there is this copy's.
+        fs::remove_all(to, error);
+        throw;
+    }
+    fs::remove_all(from, error);
+    if (error)
+        fail(QStringLiteral("The items were copied, but the original could not be removed"), from, error);
+}
+
+} // namespace TreeCopy

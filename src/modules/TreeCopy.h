@@ -1,0 +1,17 @@
+#pragma once
+// Moving a file, link or folder tree to another file system, where a rename
+// cannot: the whole tree is copied first and the original removed only when
+// the copy is complete, so a failure never leaves the items split between
+// two places.
+#include <filesystem>
+
+namespace TreeCopy {
+
+// Copies `from` to `to` (which must not exist) without following links, with
+// hidden entries and modification times, then removes `from`. On a failed
+// copy, what was copied is removed again and IOError is thrown; `from` is
+// untouched. When only the removal of `from` fails, IOError says so; the copy
+// is then complete at `to`.
+void moveByCopy(const std::filesystem::path& from, const std::filesystem::path& to);
+
+} // namespace TreeCopy
