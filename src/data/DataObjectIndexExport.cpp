@@ -1,0 +1,64 @@
+// The index export: the terms of every index, one text file per index, in a
+// new folder "<data name>-ExportedIndex" inside a folder the user chooses.
+#include "data/DataObject.h"
+
+#include "data/ThrottledYield.h"
+#include "modules/Fi_Module.h"
+#include "modules/UniqueFileName.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/Errors.h"
+
+#include <QFile>
+
+namespace {
+
+// Longest file name the file systems we run on accept, in UTF-8 bytes.
+constexpr qsizetype kMaxNameBytes = 255;
+
+// An index name comes from the page table, so it may hold "/" or be far too
+// long. The file name made from it is one path component of our own folder.
+QString safeFileName(const QString& indexName)
+{
+    QString base = indexName;
+    base.replace(QLatin1Char('/'), QLatin1Char('_'));
+    base.replace(QChar(0), QLatin1Char('_'));
+    const QString extension = QStringLiteral(".txt");
+    return UniqueFileName::utf8Prefix(base, kMaxNameBytes - extension.toUtf8().size()) + extension;
+}
+
+void writeTerms(const QString& path, const QString& entries)
+{
+    QByteArray text;
+    for (QStringView entry : QStringView(entries).split(u"\t\t")) {
+        const qsizetype tab = entry.indexOf(QLatin1Char('\t'));
+        text += (tab < 0 ? entry : entry.left(tab)).toUtf8();
+        text += '\n';
+        ThrottledYield::yield();
+    }
+    // The file is new and ours (made empty when its name was taken), so it is
+    // written in place.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush())
+        throw IOError(QStringLiteral("%1 could not be written.").arg(path));
+}
+
+} // namespace
+
+void DataObject::mExportIndex()
+{
+    Dialogs& dialogs = Dialogs::instance();
+    dialogs.message(QStringLiteral("書き出し結果を入れるフォルダを選択してください。"));
+    const QString chosen = dialogs.chooseFolder(QString());
+    if (chosen.isEmpty())
+        return;
+    const QString target =
+        Fi_Module::mFiMod_CreateUniqueFolder(DataName + QStringLiteral("-ExportedIndex"), chosen);
+    for (const QString& name : IndexNames) {
+        // Two names may give one file name ("a/b" and "a_b"); the later one
+        // gets a numbered name instead of replacing the earlier file.
+        const QString path = Fi_Module::mFiMod_CreateUniqueFile(safeFileName(name), target);
+        writeTerms(path, IndexDictionary.value(name));
+        ThrottledYield::yield();
+    }
+    dialogs.message(DataName + QStringLiteral("を書き出しました。"));
+}
