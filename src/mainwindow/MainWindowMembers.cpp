@@ -6,7 +6,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "canvas/NewSmartCanvas.h"
-#include "mainwindow/FormPictures.h"
+#include "app/AppResources.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
 #include "platform/PageView.h"
@@ -174,7 +174,7 @@ BevelButton* pictureButton(const QPixmap& picture)
 
 BevelButton* MainWindow::newPrevPageBV()
 {
-    BevelButton* button = pictureButton(FormPictures::GoBacksmall());
+    BevelButton* button = pictureButton(AppResources::GoBacksmall());
     place(button, filesTab(), {395, 35, 40, 22}, Left | Top);
     button->hide();
     const int index = m_PrevPageBV.add(button);
@@ -185,7 +185,7 @@ BevelButton* MainWindow::newPrevPageBV()
 
 BevelButton* MainWindow::newNextPageBV()
 {
-    BevelButton* button = pictureButton(FormPictures::GoForwardsmall());
+    BevelButton* button = pictureButton(AppResources::GoForwardsmall());
     place(button, filesTab(), {438, 35, 40, 22}, Left | Top);
     button->hide();
     const int index = m_NextPageBV.add(button);
@@ -196,7 +196,7 @@ BevelButton* MainWindow::newNextPageBV()
 
 BevelButton* MainWindow::newLaunchBV()
 {
-    BevelButton* button = pictureButton(FormPictures::Launch22());
+    BevelButton* button = pictureButton(AppResources::Launch22());
     place(button, filesTab(), {612, 35, 30, 22}, Left | Top);
     button->hide();
     const int index = m_LaunchBV.add(button);
@@ -218,7 +218,7 @@ QLineEdit* MainWindow::newPageNumTF()
 
 BevelButton* MainWindow::newCameraBV()
 {
-    BevelButton* button = pictureButton(FormPictures::camera());
+    BevelButton* button = pictureButton(AppResources::camera());
     place(button, filesTab(), {646, 35, 30, 22}, Left | Top);
     button->hide();
     const int index = m_CameraBV.add(button);
@@ -240,7 +240,7 @@ QCheckBox* MainWindow::newCanvasCB()
 
 BevelButton* MainWindow::newPageSizeSeg()
 {
-    BevelButton* button = pictureButton(FormPictures::cmd_FillHeight());
+    BevelButton* button = pictureButton(AppResources::cmd_FillHeight());
     place(button, filesTab(), {579, 35, 30, 22}, Left | Top);
     button->hide();
     const int index = m_PageSizeSeg.add(button);

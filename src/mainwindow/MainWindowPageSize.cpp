@@ -2,7 +2,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "canvas/NewSmartCanvas.h"
-#include "mainwindow/FormPictures.h"
+#include "app/AppResources.h"
 #include "mainwindow/PerTab.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
@@ -43,12 +43,12 @@ void MainWindow::PageSizeSeg_Action(int index)
 {
     BevelButton* button = PageSizeSeg(index);
     int& displayMode = perTab(pDisplayMode, index, "pDisplayMode");
-    if (button->picture().cacheKey() == FormPictures::cmd_FillWidth().cacheKey()) {
+    if (button->picture().cacheKey() == AppResources::cmd_FillWidth().cacheKey()) {
         displayMode = 0;
-        button->setPicture(FormPictures::cmd_FillHeight());
+        button->setPicture(AppResources::cmd_FillHeight());
     } else {
         displayMode = 1;
-        button->setPicture(FormPictures::cmd_FillWidth());
+        button->setPicture(AppResources::cmd_FillWidth());
     }
     // The pressed state is what the package settings store: it follows the
     // choice, so that the tab opens next time as the user left it.

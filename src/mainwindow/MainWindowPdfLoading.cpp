@@ -2,7 +2,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "data/DataObject.h"
-#include "mainwindow/FormPictures.h"
+#include "app/AppResources.h"
 #include "mainwindow/PerTab.h"
 #include "platform/BevelButton.h"
 #include "platform/PageView.h"
@@ -49,6 +49,6 @@ void MainWindow::mPDFtb_mLoadPDF(const QString& pdf, int tab)
     const bool fitWidth = data.PkgPref.size() > 2 && data.PkgPref.at(2) == 1;
     PageSizeSeg(tab)->setValue(fitWidth);
     perTab(pDisplayMode, tab, "pDisplayMode") = fitWidth ? 1 : 0;
-    PageSizeSeg(tab)->setPicture(fitWidth ? FormPictures::cmd_FillWidth() : FormPictures::cmd_FillHeight());
+    PageSizeSeg(tab)->setPicture(fitWidth ? AppResources::cmd_FillWidth() : AppResources::cmd_FillHeight());
     mSetImageSize(tab);
 }

@@ -1,0 +1,283 @@
+// The PDF page view: one page at a time, moves and their history, scaling,
+// find and selection, and its page cache. PDFs are made by the test; page i
+// shows "Page i+1".
+#include "platform/PageView.h"
+#include "support/core/PdfFixture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPdfDocument>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class PageViewTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QPdfDocument document;
+    PageView view;
+
+    void open(int pages, QSizeF pointSize = QSizeF(595, 842))
+    {
+        const QString path = dir.filePath(QStringLiteral("book.pdf"));
+        ASSERT_TRUE(PdfFixture::write(path, pages, QStringLiteral("Page"), pointSize));
+        ASSERT_EQ(document.load(path), QPdfDocument::Error::None);
+        view.resize(600, 430);
+        view.show();
+        view.setDocument(&document);
+        QApplication::processEvents();
+    }
+
+    int scrollY() const { return view.verticalScrollBar()->value(); }
+    int maxScrollY() const { return view.verticalScrollBar()->maximum(); }
+};
+
+void mouse(QWidget* target, QEvent::Type type, QPoint at)
+{
+    QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+TEST_F(PageViewTest, MovesShowOnePageAndNeverLeaveTheDocument)
+{
+    open(10);
+    EXPECT_EQ(view.pageCount(), 10);
+    EXPECT_EQ(view.currentPage(), 0);
+    const struct {
+        const char* move;
+        std::function<void()> run;
+        int page;
+    } steps[] = {
+        {"go to 4", [&] { view.goToPage(4); }, 4},
+        {"next", [&] { view.goToNextPage(); }, 5},
+        {"previous", [&] { view.goToPreviousPage(); }, 4},
+        {"last", [&] { view.goToLastPage(); }, 9},
+        {"next at the last page", [&] { view.goToNextPage(); }, 9},
+        {"past the end is ignored", [&] { view.goToPage(10); }, 9},
+        {"negative is ignored", [&] { view.goToPage(-1); }, 9},
+        {"first", [&] { view.goToFirstPage(); }, 0},
+        {"previous at the first page", [&] { view.goToPreviousPage(); }, 0},
+    };
+    int changes = 0;
+    QObject::connect(&view, &PageView::currentPageChanged, [&changes] { ++changes; });
+    for (const auto& step : steps) {
+        step.run();
+        EXPECT_EQ(view.currentPage(), step.page) << step.move;
+    }
+    EXPECT_EQ(changes, 5);  // only moves that changed the page
+}
+
+TEST_F(PageViewTest, ADestinationPutsItsPointAtTheTopOfTheView)
+{
+    open(5);
+    view.setScaleFactor(2.0);
+    ASSERT_EQ(view.rowSizeForPage(3), QSizeF(1190, 1684));
+    view.goToDestination(3, QPointF(0, 842));  // top of the page
+    EXPECT_EQ(view.currentPage(), 3);
+    EXPECT_EQ(scrollY(), 0);
+    view.goToDestination(3, QPointF(0, 421));  // halfway down
+    EXPECT_EQ(scrollY(), 842);
+    EXPECT_DOUBLE_EQ(view.currentLocation().y(), 421);
+    view.goToDestination(3, QPointF(0, 0));  // bottom: as far as the page goes
+    EXPECT_EQ(scrollY(), maxScrollY());
+    EXPECT_EQ(maxScrollY(), 1684 - 430);
+    view.goToPage(4);  // a page is shown from its top
+    EXPECT_EQ(scrollY(), 0);
+}
+
+TEST_F(PageViewTest, ScrollingAScreenStaysInThePageUntilItsEdge)
+{
+    open(3);
+    view.setScaleFactor(1.0);
+    view.goToPage(1);
+    view.scrollPageDown();
+    EXPECT_EQ(view.currentPage(), 1);
+    EXPECT_GT(scrollY(), 0);
+    while (scrollY() < maxScrollY())
+        view.scrollPageDown();
+    view.scrollPageDown();  // at the bottom: the next page from its top
+    EXPECT_EQ(view.currentPage(), 2);
+    EXPECT_EQ(scrollY(), 0);
+    view.scrollPageUp();  // at the top: the previous page from its bottom
+    EXPECT_EQ(view.currentPage(), 1);
+    EXPECT_EQ(scrollY(), maxScrollY());
+}
+
+TEST_F(PageViewTest, ScaleFitsThePageOrItsWidth)
+{
+    open(2);
+    view.setAutoScales(true);
+    EXPECT_NEAR(view.scaleFactor(), 430.0 / 842, 1e-9);  // the whole page shows
+    view.resize(600, 2000);
+    EXPECT_NEAR(view.scaleFactor(), 600.0 / 595, 1e-9);  // it refits when resized
+    view.resize(600, 430);
+    view.fitWidth();
+    EXPECT_FALSE(view.autoScales());
+    EXPECT_NEAR(view.rowSizeForPage(0).width(), 600, 1e-6);
+    view.setScaleFactor(1.5);
+    EXPECT_EQ(view.rowSizeForPage(1), QSizeF(595 * 1.5, 842 * 1.5));
+    view.setScaleFactor(0);  // not a scale: ignored
+    EXPECT_DOUBLE_EQ(view.scaleFactor(), 1.5);
+}
+
+TEST_F(PageViewTest, HistoryWalksBackAndForthThroughMoves)
+{
+    open(10);
+    view.setScaleFactor(1.0);
+    EXPECT_FALSE(view.canGoBack());
+    view.goToPage(2);
+    view.goToPage(5);
+    view.scrollPageDown();  // the reader scrolls within page 5 before leaving it
+    const int scrolled = scrollY();
+    view.goToPage(7);
+    view.goBack();
+    EXPECT_EQ(view.currentPage(), 5);
+    EXPECT_EQ(scrollY(), scrolled);
+    view.goBack();
+    EXPECT_EQ(view.currentPage(), 2);
+    view.goForward();
+    EXPECT_EQ(view.currentPage(), 5);
+    EXPECT_TRUE(view.canGoForward());
+    view.goToPage(1);  // a new move drops what lay ahead
+    EXPECT_FALSE(view.canGoForward());
+    view.goBack();
+    EXPECT_EQ(view.currentPage(), 5);
+    view.goBack();
+    view.goBack();
+    view.goBack();  // past the start: stays at the first place
+    EXPECT_EQ(view.currentPage(), 0);
+    EXPECT_FALSE(view.canGoBack());
+}
+
+TEST_F(PageViewTest, FindWalksTheHitsInOrderIgnoringCase)
+{
+    open(12);
+    // "page 1" stands on pages 1, 10, 11 and 12.
+    QList<int> pages;
+    PageSelection hit;
+    while ((hit = PageView::findString(&document, QStringLiteral("page 1"), hit)).isValid()) {
+        pages << hit.page;
+        EXPECT_EQ(hit.text, QStringLiteral("Page 1"));
+        EXPECT_FALSE(hit.bounds.isEmpty());
+        ASSERT_LT(pages.size(), 10);
+    }
+    EXPECT_EQ(pages, (QList<int>{0, 9, 10, 11}));
+    const struct {
+        const char* text;
+        Qt::CaseSensitivity sensitivity;
+        int page;
+    } cases[] = {
+        {"PAGE 7", Qt::CaseInsensitive, 6},
+        {"PAGE 7", Qt::CaseSensitive, -1},
+        {"Page 7", Qt::CaseSensitive, 6},
+        {"nowhere", Qt::CaseInsensitive, -1},
+        {"", Qt::CaseInsensitive, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PageView::findString(&document, QString::fromUtf8(c.text), {}, c.sensitivity).page, c.page)
+            << c.text;
+    EXPECT_FALSE(PageView::findString(nullptr, QStringLiteral("Page"), {}).isValid());
+}
+
+TEST_F(PageViewTest, AHitIsHighlightedAndBroughtIntoView)
+{
+    open(6);
+    view.setScaleFactor(3.0);
+    PageSelection hit = PageView::findString(&document, QStringLiteral("page 4"), {});
+    ASSERT_TRUE(hit.isValid());
+    hit.color = QColor::fromRgbF(1.0, 0.5, 0.2, 1.0);
+    int changed = 0;
+    QObject::connect(&view, &PageView::selectionChanged, [&changed] { ++changed; });
+    view.setCurrentSelection(hit);
+    view.goToSelection(hit);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(view.currentPage(), 3);
+    EXPECT_EQ(view.selectionText(), QStringLiteral("Page 4"));
+    EXPECT_EQ(view.currentSelection().color, hit.color);
+    // The hit lies within the part of the page on screen.
+    const QRectF box = hit.bounds.first().boundingRect();
+    const double top = box.top() * 3.0 - scrollY();
+    EXPECT_GE(top, 0);
+    EXPECT_LE(top + box.height() * 3.0, 430);
+    // The highlight is painted over the page.
+    const QImage plain = view.grab().toImage();
+    view.clearSelection();
+    EXPECT_TRUE(view.selectionText().isEmpty());
+    EXPECT_NE(view.grab().toImage(), plain);
+}
+
+TEST_F(PageViewTest, DraggingOverThePageSelectsItsText)
+{
+    open(3);
+    view.setScaleFactor(1.0);
+    view.goToPage(2);
+    // "Page 3" lies between x 74 and 151, y 126 and 149; the page is centred in the view.
+    const int left = (600 - 595) / 2;
+    QWidget* surface = view.viewport();
+    mouse(surface, QEvent::MouseButtonPress, QPoint(left + 76, 137));
+    mouse(surface, QEvent::MouseMove, QPoint(left + 150, 137));
+    mouse(surface, QEvent::MouseButtonRelease, QPoint(left + 150, 137));
+    EXPECT_EQ(view.selectionText().trimmed(), QStringLiteral("Page 3"));
+    EXPECT_EQ(view.currentSelection().page, 2);
+    // The next find starts after the user's selection.
+    EXPECT_FALSE(PageView::findString(&document, QStringLiteral("page"), view.currentSelection()).isValid());
+    // A click without a drag clears it.
+    mouse(surface, QEvent::MouseButtonPress, QPoint(left + 300, 400));
+    mouse(surface, QEvent::MouseButtonRelease, QPoint(left + 300, 400));
+    EXPECT_FALSE(view.currentSelection().isValid());
+}
+
+TEST_F(PageViewTest, SteppingShowsPagesRenderedAheadFromTheCache)
+{
+    open(8);
+    view.setAutoScales(true);
+    view.goToPage(3);
+    view.repaint();
+    QApplication::processEvents();  // renders the neighbours while idle
+    const int rendered = view.renderCount();
+    view.goToNextPage();
+    view.repaint();
+    EXPECT_EQ(view.renderCount(), rendered);
+    view.goToPreviousPage();
+    view.repaint();
+    EXPECT_EQ(view.renderCount(), rendered);
+    // A new scale renders afresh.
+    view.setScaleFactor(2.0);
+    view.repaint();
+    EXPECT_GT(view.renderCount(), rendered);
+}
+
+TEST_F(PageViewTest, WithoutADocumentEveryCommandDoesNothing)
+{
+    view.resize(600, 430);
+    view.show();
+    view.goToPage(0);
+    view.goToNextPage();
+    view.scrollPageDown();
+    view.goBack();
+    view.fitWidth();
+    view.setCurrentSelection(PageSelection{0, 0, 4, QStringLiteral("Page"), {}, {}});
+    view.repaint();
+    EXPECT_EQ(view.currentPage(), -1);
+    EXPECT_EQ(view.pageCount(), 0);
+    EXPECT_TRUE(view.rowSizeForPage(0).isEmpty());
+    // A document that goes away leaves the view empty.
+    auto gone = std::make_unique<QPdfDocument>();
+    const QString path = dir.filePath(QStringLiteral("gone.pdf"));
+    ASSERT_TRUE(PdfFixture::write(path, 2));
+    gone->load(path);
+    view.setDocument(gone.get());
+    EXPECT_EQ(view.currentPage(), 0);
+    gone.reset();
+    view.repaint();
+    EXPECT_EQ(view.document(), nullptr);
+    EXPECT_EQ(view.currentPage(), -1);
+}
