@@ -12,6 +12,7 @@
 #include "platform/core/Dialogs.h"
 #include "platform/core/Errors.h"
 #include "platform/core/EventLoop.h"
+#include "platform/PagePanel.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -50,14 +51,6 @@ void writePdfFolderFile(const QString& path, const QString& folder)
     file.write(folder.toUtf8() + '\n');
     if (!file.commit())
         throw IOError(QStringLiteral("The file PDFfolder could not be written."));
-}
-
-// Turns a main window's page panel to its file page, the library's file list;
-// its data tabs stay open and the window is not brought forward.
-void showFilePage(MainWindow* window)
-{
-    if (QWidget* pages = window->findChild<QWidget*>(QStringLiteral("TB")))
-        pages->setProperty("currentIndex", 0);
 }
 
 // Places every main window, in order, on screen `screenIndex`. The event loop
@@ -134,7 +127,9 @@ bool App::_FileOpen_Action()
         mNewMainWindow();
         return true;
     }
-    showFilePage(window);
+    // The file page, the library's list; the data tabs stay open, the tab
+    // panel follows, and the window is not brought forward.
+    window->TB()->setValue(0);
     return true;
 }
 

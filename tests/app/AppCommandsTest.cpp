@@ -7,6 +7,8 @@
 #include "mainwindow/MainWindow.h"
 #include "modules/ThisAppliModule.h"
 #include "packages/PkgManagerWin.h"
+#include "platform/PagePanel.h"
+#include "platform/TabPanel.h"
 #include "support/app/AppSession.h"
 
 #include <QApplication>
@@ -131,12 +133,28 @@ TEST_F(AppCommands, CloseMainWindowClosesTheCaptureWindowWhileItIsShown)
     EXPECT_EQ(session.windowCount(), 0);
 }
 
-TEST_F(AppCommands, OpenKeepsTheCurrentWindowAndOpensNoOther)
+TEST_F(AppCommands, OpenShowsTheFilePageOfTheCurrentWindow)
 {
+    app->mNewMainWindow();
+    MainWindow* other = session.window(1);
+    other->TB()->appendPage();
+    other->PDFTb()->appendTab(QStringLiteral("1"));
+    other->PDFTb()->setValue(1);
     MainWindow* window = session.window(0);
-    EXPECT_TRUE(choose(QStringLiteral("FileOpen")));
-    EXPECT_EQ(session.windowCount(), 1);
-    EXPECT_EQ(session.window(0), window);
+    window->Event_Activate();
+    // Two data tabs, as opening packages adds them; the second is in front.
+    for (int i = 1; i <= 2; ++i) {
+        window->TB()->appendPage();
+        window->PDFTb()->appendTab(QString::number(i));
+    }
+    window->PDFTb()->setValue(2);
+    ASSERT_EQ(window->TB()->value(), 2);
+    EXPECT_TRUE(choose(QStringLiteral("FileOpen"), window));
+    EXPECT_EQ(window->TB()->value(), 0);
+    EXPECT_EQ(window->PDFTb()->value(), 0);
+    EXPECT_EQ(window->TB()->panelCount(), 3) << "the data tabs stay open";
+    EXPECT_EQ(other->TB()->value(), 1) << "only the current window";
+    EXPECT_EQ(session.windowCount(), 2);
 }
 
 TEST_F(AppCommands, OpenWithNoMainWindowOpensOne)
