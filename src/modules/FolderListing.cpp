@@ -23,7 +23,8 @@ constexpr qint64 kUnnumbered = 1000000;
 // program forms from it would reach the entry again.
 QString decodedName(const std::filesystem::path& entry, const QString& folder)
 {
-    const std::string& bytes = entry.filename().native();
+    // filename() is a temporary: keep its bytes while they are read.
+    const std::string bytes = entry.filename().native();
     const QString name = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
     if (name.toUtf8() != QByteArray(bytes.data(), qsizetype(bytes.size())))
         throw IOError(QStringLiteral("The folder \"%1\" holds an item whose name is not valid UTF-8 (\"%2\"). "
