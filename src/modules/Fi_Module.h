@@ -60,4 +60,25 @@ void mFiMod_SortFiArray(QStringList& list);
 // where it was.
 QString mFiMod_MoveFileOrFolderTo(const QString& item, const QString& destination);
 
+// --- Aliases ------------------------------------------------------------------
+// An alias or bookmark file is a symbolic link to the target's absolute path;
+// a link whose target is missing is a broken alias.
+
+// Writes a bookmark (a link) to `target` into `folder`, named as the target and
+// made unique there. True when it was written; otherwise "Failed: " and the
+// reason have been shown and the result is false.
+bool mFiMod_MakeMacAlias(const QString& target, const QString& folder);
+// Writes an alias (a link) to the file `target` into `folder`, named as the
+// target and made unique there, and asks the desktop to show it. Reports
+// nothing; returns the new alias's path, or an empty path when none was made.
+QString mFiMod_MakeAliasAt(const QString& target, const QString& folder);
+// Asks the file manager to refresh `item` and its folder. No file manager here
+// takes such requests, so it does nothing.
+void UpdateItemInFinder(const QString& item);
+// Sends a file-manager event about `item`; false when it was not sent (always here).
+bool sendItemAE(const QString& eventClass, const QString& eventID, const QString& targetSignature,
+                const QString& item);
+// Whether the file manager takes scripted events: never here.
+bool FinderSupportsOSL();
+
 } // namespace Fi_Module

@@ -1,0 +1,91 @@
+// Aliases and bookmark files, made as symbolic links to the target.
+#include "modules/Fi_Module.h"
+#include "modules/UniqueFileName.h"
+
+#include "platform/core/Dialogs.h"
+#include "platform/core/Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace Fi_Module {
+
+namespace {
+
+void requireTargetAndFolder(const QString& target, const QString& folder)
+{
+    if (target.isEmpty() || folder.isEmpty())
+        throw NilObjectError(QStringLiteral("No target or no folder was given for an alias."));
+}
+
+// Makes a link to `target` in `folder` under the target's name made unique;
+// the link is made in one step, so a name taken meanwhile is never replaced.
+// Throws IOError when the link cannot be made.
+QString makeLink(const QString& target, const QString& folder)
+{
+    const QFileInfo targetInfo(target);
+    if (!targetInfo.exists())
+        throw IOError(QStringLiteral("\"%1\" does not exist.").arg(target));
+    const QByteArray pointsTo = QFile::encodeName(targetInfo.absoluteFilePath());
+    const QString name = UniqueFileName::take(targetInfo.fileName(), folder, [&](const QString& path) {
+        if (::symlink(pointsTo.constData(), QFile::encodeName(path).constData()) == 0)
+            return UniqueFileName::Attempt::Taken;
+        if (errno == EEXIST)
+            return UniqueFileName::Attempt::Exists;
+        throw IOError(QStringLiteral("Cannot write \"%1\": %2")
+                          .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    });
+    return QDir(folder).filePath(name);
+}
+
+} // namespace
+
+bool mFiMod_MakeMacAlias(const QString& target, const QString& folder)
+{
+    requireTargetAndFolder(target, folder);
+    try {
+        makeLink(target, folder);
+        return true;
+    } catch (const IOError& error) {
+        Dialogs::instance().message(QStringLiteral("Failed: ") + error.reason());
+        return false;
+    }
+}
+
+QString mFiMod_MakeAliasAt(const QString& target, const QString& folder)
+{
+    requireTargetAndFolder(target, folder);
+    QString alias;
+    try {
+        alias = makeLink(target, folder);
+    } catch (const IOError&) {
+        return {};   // this kind of alias reports nothing; the caller sees the empty path
+    }
+    UpdateItemInFinder(alias);
+    return alias;
+}
+
+void UpdateItemInFinder(const QString& item)
+{
+    if (sendItemAE(QStringLiteral("fndr"), QStringLiteral("fupd"), QStringLiteral("MACS"),
+                   QFileInfo(item).absolutePath()))
+        sendItemAE(QStringLiteral("fndr"), QStringLiteral("fupd"), QStringLiteral("MACS"), item);
+}
+
+bool sendItemAE(const QString&, const QString&, const QString&, const QString&)
+{
+    // Linux file managers watch their folders themselves: there is no one to tell.
+    return false;
+}
+
+bool FinderSupportsOSL()
+{
+    return false;
+}
+
+} // namespace Fi_Module
