@@ -164,6 +164,7 @@ TEST_F(DataTest, BadPageTablesOpenWithWhatCanBeRead)
         QStringList rows;
     } cases[] = {
         {"empty", QByteArray(""), {}, {}},
+        {"labels only", QByteArray("1\t\n2\t \t<<x>>\n"), {"1", "2"}, {}},
         {"no tab anywhere", QByteArray("12\n13\r\n\n"), {}, {}},
         {"byte-order mark", QByteArray("\xEF\xBB\xBF" "5\ttext"), {"5"}, {"5|     text|0"}},
         {"invalid UTF-8", QByteArray("1\tcaf\xE9 \xFF\n2\tok\n"), {"1", "2"},
@@ -183,6 +184,19 @@ TEST_F(DataTest, BadPageTablesOpenWithWhatCanBeRead)
         EXPECT_TRUE(model.TableItem.isEmpty());
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST(DataObject, ANewObjectIsEmptyWithFourZeroSettings)
+{
+    DataObject data;
+    data.IndexDictionary.setValue("left over", "x\t1");
+    data.pPDFScaleFactor = 2.5;
+    data.Constructor();
+    EXPECT_EQ(data.IndexDictionary.count(), 0);
+    EXPECT_EQ(data.pPDFScaleFactor, 0.0);
+    EXPECT_EQ(data.PkgPref, QList<qint64>({0, 0, 0, 0}));
+    EXPECT_TRUE(data.PageName.isEmpty() && data.SearchResult.isEmpty() && data.IndexNames.isEmpty());
+    EXPECT_TRUE(data.PDFFi.isEmpty() && data.DataPackageFi.isEmpty() && !data.PDFDocuement && !data.PDFView);
 }
 
 TEST(PackageReader, DataNameDropsTheFirstPkgInAnyCase)
