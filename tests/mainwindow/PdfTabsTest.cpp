@@ -1,0 +1,305 @@
+// Data tabs on the right half: a PDF opened into a new tab with its own page
+// view and tool row, the page-size toggle and its fits, and the switch between
+// the PDF view and the page canvas.
+#include "app/AppResources.h"
+#include "canvas/NewSmartCanvas.h"
+#include "data/DataObject.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/BevelButton.h"
+#include "platform/PageView.h"
+#include "platform/PagePanel.h"
+#include "platform/TabPanel.h"
+#include "support/app/AppSession.h"
+#include "support/core/PdfFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfDocument>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kRightHalf{QStringLiteral("PDFView"),  QStringLiteral("NextPageBV"), QStringLiteral("PrevPageBV"),
+                             QStringLiteral("PageSizeSeg"), QStringLiteral("LaunchBV"), QStringLiteral("FindTF"),
+                             QStringLiteral("PageNumTF"), QStringLiteral("CameraBV"),  QStringLiteral("CanvasCB"),
+                             QStringLiteral("ViewCanvas")};
+
+QRect windowRect(const MainWindow* w, const QWidget* control)
+{
+    return QRect(control->mapTo(w->content(), QPoint(0, 0)), control->size());
+}
+
+QStringList readLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+class PdfTabs : public ::testing::Test {
+protected:
+    AppSession session;
+    MainWindow* w = nullptr;
+
+    void SetUp() override
+    {
+        w = session.window(0);
+        ASSERT_NE(w, nullptr);
+    }
+
+    // A package folder in the library with a PDF of `pages` pages ("<name> 1"...);
+    // no PDF when `pages` is 0.
+    QString makePackage(const QString& folderName, int pages, QSizeF pointSize = QSizeF(595, 842))
+    {
+        const QString folder = session.home.activeData() + QLatin1Char('/') + folderName;
+        QDir().mkpath(folder);
+        if (pages > 0)
+            PdfFixture::write(folder + QStringLiteral("/book.pdf"), pages, folderName, pointSize);
+        return folder;
+    }
+
+    // Opens a package as the data tabs do: the tab's elements, its page on the
+    // left with its controls, then its PDF tab; finally both panels turn to it.
+    int openTab(const QString& folder, const QString& pdf, qint64 pageSizeSetting = 0)
+    {
+        auto data = std::make_shared<DataObject>();
+        data->Constructor();
+        data->DataPackageFi = folder;
+        data->PkgPref[2] = pageSizeSetting;
+        w->pProtectPref = true;
+        const int b = w->TB()->panelCount();
+        w->pCurrentIDIndex = b;
+        QWidget* page = w->TB()->appendPage();
+        for (QWidget* member : QList<QWidget*>{w->newLB(), w->newSearchBT(), w->newSearchObjectPU(),
+                                               w->newSearchTF(), w->newWaitST(), w->newSearchObjectPUNum(),
+                                               w->newLabel1(), w->newLabel2(), w->newShowIndexBV()})
+            w->placeOnPage(member, page);
+        w->pDataFolFi.append(folder);
+        w->pObjPdfFi.append(pdf);
+        w->pSearchCurrentPosition.append(-1);
+        w->pDataObjArr.append(data);
+        w->mOpenPDF(b, 0);
+        w->PDFTb()->setValue(b);
+        w->pProtectPref = false;
+        QApplication::processEvents();
+        return b;
+    }
+
+    int openPackage(const QString& folderName, int pages, qint64 pageSizeSetting = 0,
+                    QSizeF pointSize = QSizeF(595, 842))
+    {
+        const QString folder = makePackage(folderName, pages, pointSize);
+        return openTab(folder, pages > 0 ? folder + QStringLiteral("/book.pdf") : QString(), pageSizeSetting);
+    }
+};
+
+} // namespace
+
+TEST_F(PdfTabs, EachPackageGetsTheNextTabWithItsOwnViewAndArrays)
+{
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(openPackage(QStringLiteral("Book%1.pkg").arg(n), n + 1), n);
+    EXPECT_EQ(w->PDFTb()->panelCount(), 4);
+    EXPECT_EQ(w->pViewMode, (QList<int>{0, 0, 0, 0}));
+    EXPECT_EQ(w->pDisplayMode, (QList<int>{0, 0, 0, 0}));
+    for (const QString& name : kRightHalf)
+        EXPECT_EQ(w->memberCount(name), 4) << qPrintable(name);
+    for (int i = 1; i <= 3; ++i) {
+        const DataObject& data = *w->pDataObjArr.at(i);
+        PageView* view = w->PDFView(i);
+        EXPECT_EQ(w->PDFTb()->caption(i), QStringLiteral("Book%1").arg(i));
+        EXPECT_EQ(view->parentWidget(), w->PDFTb()->page(i));
+        EXPECT_EQ(w->FindTF(i)->parentWidget(), w->PDFTb()->page(i));
+        EXPECT_EQ(data.PDFView, view);
+        EXPECT_EQ(data.PDFDocuement.get(), view->document());
+        EXPECT_EQ(data.PDFFi, w->pObjPdfFi.at(i));
+        EXPECT_EQ(view->pageCount(), i + 1);  // tab i shows package i's PDF
+        const PageSelection hit = PageView::findString(view->document(), QStringLiteral("Book%1.pkg 1").arg(i), {});
+        EXPECT_EQ(hit.page, 0);
+    }
+    // Opening turned both panels to the last tab.
+    EXPECT_EQ(w->PDFTb()->value(), 3);
+    EXPECT_EQ(w->TB()->value(), 3);
+    EXPECT_EQ(w->pCurrentIDIndex, 3);
+    EXPECT_TRUE(w->Timer1()->isActive());
+}
+
+TEST_F(PdfTabs, ANewTabShowsTheWholeFirstPageWithItsToolRow)
+{
+    const int t = openPackage(QStringLiteral("Atlas.pkg"), 4);
+    PageView* view = w->PDFView(t);
+    EXPECT_EQ(view->currentPage(), 0);
+    EXPECT_TRUE(view->autoScales());
+    const QSizeF page = view->rowSizeForPage(0);
+    EXPECT_LE(page.width(), view->width() + 0.5);
+    EXPECT_NEAR(page.height(), view->height(), 0.5);  // a tall page fills the height
+    for (const QString& name : kRightHalf) {
+        QWidget* member = w->findChild<QWidget*>(QStringLiteral("%1(%2)").arg(name).arg(t));
+        ASSERT_NE(member, nullptr) << qPrintable(name);
+        EXPECT_EQ(member->isHidden(), name == QStringLiteral("ViewCanvas")) << qPrintable(name);
+        EXPECT_EQ(windowRect(w, member).topLeft(),
+                  windowRect(w, w->findChild<QWidget*>(name + QStringLiteral("(0)"))).topLeft())
+            << qPrintable(name);
+    }
+    EXPECT_EQ(w->PageSizeSeg(t)->picture().cacheKey(), AppResources::cmd_FillHeight().cacheKey());
+    EXPECT_FALSE(w->PageSizeSeg(t)->value());
+    EXPECT_FALSE(w->CanvasCB(t)->isChecked());
+    EXPECT_FALSE(view->antiAlias());  // AntiAliasCB is never checked
+    EXPECT_EQ(windowRect(w, view), QRect(393, 61, 600, 430));
+}
+
+TEST_F(PdfTabs, CaptionsComeFromThePackageName)
+{
+    const struct {
+        const char* folder;
+        const char* caption;
+    } cases[] = {
+        {"Book.pkg", "Book"},
+        {"Vol.pkg.pkg", "Vol"},
+        {".pkg", "3"},  // an empty name: the tab's number
+        {"Mixed.PKG", "Mixed"},
+        {"Grammaire.pkg", "Grammaire"},
+    };
+    for (const auto& c : cases) {
+        const int t = openPackage(QString::fromUtf8(c.folder), 1);
+        EXPECT_EQ(w->PDFTb()->caption(t), QString::fromUtf8(c.caption)) << c.folder;
+    }
+}
+
+TEST_F(PdfTabs, ANewTabInAnEnlargedWindowGetsTheEnlargedViewSize)
+{
+    const int bar = w->height() - w->content()->height();
+    w->resize(1300, 700 + bar);
+    QApplication::processEvents();
+    const int t = openPackage(QStringLiteral("Wide.pkg"), 2);
+    EXPECT_EQ(w->PDFView(0)->size(), QSize(900, 630));
+    EXPECT_EQ(w->PDFView(t)->size(), QSize(900, 630));
+    w->resize(1000, 500 + bar);
+    QApplication::processEvents();
+    EXPECT_EQ(w->PDFView(t)->size(), QSize(600, 430));  // and follows the window
+}
+
+TEST_F(PdfTabs, TheFitWidthToggleScalesByTheWholeRowWidthAndIsSaved)
+{
+    // A page 612.4 points wide in a 600-point view: scale 600 / 612.
+    const int t = openPackage(QStringLiteral("Letter.pkg"), 3, 0, QSizeF(612.4, 792));
+    const QString settings = w->pDataFolFi.at(t) + QStringLiteral("/PkgSettings.txt");
+    ASSERT_FALSE(QFile::exists(settings));  // opening writes nothing
+    PageView* view = w->PDFView(t);
+    ASSERT_EQ(std::trunc(view->document()->pagePointSize(0).width()), 612);
+
+    w->PageSizeSeg(t)->click();
+    EXPECT_EQ(w->pDisplayMode.at(t), 1);
+    EXPECT_EQ(w->PageSizeSeg(t)->picture().cacheKey(), AppResources::cmd_FillWidth().cacheKey());
+    EXPECT_FALSE(view->autoScales());
+    EXPECT_DOUBLE_EQ(view->scaleFactor(), 600.0 / 612);
+    EXPECT_EQ(readLines(settings), (QStringList{"0", "1", "1", "0"}));
+
+    w->PageSizeSeg(t)->click();
+    EXPECT_EQ(w->pDisplayMode.at(t), 0);
+    EXPECT_EQ(w->PageSizeSeg(t)->picture().cacheKey(), AppResources::cmd_FillHeight().cacheKey());
+    EXPECT_TRUE(view->autoScales());
+    EXPECT_EQ(readLines(settings), (QStringList{"0", "1", "0", "0"}));
+}
+
+TEST_F(PdfTabs, AStoredFitWidthOpensTheTabFittedToItsWidth)
+{
+    const int t = openPackage(QStringLiteral("Stored.pkg"), 2, 1);
+    EXPECT_TRUE(w->PageSizeSeg(t)->value());
+    EXPECT_EQ(w->pDisplayMode.at(t), 1);
+    EXPECT_EQ(w->PageSizeSeg(t)->picture().cacheKey(), AppResources::cmd_FillWidth().cacheKey());
+    EXPECT_DOUBLE_EQ(w->PDFView(t)->scaleFactor(), 600.0 / 595);
+    // Any other stored value opens the tab fitting the page.
+    const int u = openPackage(QStringLiteral("Odd.pkg"), 2, 7);
+    EXPECT_FALSE(w->PageSizeSeg(u)->value());
+    EXPECT_EQ(w->pDisplayMode.at(u), 0);
+}
+
+TEST_F(PdfTabs, SwitchingToTheCanvasAndBackKeepsThePage)
+{
+    const int t = openPackage(QStringLiteral("Switch.pkg"), 6);
+    PageView* view = w->PDFView(t);
+    NewSmartCanvas* canvas = w->ViewCanvas(t);
+    view->goToPage(3);
+    const double scale = view->scaleFactor();
+    const QRect viewPlace = windowRect(w, view);
+
+    w->CanvasCB(t)->click();
+    EXPECT_EQ(w->pViewMode.at(t), 1);
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_EQ(windowRect(w, view), QRect(0, 0, 5, 5));
+    EXPECT_FALSE(canvas->isHidden());
+    EXPECT_TRUE(canvas->isEnabled());
+    EXPECT_EQ(windowRect(w, canvas), viewPlace);
+    EXPECT_TRUE(w->FindTF(t)->isHidden());
+    EXPECT_TRUE(w->Label3()->isHidden());
+
+    w->CanvasCB(t)->click();
+    EXPECT_EQ(w->pViewMode.at(t), 0);
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_EQ(windowRect(w, view), viewPlace);
+    EXPECT_TRUE(canvas->isHidden());
+    EXPECT_FALSE(canvas->isEnabled());
+    EXPECT_EQ(windowRect(w, canvas), QRect(0, 0, 5, 5));
+    EXPECT_EQ(view->currentPage(), 3);
+    EXPECT_DOUBLE_EQ(view->scaleFactor(), scale);
+    EXPECT_FALSE(w->FindTF(t)->isHidden());
+    EXPECT_TRUE(w->Label3()->isHidden());  // gone for good
+}
+
+TEST_F(PdfTabs, WithTheCanvasShownTheToggleFitsOnlyTheCanvas)
+{
+    const int t = openPackage(QStringLiteral("Canvas.pkg"), 2);
+    PageView* view = w->PDFView(t);
+    w->CanvasCB(t)->click();
+    w->PageSizeSeg(t)->click();
+    EXPECT_EQ(w->ViewCanvas(t)->SC_DisplayMode(), 1);
+    EXPECT_TRUE(view->autoScales());  // the hidden view keeps its fit
+    w->PageSizeSeg(t)->click();
+    EXPECT_EQ(w->ViewCanvas(t)->SC_DisplayMode(), 0);
+    // After a resize with the canvas shown, the view returns in the canvas's place.
+    const int bar = w->height() - w->content()->height();
+    w->resize(1200, 600 + bar);
+    QApplication::processEvents();
+    const QRect canvasPlace = windowRect(w, w->ViewCanvas(t));
+    EXPECT_EQ(canvasPlace, QRect(393, 61, 800, 530));
+    w->CanvasCB(t)->click();
+    EXPECT_EQ(windowRect(w, view), canvasPlace);
+}
+
+TEST_F(PdfTabs, ATabWhosePdfCannotBeOpenedIsBuiltAndIgnoresPageCommands)
+{
+    const QString folder = makePackage(QStringLiteral("Broken.pkg"), 0);
+    QFile broken(folder + QStringLiteral("/book.pdf"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("this is not a PDF");
+    broken.close();
+    const int t = openTab(folder, broken.fileName());
+    ASSERT_EQ(session.dialogs.messages.size(), 1);
+    EXPECT_TRUE(session.dialogs.messages.first().contains(broken.fileName()));
+    const int u = openPackage(QStringLiteral("NoPdf.pkg"), 0);  // no PDF: no message
+    EXPECT_EQ(session.dialogs.messages.size(), 1);
+    for (int tab : {t, u}) {
+        EXPECT_EQ(w->PDFView(tab)->currentPage(), -1);
+        EXPECT_EQ(w->pdfViewWithDocument(tab), nullptr);
+        w->PageSizeSeg(tab)->click();
+        w->PageSizeSeg(tab)->click();
+        w->CanvasCB(tab)->click();
+        w->CanvasCB(tab)->click();
+        w->mSetImageSize(tab);
+        EXPECT_EQ(w->pViewMode.at(tab), 0);
+    }
+    EXPECT_EQ(session.dialogs.messages.size(), 1);  // no error reached the user
+    EXPECT_EQ(w->PDFTb()->panelCount(), 3);
+    EXPECT_EQ(w->PDFTb()->value(), u);
+}
