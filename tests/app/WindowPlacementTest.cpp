@@ -3,10 +3,13 @@
 #include "app/WindowPlacement.h"
 #include "editor/EditWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "packages/PkgManagerWin.h"
 #include "support/app/AppSession.h"
 
 #include <QApplication>
 #include <QPointer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -86,16 +89,35 @@ TEST(WindowPlacement, MoveToTheSecondScreenWithOneScreenMovesNothing)
     EXPECT_TRUE(WindowPlacement::availableArea(1).isNull());
 }
 
-TEST(WindowPlacement, WithTheEditorInFrontTheEditorIsPlacedNotTheMainWindows)
+TEST(WindowPlacement, TheEditorAndThePackageManagerPlaceThemselvesWhenInFront)
 {
     AppSession session;
-    App::instance()->_FileEditdata_Action();
-    QPointer<EditWindow> editor = EditWindow::existing();
-    ASSERT_TRUE(editor);
-    editor->setGeometry(300, 200, 500, 300);
-    EXPECT_TRUE(MenuRouter::choose(editor, QStringLiteral("FitToScreen")));
     const QRect area = WindowPlacement::availableArea(0);
-    EXPECT_EQ(editor->geometry(), QRect(area.left() + 10, area.top() + 30, 500, 300));
-    editor->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const struct {
+        const char* command;   // opens the window
+        std::function<QWidget*()> window;
+    } cases[] = {
+        {"FileEditdata", [] { return static_cast<QWidget*>(EditWindow::existing()); }},
+        {"FileDatamanagement", [] { return static_cast<QWidget*>(PkgManagerWin::existing()); }},
+    };
+    for (const auto& c : cases) {
+        App::instance()->mNewMainWindow();
+        MenuRouter::choose(session.window(0), QString::fromLatin1(c.command));
+        QPointer<QWidget> window = c.window();
+        ASSERT_TRUE(window) << c.command;
+        App::instance()->mNewMainWindow();
+        MainWindow* main = session.window(0);
+        main->setGeometry(area.left() + 200, area.top() + 100, 1100, 550);
+        window->setGeometry(area.left() + 300, area.top() + 200, 500, 300);
+
+        EXPECT_TRUE(MenuRouter::choose(window, QStringLiteral("FitToScreen"))) << c.command;
+        EXPECT_EQ(window->geometry(), QRect(area.left() + 10, area.top() + 30, 500, 300)) << c.command;
+        EXPECT_EQ(main->geometry(), QRect(area.left() + 200, area.top() + 100, 1100, 550)) << c.command;
+        EXPECT_TRUE(MenuRouter::choose(window, QStringLiteral("MoveTo2dWin"))) << c.command;
+        EXPECT_EQ(window->geometry(), QRect(area.left() + 10, area.top() + 30, 500, 300)) << "one screen";
+
+        window->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AppSession::resetApp();
+    }
 }
