@@ -165,6 +165,19 @@ public:
     void AddMenuHandlers();
     void Event_EnableMenuItems() override;
 
+    // --- Menu handlers (each returns true: the command is handled) -------------
+    bool _FileExportData_Action();
+    bool _FileExportInde_Action();
+    bool _TabLeft_Action();
+    bool _TabRight_Action();
+    bool _PDFGoback_Action();
+    bool _PDFGoforward_Action();
+    bool _PDFFind_Action();
+    bool _ListExportasbookmark_Action();
+    bool _EditFind_Action();
+    bool _SpecialMinimizewindow_Action();
+    bool _DicAppWinfromPDF_Action();
+
     // Brings the window to the front and activates it.
     void showAndActivate();
     // Closes the window on the application's behalf (the registry has already
@@ -186,6 +199,19 @@ public:
 
     // --- Package settings ---------------------------------------------------
     void mWritePkgSettings(int tab);
+
+    // --- Find in the PDF ------------------------------------------------------
+    // The next occurrence of the find field's text in tab `tab`'s PDF.
+    void mPDFtb_mSearch(int tab);
+
+    // --- Package export -------------------------------------------------------
+    // Exports the package `item`, or the packages directly inside the folder
+    // `item`, into a new folder in a place the user chooses.
+    void mExportData(const QString& item);
+    // Copies the package `item` (its Data.txt and PDF) into `exportFolder`;
+    // anything else is ignored. Files that could not be copied are added to
+    // `failures`.
+    void mExportData_Sub(const QString& item, const QString& exportFolder, QStringList& failures);
 
     // --- Properties, in declaration order -----------------------------------
     // Per-tab arrays: element i belongs to tab i (element 0: the file page).

@@ -1,14 +1,54 @@
-// The screen capture of a page view and the 5K option.
+// The camera button hands a picture of the tab's page view to the capture
+// window; the 5K option (a marker file in the preference folder) asks for a
+// double-size capture that is then halved.
 #include "mainwindow/MainWindow.h"
+
+#include "app/App.h"
+#include "canvas/ScreenShotWindow.h"
+#include "platform/PageView.h"
+#include "platform/core/Errors.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// The marker whose presence alone switches the option on.
+QString fiveKMarker()
+{
+    App* app = App::instance();
+    if (!app || app->pPrefFolder.isEmpty())
+        throw NilObjectError(QStringLiteral("NilObjectException: there is no preference folder."));
+    return QDir(app->pPrefFolder).filePath(QStringLiteral("5K"));
+}
+
+} // namespace
 
 void MainWindow::FiveKCB_Open()
 {
+    if (QFileInfo::exists(fiveKMarker()))
+        FiveKCB()->setChecked(true);
 }
 
 void MainWindow::FiveKCB_Action()
 {
+    const QString marker = fiveKMarker();
+    // Only a ticked box is on; a partly checked one counts as off.
+    if (FiveKCB()->checkState() != Qt::Checked) {
+        QFile::remove(marker);
+        return;
+    }
+    QSaveFile file(marker);
+    if (!file.open(QIODevice::WriteOnly) || file.write("This computer has a 5K screen.\n") < 0 || !file.commit())
+        throw IOError(QStringLiteral("The 5K option could not be saved in ") + marker);
 }
 
-void MainWindow::CameraBV_Action(int)
+void MainWindow::CameraBV_Action(int index)
 {
+    // The tab's own page view is captured (not a fixed rectangle of the
+    // screen), so the picture is exactly the view whatever the window's place.
+    ScreenShotWindow::instance()->mShowCaptureOf(PDFView(index), FiveKCB()->checkState() == Qt::Checked);
 }

@@ -1,14 +1,40 @@
-// The PDF launch button, the maker's logo and the version label.
+// The launch button opens the tab's PDF with the program the desktop assigns
+// to it; the file page shows the maker's logo and the program's version.
 #include "mainwindow/MainWindow.h"
 
-void MainWindow::LaunchBV_Action(int)
+#include "app/App.h"
+#include "app/AppResources.h"
+#include "data/DataObject.h"
+#include "platform/core/Dialogs.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QUrl>
+
+void MainWindow::LaunchBV_Action(int index)
 {
+    // The button's own tab, which is the tab shown.
+    const std::shared_ptr<DataObject> data = pDataObjArr.value(index);
+    const QString pdf = data ? data->PDFFi : QString();
+    if (pdf.isEmpty() || !QFileInfo::exists(pdf)) {
+        Dialogs::instance().message(
+            QStringLiteral("このデータのPDFが見つかりません。\nThe PDF of this data cannot be found."));
+        return;
+    }
+    Dialogs::instance().openUrl(QUrl::fromLocalFile(pdf));
 }
 
-void MainWindow::Canvas1_Paint(QPainter&, const QSize&)
+void MainWindow::Canvas1_Paint(QPainter& g, const QSize& size)
 {
+    // Stretched over the whole canvas; the logo's proportions are not kept.
+    const QPixmap logo = AppResources::Ostrel_Logo();
+    if (logo.isNull())
+        return;
+    g.drawPixmap(QRect(QPoint(0, 0), size), logo, logo.rect());
 }
 
 void MainWindow::VersionST_Open()
 {
+    VersionST()->setText(QStringLiteral("Version %1.%2").arg(App::MajorVersion).arg(App::MinorVersion));
 }

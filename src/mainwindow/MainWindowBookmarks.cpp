@@ -1,0 +1,67 @@
+// List > "Export as bookmark ...": a copy of the tab's PDF on the Desktop whose
+// outline mirrors the tab's page list, one bookmark per row under "Contents".
+// The package's PDF and the one shown in the tab stay as they are.
+#include "mainwindow/MainWindow.h"
+
+#include "app/OutlineWriter.h"
+#include "platform/TabPanel.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/Errors.h"
+#include "platform/core/EventLoop.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QTreeWidget>
+
+bool MainWindow::_ListExportasbookmark_Action()
+{
+    Dialogs& dialogs = Dialogs::instance();
+    dialogs.message(QStringLiteral(
+        "書き出しには数分程度の時間がかかることもあります。作業が終ったら、改めて、ダイアローグでお知らせしますので、このダイアローグを閉じた後、しばらくお待ちください。"));
+    if (PDFTb()->value() == 0)
+        return true;
+
+    // The tab, its PDF and its rows are taken now: switching tabs while the
+    // loop yields does not change what is exported.
+    const int t = pCurrentIDIndex;
+    const QString pdf = pObjPdfFi.value(t);
+    if (pdf.isEmpty() || !QFileInfo::exists(pdf)) {
+        dialogs.message(QStringLiteral("このデータのPDFが見つかりません。\nThe PDF of this data cannot be found."));
+        return true;
+    }
+    // The window may be closed while the loop yields: the list is then gone.
+    const QPointer<QTreeWidget> list = LB(t);
+    const QString pdfName = QFileInfo(pdf).fileName();
+    OutlineWriter writer(pdf);
+    writer.setRootTitle(QStringLiteral("Contents"));
+    const int n = list->topLevelItemCount();
+    for (int i = 0; i < n && list; ++i) {
+        // The list can be rebuilt meanwhile (the index rows switched): rows
+        // that have gone end the outline.
+        const QTreeWidgetItem* row = list->topLevelItem(i);
+        if (!row)
+            break;
+        const qint64 pageIndex = row->data(0, Qt::UserRole).toLongLong();
+        writer.addBookmark(pdfName, row->text(1), int(pageIndex + 1));
+        EventLoop::yield();
+    }
+    if (!list)
+        return true;
+
+    QString copy;
+    try {
+        copy = writer.saveToDesktop();
+    } catch (const IOError&) {
+        dialogs.message(QStringLiteral("Failed to write file."));
+        return true;
+    }
+    dialogs.message(QStringLiteral("ブックマーク付きのPDF `") + QFileInfo(copy).fileName()
+                    + QStringLiteral("を新たにデスクトップに作成しました。"));
+    // Rows whose page the PDF does not have (a page table longer than the
+    // PDF) give no bookmark; the user is told how many were left out.
+    if (writer.skippedCount() > 0)
+        dialogs.message(QStringLiteral("%1 件の行はPDFにないページを指しているため、ブックマークにしませんでした。\n"
+                                       "%1 rows point to pages that the PDF does not have and were left out.")
+                            .arg(writer.skippedCount()));
+    return true;
+}
