@@ -1,5 +1,6 @@
 // Moving a file or a folder tree into another folder.
 #include "modules/Fi_Module.h"
+#include "modules/SafeRename.h"
 #include "modules/TreeCopy.h"
 
 #include "platform/core/Dialogs.h"
@@ -9,9 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -30,21 +28,6 @@ bool isSameOrInside(const QString& folder, const QString& item)
     const QString inner = QFileInfo(folder).canonicalFilePath();
     const QString outer = QFileInfo(item).canonicalFilePath();
     return !inner.isEmpty() && !outer.isEmpty() && (inner == outer || inner.startsWith(outer + u'/'));
-}
-
-// Renames without ever replacing an item that turned up at `to` meanwhile.
-std::error_code renameWithoutReplacing(const QString& from, const QString& to)
-{
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return {};
-    if (errno != EINVAL)
-        return std::error_code(errno, std::generic_category());
-    // A file system without that kind of rename: the name was found free just before.
-    std::error_code error;
-    fs::rename(native(from), native(to), error);
-    return error;
 }
 
 } // namespace
@@ -70,7 +53,7 @@ QString mFiMod_MoveFileOrFolderTo(const QString& item, const QString& destinatio
     if (source.isDir() && !source.isSymLink() && isSameOrInside(destination, source.filePath()))
         throw IOError(QStringLiteral("\"%1\" cannot be moved into itself.").arg(item));
 
-    const std::error_code error = renameWithoutReplacing(source.filePath(), target);
+    const std::error_code error = SafeRename::renameWithoutReplacing(source.filePath(), target);
     if (error == std::errc::cross_device_link)
         TreeCopy::moveByCopy(native(source.filePath()), native(target));
     else if (error)

@@ -17,4 +17,16 @@ QString mThis_RomanChiffer(qint64 n);
 // is not part of a numeral group counts 1.
 qint64 mThis_ArrabicChiffer(const QString& text);
 
+// The folder of the PDF last chosen in the relink dialog (empty for none);
+// the next relink dialog opens there. Kept for the run only.
+extern QString pCurrentDirectory;
+
+// The PDF of the package folder `package`: its first item, in name order,
+// whose name (a live alias's target's name) has the extension "pdf" in any
+// case. When there is none, or it is a broken alias, the user is told and
+// may choose the PDF; the package is then linked to the chosen file, which is
+// returned. A cancel returns the broken alias, or an empty path. Throws
+// IOError when the chosen file cannot be linked; the package is then as it was.
+QString mThis_GetPdfFi(const QString& package);
+
 } // namespace ThisAppliModule

@@ -1,0 +1,176 @@
+#include "modules/FileTypes1.h"
+#include "modules/ThisAppliModule.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/ScriptedDialogs.h"
+#include "support/core/FileTree.h"
+#include "support/core/TempHome.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using ThisAppliModule::mThis_GetPdfFi;
+using ThisAppliModule::pCurrentDirectory;
+
+namespace {
+
+const QString kNoPdf = QStringLiteral("Pdf書類が見つかりません。エイリアスが壊れているようです。");
+const QString kBrokenAlias = QStringLiteral(
+    "Pdf書類が見つかりません。エイリアスが壊れているようです。ダイアローグ上でPDF書類を選択してください。エイリアスの名前：");
+
+// Scripted dialogs that also keep where each file dialog opened and what it showed.
+class RecordingDialogs : public ScriptedDialogs {
+public:
+    QStringList startFolders;
+    QStringList filters;
+    QString chooseFile(const QString& prompt, const QString& filter, const QString& startFolder) override
+    {
+        filters << filter;
+        startFolders << startFolder;
+        return ScriptedDialogs::chooseFile(prompt, filter, startFolder);
+    }
+};
+
+class PackagePdfLookup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        oldDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", home.path().toUtf8() + "/.local/share");
+        FileTypes1::_Initialize();
+        pCurrentDirectory.clear();
+        books = home.path() + QStringLiteral("/Books");
+        library = home.activeData();
+        ASSERT_TRUE(FileTree::write(books, {{"Book.pdf", "%PDF book"}, {"Other.pdf", "%PDF other"},
+                                            {"notes.txt", "notes"}}));
+    }
+    void TearDown() override
+    {
+        qputenv("XDG_DATA_HOME", oldDataHome);
+        pCurrentDirectory.clear();
+    }
+    QString package(const QString& name, const FileTree::Tree& contents)
+    {
+        const QString path = library + u'/' + name;
+        EXPECT_TRUE(FileTree::write(path, contents));
+        return path;
+    }
+    QByteArray linkTo(const QString& path) const { return "-> " + path.toUtf8(); }
+    FileTree::Tree trash() const { return FileTree::read(home.path() + QStringLiteral("/.local/share/Trash/files")); }
+
+    TempHome home;
+    RecordingDialogs dialogs;
+    QByteArray oldDataHome;
+    QString books, library;
+};
+
+} // namespace
+
+TEST_F(PackagePdfLookup, FindsThePdfWithoutAWord)
+{
+    const struct {
+        FileTree::Tree contents;
+        QString expected;   // relative to the package, or absolute
+    } cases[] = {
+        {{{"Data.txt", "i\tx"}, {"Book.pdf", "%PDF copy"}}, "Book.pdf"},
+        {{{"Data.txt", "i\tx"}, {"Book.pdf", linkTo(books + "/Book.pdf")}}, books + "/Book.pdf"},
+        {{{"a.txt", "a"}, {"B.PDF", "%PDF"}, {"c.pdf", "%PDF"}}, "B.PDF"},
+        {{{"x.pdf", linkTo(books + "/notes.txt")}, {"y.pdf", "%PDF"}}, "y.pdf"},
+        {{{"._Book.pdf", "resource fork"}, {"Book.pdf", "%PDF"}}, "Book.pdf"},
+    };
+    for (const auto& c : cases) {
+        const QString pkg = package(QStringLiteral("Case.pkg"), c.contents);
+        const FileTree::Tree before = FileTree::read(pkg);
+        const QString expected = QDir::isAbsolutePath(c.expected) ? c.expected : pkg + u'/' + c.expected;
+        EXPECT_EQ(mThis_GetPdfFi(pkg), expected);
+        EXPECT_EQ(FileTree::read(pkg), before);
+        QDir(pkg).removeRecursively();
+    }
+    EXPECT_TRUE(dialogs.log.isEmpty());
+}
+
+TEST_F(PackagePdfLookup, BrokenAliasIsRelinkedToTheChosenPdf)
+{
+    const QString pkg = package(QStringLiteral("Book.pkg"), {{"Data.txt", "i\tx"}, {"Book.pdf", "-> /gone/Book.pdf"}});
+    dialogs.fileAnswers << books + QStringLiteral("/Book.pdf");
+
+    EXPECT_EQ(mThis_GetPdfFi(pkg), books + QStringLiteral("/Book.pdf"));
+    EXPECT_EQ(dialogs.messages, QStringList{kBrokenAlias + QStringLiteral("Book.pdf")});
+    EXPECT_EQ(dialogs.log.last(), QStringLiteral("chooseFile: "));
+    EXPECT_EQ(dialogs.filters, QStringList{QStringLiteral("application/pdf (*.pdf)")});
+    EXPECT_EQ(dialogs.startFolders, QStringList{home.path()});
+    EXPECT_EQ(FileTree::read(pkg), (FileTree::Tree{{"Data.txt", "i\tx"}, {"Book.pdf", linkTo(books + "/Book.pdf")}}));
+    EXPECT_EQ(trash(), (FileTree::Tree{{"Book.pdf", "-> /gone/Book.pdf"}}));
+    EXPECT_EQ(pCurrentDirectory, books);
+
+    // The next relink dialog opens where the last PDF was chosen.
+    const QString second = package(QStringLiteral("Second.pkg"), {{"Second.pdf", "-> /gone/Second.pdf"}});
+    EXPECT_EQ(mThis_GetPdfFi(second), second + QStringLiteral("/Second.pdf"));
+    EXPECT_EQ(dialogs.startFolders.last(), books);
+    EXPECT_EQ(mThis_GetPdfFi(pkg), books + QStringLiteral("/Book.pdf"));
+}
+
+TEST_F(PackagePdfLookup, NewAliasIsNamedAfterTheChosenPdf)
+{
+    const QString pkg = package(QStringLiteral("Book.pkg"), {{"Old.pdf", "-> /gone/Old.pdf"}});
+    dialogs.fileAnswers << books + QStringLiteral("/Other.pdf");
+    EXPECT_EQ(mThis_GetPdfFi(pkg), books + QStringLiteral("/Other.pdf"));
+    EXPECT_EQ(FileTree::read(pkg), (FileTree::Tree{{"Other.pdf", linkTo(books + "/Other.pdf")}}));
+    EXPECT_EQ(trash(), (FileTree::Tree{{"Old.pdf", "-> /gone/Old.pdf"}}));
+}
+
+TEST_F(PackagePdfLookup, PackageWithoutPdfGetsAnAlias)
+{
+    const QString pkg = package(QStringLiteral("Book.pkg"), {{"Data.txt", "i\tx"}});
+    dialogs.fileAnswers << books + QStringLiteral("/Book.pdf");
+    EXPECT_EQ(mThis_GetPdfFi(pkg), books + QStringLiteral("/Book.pdf"));
+    EXPECT_EQ(dialogs.messages, QStringList{kNoPdf});
+    EXPECT_EQ(FileTree::read(pkg), (FileTree::Tree{{"Data.txt", "i\tx"}, {"Book.pdf", linkTo(books + "/Book.pdf")}}));
+    EXPECT_TRUE(trash().isEmpty());
+}
+
+TEST_F(PackagePdfLookup, PackageNameEndsInSmallPkgAfterARelink)
+{
+    const struct {
+        QString before;
+        QString after;
+    } cases[] = {
+        {QStringLiteral("Book.PKG"), QStringLiteral("Book.pkg")},
+        {QStringLiteral("Vol.pkg copy.pkg"), QStringLiteral("Vol copy.pkg.pkg")},
+        {QStringLiteral("Plain.pkg"), QStringLiteral("Plain.pkg")},
+    };
+    for (const auto& c : cases) {
+        const QString pkg = package(c.before, {{"Book.pdf", "-> /gone/Book.pdf"}});
+        dialogs.fileAnswers << books + QStringLiteral("/Book.pdf");
+        EXPECT_EQ(mThis_GetPdfFi(pkg), books + QStringLiteral("/Book.pdf"));
+        EXPECT_EQ(QDir(library).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{c.after});
+        QDir(library + u'/' + c.after).removeRecursively();
+    }
+}
+
+TEST_F(PackagePdfLookup, CancelLeavesEverythingAsItWas)
+{
+    const QString broken = package(QStringLiteral("Broken.pkg"), {{"Book.pdf", "-> /gone/Book.pdf"}});
+    const QString empty = package(QStringLiteral("Empty.PKG"), {{"Data.txt", "i\tx"}});
+    EXPECT_EQ(mThis_GetPdfFi(broken), broken + QStringLiteral("/Book.pdf"));
+    EXPECT_EQ(mThis_GetPdfFi(empty), QString());
+    EXPECT_EQ(dialogs.messages, (QStringList{kBrokenAlias + QStringLiteral("Book.pdf"), kNoPdf}));
+    EXPECT_EQ(FileTree::read(broken), (FileTree::Tree{{"Book.pdf", "-> /gone/Book.pdf"}}));
+    EXPECT_TRUE(QFileInfo::exists(empty));
+    EXPECT_TRUE(pCurrentDirectory.isEmpty());
+    EXPECT_TRUE(trash().isEmpty());
+}
+
+TEST_F(PackagePdfLookup, AFailedLinkKeepsTheOldAlias)
+{
+    const QString pkg = package(QStringLiteral("Book.PKG"), {{"Book.pdf", "-> /gone/Book.pdf"}});
+    // The chosen file went away before it could be linked.
+    dialogs.fileAnswers << books + QStringLiteral("/Vanished.pdf");
+    EXPECT_THROW(mThis_GetPdfFi(pkg), IOError);
+    EXPECT_EQ(FileTree::read(pkg), (FileTree::Tree{{"Book.pdf", "-> /gone/Book.pdf"}}));
+    EXPECT_TRUE(trash().isEmpty());
+    EXPECT_TRUE(pCurrentDirectory.isEmpty());
+    EXPECT_THROW(mThis_GetPdfFi(QString()), NilObjectError);
+}
