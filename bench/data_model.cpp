@@ -114,6 +114,21 @@ void BM_ContentsSearch(benchmark::State& state)
 }
 BENCHMARK(BM_ContentsSearch)->Unit(benchmark::kMillisecond);
 
+// The first search of a data also prepares its folded texts.
+void BM_ContentsSearchFirstOfData(benchmark::State& state)
+{
+    DataObject& data = readBook().data;
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.pSearchCache = SearchCache();
+        data.SearchResult.clear();
+        state.ResumeTiming();
+        data.mSearchContents(QStringLiteral("ELEVE 09999"));
+        benchmark::DoNotOptimize(data.SearchResult.size());
+    }
+}
+BENCHMARK(BM_ContentsSearchFirstOfData)->Unit(benchmark::kMillisecond);
+
 void BM_ChapterNameSearch(benchmark::State& state)
 {
     DataObject& data = readBook().data;
@@ -132,6 +147,18 @@ void BM_IndexSearchLastTerm(benchmark::State& state)
         benchmark::DoNotOptimize(data.mSearchIndex(QStringLiteral("Terms"), QStringLiteral("term09999")));
 }
 BENCHMARK(BM_IndexSearchLastTerm)->Unit(benchmark::kMillisecond);
+
+void BM_IndexSearchFirstOfData(benchmark::State& state)
+{
+    DataObject& data = readBook().data;
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.pSearchCache = SearchCache();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(data.mSearchIndex(QStringLiteral("Terms"), QStringLiteral("term09999")));
+    }
+}
+BENCHMARK(BM_IndexSearchFirstOfData)->Unit(benchmark::kMillisecond);
 
 void BM_IndexSearchEarlyTerm(benchmark::State& state)
 {

@@ -47,12 +47,15 @@ qint64 DataObject::mGetBookPage(const QString& w)
         return -1;
     // No matching label gives -1, which the search reports as not found,
     // rather than a page past the end that would show the last page silently.
+    // The walk gives the event loop turns, during which the list may be
+    // rebuilt; it goes on over the labels as they were when it began.
+    const QStringList labels = PageName;
     if (w.endsWith(QLatin1Char('r'), Qt::CaseInsensitive))
-        return firstRomanPage(PageName, pSearchCache.numbers(PageName), Numbers::readInteger(w));
+        return firstRomanPage(labels, pSearchCache.numbers(labels), Numbers::readInteger(w));
     if (!w.contains(QLatin1Char('/')))
-        return firstNumberPage(pSearchCache.numbers(PageName), Numbers::readNumber(w));
+        return firstNumberPage(pSearchCache.numbers(labels), Numbers::readNumber(w));
     const QStringList parts = w.split(QLatin1Char('/'));
-    return firstVolumePage(PageName, Numbers::readInteger(parts[0]), Numbers::readInteger(parts[1]));
+    return firstVolumePage(labels, Numbers::readInteger(parts[0]), Numbers::readInteger(parts[1]));
 }
 
 bool DataObject::mGetBookPage_Vol(qint64 v, qint64 p, const QString& L)

@@ -150,7 +150,7 @@ qint64 DataObject::mSearchIndex(const QString& indexName, const QString& w)
     QString word = comparable(w);
     if (marked)
         word = mFormatSearchWord(word);
-    const Entries& entries = pSearchCache.indexEntries(*value);
+    const Entries entries = pSearchCache.indexEntries(*value);
     if (word.startsWith(QLatin1Char('[')))
         return searchBracketed(entries, word);
     if (Numbers::readNumber(word) != 0.0)

@@ -24,7 +24,7 @@ bool sameList(const QStringList& a, const QStringList& b)
 
 } // namespace
 
-const QStringList& SearchCache::foldedTexts(const QStringList& texts)
+QStringList SearchCache::foldedTexts(const QStringList& texts)
 {
     for (const FoldedList& list : m_lists)
         if (sameList(list.source, texts) && !texts.isEmpty())
@@ -40,7 +40,7 @@ const QStringList& SearchCache::foldedTexts(const QStringList& texts)
     return m_lists.last().folded;
 }
 
-const QList<double>& SearchCache::numbers(const QStringList& texts)
+QList<double> SearchCache::numbers(const QStringList& texts)
 {
     if (!sameList(m_numbers.source, texts) || texts.isEmpty()) {
         m_numbers.source = texts;
@@ -52,7 +52,7 @@ const QList<double>& SearchCache::numbers(const QStringList& texts)
     return m_numbers.numbers;
 }
 
-const QList<SearchCache::IndexEntry>& SearchCache::indexEntries(const QString& entries)
+QList<SearchCache::IndexEntry> SearchCache::indexEntries(const QString& entries)
 {
     // Keyed by the value's storage: a shallow copy kept here shares it until
     // the value is written to.

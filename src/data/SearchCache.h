@@ -5,7 +5,9 @@
 // The model's texts stay as read while a tab lives, so this is done once; a
 // shallow copy of each source is kept beside its result, and since any write
 // to a source detaches it from that copy, a changed source is noticed and
-// prepared afresh.
+// prepared afresh. Results are handed out as (shared) copies, so that a search
+// that gives the event loop a turn keeps its own even if another search runs
+// meanwhile.
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -15,16 +17,16 @@ class SearchCache {
 public:
     // `texts` with their accents folded and their letter case folded, element
     // by element, ready for a case-sensitive search of a word folded alike.
-    const QStringList& foldedTexts(const QStringList& texts);
+    QStringList foldedTexts(const QStringList& texts);
     // Each text read as a number (see Numbers::readNumber), element by element.
-    const QList<double>& numbers(const QStringList& texts);
+    QList<double> numbers(const QStringList& texts);
 
     struct IndexEntry {
         QString term; // folded, without "-", in capitals
         qint64 page;  // the page index as stored, read as a number
     };
     // The entries of the index value `entries` ("term TAB page" joined by two TABs).
-    const QList<IndexEntry>& indexEntries(const QString& entries);
+    QList<IndexEntry> indexEntries(const QString& entries);
 
 private:
     struct FoldedList {

@@ -84,8 +84,9 @@ void showPage(DataTabControls& tab, qint64 page)
 {
     PageListRows& list = tab.LB();
     list.setSelectedRow(-1);
-    const int rows = list.rowCount();
-    for (int row = 0; row < rows; ++row) {
+    // The row count is asked afresh: the list may be rebuilt during a turn of
+    // the event loop.
+    for (int row = 0; row < list.rowCount(); ++row) {
         if (list.cellTag(row, 0) == page) {
             list.setSelectedRow(row);
             break;
