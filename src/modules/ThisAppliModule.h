@@ -3,6 +3,8 @@
 // numerals, the lookup of a package's PDF and zip writing.
 #include <QString>
 
+class ZipWriter;
+
 namespace ThisAppliModule {
 
 // The folder chosen with "Manage pdf files by name..." (absolute path), empty
@@ -28,5 +30,16 @@ extern QString pCurrentDirectory;
 // returned. A cancel returns the broken alias, or an empty path. Throws
 // IOError when the chosen file cannot be linked; the package is then as it was.
 QString mThis_GetPdfFi(const QString& package);
+
+// Writes a new zip archive at `archive` holding every visible file below
+// `folder`, each named after the folder, the sub-folders on the way and the
+// file ("Work/img/0001.png"), with the comment "global comment". Links are
+// stored as links, not followed. Throws IOError when the archive cannot be
+// written or `archive` already exists; no partial archive is left behind.
+void ZipMake(const QString& folder, const QString& archive);
+// Adds the visible items of `folder` below `prefix` + the folder's name + "/".
+void ZipFolder(ZipWriter& zip, const QString& folder, const QString& prefix);
+// Adds `file` as the entry `prefix` + its name; a file that cannot be read is left out.
+void ZipFile(ZipWriter& zip, const QString& file, const QString& prefix);
 
 } // namespace ThisAppliModule
