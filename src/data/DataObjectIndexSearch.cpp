@@ -5,7 +5,6 @@
 #include "data/DataObject.h"
 
 #include "data/ThrottledYield.h"
-#include "modules/StringModule.h"
 #include "platform/core/Numbers.h"
 
 
@@ -15,13 +14,6 @@
 namespace {
 
 using Entries = QList<SearchCache::IndexEntry>;
-
-// The form in which terms and words are compared: accents folded, hyphens
-// removed, capitals (the terms are prepared so by the search cache).
-QString comparable(const QString& text)
-{
-    return StringModule::mStrMod_RemoveAccentFromLetters(text).remove(QLatin1Char('-')).toUpper();
-}
 
 void replaceFirst(QString& text, QLatin1String what, QLatin1String with)
 {
@@ -147,7 +139,7 @@ qint64 DataObject::mSearchIndex(const QString& indexName, const QString& w)
     if (!value)
         return -1;
     const bool marked = indexName.startsWith(QLatin1Char('*'));
-    QString word = comparable(w);
+    QString word = SearchCache::comparable(w);
     if (marked)
         word = mFormatSearchWord(word);
     const Entries entries = pSearchCache.indexEntries(*value);

@@ -5,13 +5,6 @@
 
 namespace {
 
-QString comparableTerm(QStringView term)
-{
-    return StringModule::mStrMod_RemoveAccentFromLetters(term.toString())
-        .remove(QLatin1Char('-'))
-        .toUpper();
-}
-
 bool sameText(const QString& a, const QString& b)
 {
     return a.constData() == b.constData() && a.size() == b.size();
@@ -38,6 +31,11 @@ QStringList SearchCache::foldedTexts(const QStringList& texts)
     m_lists.removeIf([](const FoldedList& list) { return list.source.isDetached(); });
     m_lists.append(prepared);
     return m_lists.last().folded;
+}
+
+QString SearchCache::comparable(const QString& text)
+{
+    return StringModule::mStrMod_RemoveAccentFromLetters(text).remove(QLatin1Char('-')).toUpper();
 }
 
 QList<double> SearchCache::numbers(const QStringList& texts)
@@ -68,7 +66,7 @@ QList<SearchCache::IndexEntry> SearchCache::indexEntries(const QString& entries)
         const qsizetype secondTab = page.indexOf(QLatin1Char('\t'));
         if (secondTab >= 0)
             page = page.left(secondTab);
-        prepared.entries.append({comparableTerm(tab < 0 ? entry : entry.left(tab)),
+        prepared.entries.append({comparable((tab < 0 ? entry : entry.left(tab)).toString()),
                                  Numbers::readInteger(page.toString())});
     }
     return m_indexes.insert(key, prepared)->entries;

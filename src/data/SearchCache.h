@@ -21,6 +21,10 @@ public:
     // Each text read as a number (see Numbers::readNumber), element by element.
     QList<double> numbers(const QStringList& texts);
 
+    // The form in which the index search compares terms and words: accents
+    // folded, hyphens removed, capitals.
+    static QString comparable(const QString& text);
+
     struct IndexEntry {
         QString term; // folded, without "-", in capitals
         qint64 page;  // the page index as stored, read as a number
