@@ -29,6 +29,18 @@ public:
         return index;
     }
 
+    // Takes away the members from `index` on (a tab whose build failed); those
+    // still alive go with the next turn of the event loop.
+    void removeFrom(int index)
+    {
+        while (count() > qMax(index, 0)) {
+            if (Control* member = m_members.takeLast()) {
+                member->hide();
+                member->deleteLater();
+            }
+        }
+    }
+
     // Member `index`; raises OutOfRangeError when the array has no such member,
     // so that a command on a missing tab stops with a report instead of a crash.
     Control* at(int index) const

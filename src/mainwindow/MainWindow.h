@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -213,6 +214,37 @@ public:
     // `failures`.
     void mExportData_Sub(const QString& item, const QString& exportFolder, QStringList& failures);
 
+    // --- Data tabs, the library file list, page navigation, window place ------
+    // Opens a package folder as a new data tab and shows it; all or nothing.
+    void mMakeNewTab(const QString& packageFolder);
+    void mReadPkgSettings(const QString& packageFolder, int tab);
+    void mReadData(const QString& packageFolder, DataObject& data, int tab);
+    void mReloadList(int tab, bool showIndex);
+    void mSearch(int tab);
+    void mMakeFiList();
+    void mOpenDirectory(QTreeWidgetItem* row);
+    void mOpenData();
+    void mSearchFi();
+    void mReadPref();
+    void mWritePref();
+    bool Event_ConstructContextualMenu();
+    void mPDFGoTo(qint64 n);
+    void mPDF_nextpage();
+    void mPDF_previouspage();
+    bool _PDFNext_Action();
+    bool _PDFBack_Action();
+    bool _PDFDown_Action();
+    bool _PDFUp_Action();
+    // The data of tab `tab`; nullptr for the file page or a tab without one.
+    DataObject* dataObjectOf(int tab) const;
+    // Shows page `n` of tab `tab` from its top: a negative page does nothing,
+    // a page past the end shows the last one.
+    void showPageOfTab(int tab, qint64 n);
+    // Writes the status line; the data tab in front shows the same text.
+    void setStatusText(const QString& text);
+    // Said when an opening is asked for while another is being built.
+    static QString busyOpeningMessage();
+
     // --- Properties, in declaration order -----------------------------------
     // Per-tab arrays: element i belongs to tab i (element 0: the file page).
     QStringList pDataFolFi;                 // package folder of tab i
@@ -286,4 +318,28 @@ private:
     ControlArray<QCheckBox> m_CanvasCB{QStringLiteral("CanvasCB")};
     ControlArray<BevelButton> m_PageSizeSeg{QStringLiteral("PageSizeSeg")};
     ControlArray<NewSmartCanvas> m_ViewCanvas{QStringLiteral("ViewCanvas")};
+
+    // Data tabs, the file list and page navigation.
+    QString libraryFolder() const;
+    void buildFileListOnce();
+    void openSelection();
+    void buildTab(const QString& packageFolder, int tab);
+    QList<QWidget*> makeLeftHalfMembers(int tab);
+    void fitLeftHalfMembers(int tab);
+    void nameForAccessibility(int tab);
+    void undoTab(int tab, int shownBefore);
+    void removeMembersFrom(int tab);
+    void addTabStatusLine(int tab, QWidget* page);
+    void searchPopupChanged(int index);
+    void connectReturnToFind(int tab);
+    void stepPage(int step);
+    void scrollPage(bool down);
+    bool showsCanvas(int tab) const;
+    int menuBarHeight() const;
+    bool m_buildingTab = false;          // a data tab is being built
+    bool m_buildingFileList = false;     // the file list is being built
+    bool m_fileListPending = false;      // another build was asked for meanwhile
+    bool m_fileListBuilt = false;
+    bool m_libraryMissingReported = false;
+    QList<QPointer<QLabel>> m_tabStatusLines; // element i: data tab i's status line
 };

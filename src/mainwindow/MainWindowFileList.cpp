@@ -1,24 +1,140 @@
-// The library's file list on the file page.
+// The file page's library list: built when the window opens and again when the
+// library folder changed while the window was away; folders expand; a package,
+// or every package of a folder, opens from it as data tabs; its search finds a
+// row by a part of its name.
 #include "mainwindow/MainWindow.h"
 
-void MainWindow::OpenBT_Action()
+#include "app/App.h"
+#include "mainwindow/LibraryFileList.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/EventLoop.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTreeWidget>
+
+namespace {
+
+// Above this many packages, opening a folder asks first.
+constexpr int quietOpenLimit = 10;
+
+} // namespace
+
+QString MainWindow::libraryFolder() const
 {
+    App* app = App::instance();
+    return app && !app->pDataFolder.isEmpty() ? app->pDataFolder + QStringLiteral("/ActiveData") : QString();
+}
+
+void MainWindow::mMakeFiList()
+{
+    // A build yields once per item; an activation meanwhile asks for another,
+    // which runs once this one has finished, never inside it.
+    if (m_buildingFileList) {
+        m_fileListPending = true;
+        return;
+    }
+    m_buildingFileList = true;
+    const auto done = qScopeGuard([this] { m_buildingFileList = false; });
+    do {
+        m_fileListPending = false;
+        buildFileListOnce();
+    } while (m_fileListPending);
+}
+
+void MainWindow::buildFileListOnce()
+{
+    const QString folder = libraryFolder();
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.isDir()) {
+        FileLB()->clear();
+        // Said once until the folder is back, so that activating the window
+        // after the message does not bring the message again.
+        if (!m_libraryMissingReported)
+            Dialogs::instance().message(QStringLiteral("The library folder could not be found:\n") + folder);
+        m_libraryMissingReported = true;
+    } else {
+        m_libraryMissingReported = false;
+        LibraryFileList(FileLB()).build(folder);
+    }
+    pActivateDataFolderModicationDate = QFileInfo(folder).lastModified();
+    m_fileListBuilt = true;
+}
+
+void MainWindow::mOpenDirectory(QTreeWidgetItem* row)
+{
+    LibraryFileList(FileLB()).expand(row);
 }
 
 void MainWindow::FileLB_Open()
 {
+    mMakeFiList();
 }
 
-void MainWindow::FileLB_ExpandRow(QTreeWidgetItem*)
+void MainWindow::FileLB_ExpandRow(QTreeWidgetItem* row)
 {
+    mOpenDirectory(row);
+}
+
+void MainWindow::FileLB_CollapseRow(QTreeWidgetItem* row)
+{
+    LibraryFileList(FileLB()).collapse(row);
 }
 
 void MainWindow::FileLB_DoubleClick()
 {
+    openSelection();
 }
 
-void MainWindow::FileLB_CollapseRow(QTreeWidgetItem*)
+void MainWindow::OpenBT_Action()
 {
+    openSelection();
+}
+
+void MainWindow::openSelection()
+{
+    if (!LibraryFileList(FileLB()).selectedRow())
+        return;
+    // Packages open one after another; a second opening started while one
+    // yields would interleave two builds, so it is refused.
+    if (pTabProtect) {
+        Dialogs::instance().message(busyOpeningMessage());
+        return;
+    }
+    pTabProtect = true;
+    const auto done = qScopeGuard([this] { pTabProtect = false; });
+    mOpenData();
+}
+
+void MainWindow::mOpenData()
+{
+    const QTreeWidgetItem* row = LibraryFileList(FileLB()).selectedRow();
+    if (!row)
+        return;
+    const QStringList packages = LibraryFileList::packagesToOpen(LibraryFileList::rowPath(row));
+    if (packages.size() > quietOpenLimit) {
+        const int answer = Dialogs::instance().question(
+            QString::number(packages.size())
+                + QStringLiteral("個のデータを一度に開くことになります。本当によろしいですか。"),
+            {QStringLiteral("Yes"), QStringLiteral("No")});
+        if (answer != 0)
+            return;
+    }
+    for (const QString& package : packages) {
+        mMakeNewTab(package);
+        EventLoop::yield();
+    }
+    FiveKCB()->hide();
+}
+
+void MainWindow::mSearchFi()
+{
+    setStatusText(QString());
+    if (!LibraryFileList(FileLB()).selectNextMatch(SearchTF(0)->text()))
+        setStatusText(QStringLiteral("該当ファイルは見つかりませんでした"));
 }
 
 void MainWindow::FileLB_MouseEnter()

@@ -1,14 +1,24 @@
-// The main window's own events: opening, activation and closing.
+// What a main window does when it opens, each time it is activated and when
+// it closes. Its place and size live in MainWinPref.txt, shared by every main
+// window, so a new window opens where the last closed one stood.
 #include "mainwindow/MainWindow.h"
 
 #include "app/App.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
+#include "platform/core/Errors.h"
 #include "platform/core/EventLoop.h"
+#include "platform/core/Numbers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QTreeWidget>
 
 void MainWindow::Event_Open()
@@ -22,20 +32,75 @@ void MainWindow::Event_Open()
     EventLoop::yield();
     SearchObjectPU(0)->hide();
     EventLoop::yield();
+    mReadPref();
     QRect url = URLBV()->geometry();
     url.moveTopLeft(URLBV()->parentWidget()->mapFrom(content(), QPoint(105, 80)));
     EdgeLocks::setGeometry(URLBV(), url);
+    // Screen readers name a field from its label or hint; Qt does not take a
+    // placeholder for a name by itself.
+    SearchTF(0)->setAccessibleName(SearchTF(0)->placeholderText());
+    FileLB()->setAccessibleName(QStringLiteral("Library"));
+    LB(0)->setAccessibleName(QStringLiteral("Pages"));
+    connectReturnToFind(0);
     showAndActivate();
 }
 
 void MainWindow::Event_Activate()
 {
-    if (App* app = App::instance())
-        app->pCurrentMainWindowID = pMyIDNum;
+    App* app = App::instance();
+    if (!app)
+        return;
+    app->pCurrentMainWindowID = pMyIDNum;
+    if (!m_fileListBuilt)
+        return;
+    if (QFileInfo(libraryFolder()).lastModified() != pActivateDataFolderModicationDate)
+        mMakeFiList();
 }
 
 void MainWindow::Event_Close()
 {
+    mWritePref();
+}
+
+bool MainWindow::Event_ConstructContextualMenu()
+{
+    // The window has no contextual menu of its own.
+    return false;
+}
+
+int MainWindow::menuBarHeight() const
+{
+    // The stored size is that of the window's content, below its menu bar.
+    return menuBar() ? menuBar()->sizeHint().height() : 0;
+}
+
+void MainWindow::mReadPref()
+{
+    App* app = App::instance();
+    pPrefFi = app && !app->pPrefFolder.isEmpty() ? app->pPrefFolder + QStringLiteral("/MainWinPref.txt") : QString();
+    if (pPrefFi.isEmpty() || !QFileInfo::exists(pPrefFi))
+        return;
+    QFile file(pPrefFi);
+    if (!file.open(QIODevice::ReadOnly))
+        throw IOError(QStringLiteral("The file %1 could not be read.").arg(pPrefFi));
+    // Left, top, width, height; lines end in LF, CR or both; a missing or
+    // unreadable line reads as 0. The values are applied as they stand.
+    const QStringList lines =
+        QString::fromUtf8(file.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    const auto value = [&](int i) { return int(Numbers::readInteger(lines.value(i))); };
+    move(value(0), value(1));
+    resize(value(2), value(3) + menuBarHeight());
+}
+
+void MainWindow::mWritePref()
+{
+    if (pPrefFi.isEmpty())
+        return;
+    QSaveFile file(pPrefFi);
+    const QString text =
+        QStringLiteral("%1\n%2\n%3\n%4\n").arg(x()).arg(y()).arg(width()).arg(height() - menuBarHeight());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+        throw IOError(QStringLiteral("The file %1 could not be written.").arg(pPrefFi));
 }
 
 void MainWindow::showAndActivate()
@@ -54,7 +119,7 @@ void MainWindow::closeByApp()
 bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
-        Event_Activate();
+        guarded([this] { Event_Activate(); });
     return QMainWindow::event(event);
 }
 
@@ -62,7 +127,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     App* app = App::instance();
     if (m_closingByApp || !app || app->isQuitting()) {
-        Event_Close();
+        guarded([this] { Event_Close(); });
         event->accept();
         return;
     }

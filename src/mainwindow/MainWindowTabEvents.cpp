@@ -1,16 +1,38 @@
-// Events of the left half: the page panel, the page lists, the search
-// controls and the status line.
+// Handlers of the left half: the page panel kept on the index of the tab
+// panel, each data tab's page list, search controls and index toggle, and the
+// status line that clears itself.
 #include "mainwindow/MainWindow.h"
 
+#include "canvas/NewSmartCanvas.h"
+#include "data/DataObject.h"
+#include "data/PackageReader.h"
+#include "data/SearchDispatch.h"
+#include "mainwindow/TreePageListRows.h"
+#include "mainwindow/WindowDataTab.h"
+#include "platform/BevelButton.h"
 #include "platform/PagePanel.h"
 #include "platform/TabPanel.h"
+#include "platform/core/Dialogs.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace {
+
+// The maker's web page, opened by the button behind the file list; a build
+// may name another with -DPARVELONDE_MAKER_WEB_PAGE="...".
+#ifndef PARVELONDE_MAKER_WEB_PAGE
+#define PARVELONDE_MAKER_WEB_PAGE "https://ostrel.example.org/"
+#endif
+const char* const makerWebPage = PARVELONDE_MAKER_WEB_PAGE;
+
+} // namespace
 
 void MainWindow::TB_Change()
 {
-    // Brings PDFTb to the page shown; PDFTb's own change handler then finds
-    // TB already there.
     if (pTabProtect)
         return;
     pTabProtect = true;
@@ -20,38 +42,135 @@ void MainWindow::TB_Change()
 
 void MainWindow::URLBV_Action()
 {
+    Dialogs::instance().openUrl(QUrl(QString::fromLatin1(makerWebPage)));
 }
 
-void MainWindow::LB_Change(int)
+void MainWindow::LB_Change(int index)
 {
+    const int row = TreePageListRows(LB(index)).selectedRow();
+    if (row < 0)
+        return;
+    const qint64 page = TreePageListRows(LB(index)).cellTag(row, 0);
+    if (pViewMode.value(index) == 0) {
+        showPageOfTab(index, page);
+        showAndActivate();
+        return;
+    }
+    NewSmartCanvas* canvas = ViewCanvas(index);
+    canvas->SetDisplayMode(pDisplayMode.value(index), 1.0);
+    canvas->GetPageFromFi(pObjPdfFi.value(index), int(page + 1));
+    canvas->update();
 }
 
-bool MainWindow::LB_SortColumn(int, int)
+bool MainWindow::LB_SortColumn(int /*index*/, int /*column*/)
 {
-    return false;
+    // The rows keep the order of the page table.
+    return true;
 }
 
-void MainWindow::SearchBT_Action(int)
+void MainWindow::SearchBT_Action(int index)
 {
+    const int shown = TB()->value();
+    if (SearchTF(shown)->text().isEmpty())
+        return;
+    if (shown == 0) {
+        mSearchFi();
+        return;
+    }
+    mSearch(index);
 }
 
-void MainWindow::SearchObjectPU_Change(int)
+void MainWindow::mSearch(int tab)
 {
+    DataObject* data = dataObjectOf(tab);
+    if (!data)
+        return;
+    WindowDataTab controls(*this, tab);
+    SearchDispatch::mSearch(*data, controls);
 }
 
-void MainWindow::SearchTF_TextChange(int)
+void MainWindow::SearchTF_TextChange(int index)
 {
+    SearchBT(index)->setDefault(!SearchTF(index)->text().isEmpty());
+    if (index == 0)
+        return;
+    if (DataObject* data = dataObjectOf(index))
+        data->SearchResult.clear();
+    if (index < pSearchCurrentPosition.size())
+        pSearchCurrentPosition[index] = 0;
 }
 
-void MainWindow::SearchObjectPUNum_Change(int)
+void MainWindow::connectReturnToFind(int tab)
 {
+    // Return in a search field runs Find while the field's Find button is the
+    // default one, that is while the field holds text.
+    connect(SearchTF(tab), &QLineEdit::returnPressed, this, [this, tab] {
+        guarded([this, tab] {
+            if (SearchBT(tab)->isDefault())
+                SearchBT(tab)->click();
+        });
+    });
 }
 
-void MainWindow::ShowIndexBV_Action(int)
+void MainWindow::searchPopupChanged(int index)
 {
+    SearchTF(index)->selectAll();
+    mWritePkgSettings(index);
+}
+
+void MainWindow::SearchObjectPU_Change(int index)
+{
+    searchPopupChanged(index);
+}
+
+void MainWindow::SearchObjectPUNum_Change(int index)
+{
+    searchPopupChanged(index);
+}
+
+void MainWindow::ShowIndexBV_Action(int index)
+{
+    const bool showIndex = ShowIndexBV(index)->value();
+    mReloadList(index, showIndex);
+    mWritePkgSettings(index);
+}
+
+void MainWindow::mReloadList(int tab, bool showIndex)
+{
+    DataObject* data = dataObjectOf(tab);
+    if (!data)
+        return;
+    WindowDataTab controls(*this, tab);
+    PackageReader::mReloadList(*data, controls, showIndex);
 }
 
 void MainWindow::Timer1_Action()
 {
-    StatusST()->setText(QString());
+    setStatusText(QString());
+}
+
+void MainWindow::setStatusText(const QString& text)
+{
+    StatusST()->setText(text);
+    // The status line lies on the file page; a data tab shows the same text in
+    // a line of its own, so that a message is seen whichever tab is in front.
+    for (QLabel* line : std::as_const(m_tabStatusLines))
+        if (line)
+            line->setText(text);
+}
+
+void MainWindow::addTabStatusLine(int tab, QWidget* page)
+{
+    auto* line = new QLabel(content());
+    line->setObjectName(QStringLiteral("TabStatusST(%1)").arg(tab));
+    line->setAlignment(Qt::AlignCenter);
+    line->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    line->setGeometry(StatusST()->mapTo(content(), QPoint(0, 0)).x(), LB(0)->mapTo(content(), QPoint(0, 0)).y() - 22,
+                      StatusST()->width(), 20);
+    placeOnPage(line, page);
+    line->setText(StatusST()->text());
+    line->show();
+    while (m_tabStatusLines.size() < tab)
+        m_tabStatusLines.append(nullptr);
+    m_tabStatusLines.append(line);
 }

@@ -37,7 +37,17 @@ QString expandReplacement(const QString& replacement, const QRegularExpressionMa
 
 bool SharedRegex::compile(const QString& pattern)
 {
-    m_expression = QRegularExpression(pattern, QRegularExpression::MultilineOption);
+    // Compiling costs far more than matching, and the program's loops over
+    // lines and rows take turns with a few patterns; each is compiled once.
+    auto known = m_compiled.constFind(pattern);
+    if (known == m_compiled.cend()) {
+        if (m_compiled.size() >= kCompiledKept)
+            m_compiled.clear();
+        QRegularExpression expression(pattern, QRegularExpression::MultilineOption);
+        expression.optimize();
+        known = m_compiled.insert(pattern, expression);
+    }
+    m_expression = *known;
     m_match = QRegularExpressionMatch();
     return m_expression.isValid();
 }

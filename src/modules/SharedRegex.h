@@ -4,6 +4,7 @@
 // that a find can be followed by a read of the matched text and a search by a
 // replace of the match it left behind. Patterns are Perl-compatible, matched
 // case-sensitively, with "^" and "$" at every line and "." not crossing a line end.
+#include <QHash>
 #include <QRegularExpression>
 #include <QString>
 
@@ -27,6 +28,8 @@ public:
     QString replaceAll(const QString& subject, const QString& replacement) const;
 
 private:
+    static constexpr qsizetype kCompiledKept = 64;
+    QHash<QString, QRegularExpression> m_compiled; // pattern -> its compiled expression
     QRegularExpression m_expression;
     QString m_subject;
     QRegularExpressionMatch m_match;

@@ -23,6 +23,17 @@ QWidget* PagePanel::appendPage()
     return page;
 }
 
+void PagePanel::removePagesFrom(int index)
+{
+    while (m_pages.size() > qMax(index, 0)) {
+        QWidget* page = m_pages.takeLast();
+        page->hide();
+        page->deleteLater();
+    }
+    if (m_value >= m_pages.size())
+        m_value = -1;
+}
+
 void PagePanel::setValue(int index)
 {
     if (index < 0 || index >= m_pages.size() || index == m_value)

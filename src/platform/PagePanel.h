@@ -19,6 +19,10 @@ public:
     // Adds a page after the last one; the page shown stays shown (the first
     // page added is shown). Returns the new page.
     QWidget* appendPage();
+    // Takes away the pages from `index` on, with the controls on them (a build
+    // of a page that failed part-way). When the page shown goes, no page is
+    // shown until the caller sets one.
+    virtual void removePagesFrom(int index);
 
 signals:
     // Raised whenever the page shown changes, by the user or by code.

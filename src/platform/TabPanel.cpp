@@ -30,6 +30,14 @@ QWidget* TabPanel::appendTab(const QString& caption)
     return page;
 }
 
+void TabPanel::removePagesFrom(int index)
+{
+    PagePanel::removePagesFrom(index);
+    const QSignalBlocker blocker(m_tabBar);
+    while (m_tabBar->count() > qMax(index, 0))
+        m_tabBar->removeTab(m_tabBar->count() - 1);
+}
+
 QString TabPanel::caption(int index) const
 {
     return m_tabBar->tabText(index);

@@ -13,6 +13,7 @@ public:
     // Adds a tab with `caption` after the last one; the tab shown stays shown.
     QWidget* appendTab(const QString& caption);
     QString caption(int index) const;
+    void removePagesFrom(int index) override;
     QTabBar* tabBar() const { return m_tabBar; }
 
 protected:

@@ -1,0 +1,271 @@
+#include "TestLibrary.h"
+
+#include "data/DataObject.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/TreePageListRows.h"
+#include "platform/BevelButton.h"
+#include "platform/PagePanel.h"
+#include "platform/PageView.h"
+#include "platform/TabPanel.h"
+#include "platform/core/Errors.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+using TestLibrary::Package;
+
+namespace {
+
+const QStringList leftHalf{"LB", "WaitST", "SearchBT", "SearchObjectPU", "SearchTF", "SearchObjectPUNum",
+                           "Label1", "Label2", "ShowIndexBV"};
+const QStringList rightHalf{"PDFView", "FindTF", "PrevPageBV", "NextPageBV", "LaunchBV", "PageNumTF",
+                            "CameraBV", "CanvasCB", "PageSizeSeg", "ViewCanvas"};
+
+// Every panel, per-tab array and control array holds exactly `tabs` entries.
+void expectInStep(const MainWindow* w, int tabs)
+{
+    EXPECT_EQ(w->TB()->panelCount(), tabs);
+    EXPECT_EQ(w->PDFTb()->panelCount(), tabs);
+    EXPECT_EQ(w->pDataFolFi.size(), tabs);
+    EXPECT_EQ(w->pObjPdfFi.size(), tabs);
+    EXPECT_EQ(w->pSearchCurrentPosition.size(), tabs);
+    EXPECT_EQ(w->pDataObjArr.size(), tabs);
+    EXPECT_EQ(w->pViewMode.size(), tabs);
+    EXPECT_EQ(w->pDisplayMode.size(), tabs);
+    for (const QString& name : leftHalf + rightHalf)
+        EXPECT_EQ(w->memberCount(name), tabs) << name.toStdString();
+    EXPECT_FALSE(w->pProtectPref);
+    EXPECT_FALSE(w->pTabProtect);
+}
+
+QStringList column(QTreeWidget* list, int c)
+{
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        texts << list->topLevelItem(i)->text(c);
+    return texts;
+}
+
+QList<qint64> tags(QTreeWidget* list)
+{
+    QList<qint64> all;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        all << TreePageListRows(list).cellTag(i, 0);
+    return all;
+}
+
+} // namespace
+
+TEST_F(LibraryWindowTest, OpeningAPackageBuildsItsTabOnBothPanels)
+{
+    const QString book = writePackage({"1 Book.pkg", TestLibrary::bookLines(), 12});
+    start();
+    expectInStep(window, 1);
+    openFromList("1 Book.pkg");
+
+    expectInStep(window, 2);
+    EXPECT_EQ(window->TB()->value(), 1);
+    EXPECT_EQ(window->PDFTb()->value(), 1);
+    EXPECT_EQ(window->pCurrentIDIndex, 1);
+    EXPECT_EQ(window->PDFTb()->caption(1), "1 Book");
+    EXPECT_EQ(window->pDataFolFi.at(1), book);
+    EXPECT_EQ(window->pObjPdfFi.at(1), book + "/Book.pdf");
+    EXPECT_EQ(window->pSearchCurrentPosition.at(1), -1);
+    ASSERT_NE(window->pDataObjArr.at(1), nullptr);
+    EXPECT_TRUE(window->pDataObjArr.at(1)->SearchResult.isEmpty());
+    EXPECT_EQ(window->pDataObjArr.at(1)->DataName, "1 Book");
+
+    QTreeWidget* list = window->LB(1);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(window->WaitST(1)->isVisible());
+    EXPECT_EQ(column(list, 1).mid(0, 3),
+              (QStringList{QString::fromUtf8("▷Preface"), "     A word before the book", "     How to read it"}));
+    EXPECT_EQ(tags(list).mid(0, 5), (QList<qint64>{0, 0, 1, 2, 2}));
+    EXPECT_FALSE(tags(list).contains(7)); // page 7 has no row
+    EXPECT_TRUE(window->ShowIndexBV(1)->isEnabled());
+    EXPECT_EQ(window->ShowIndexBV(1)->text(), "Index");
+    EXPECT_FALSE(window->ShowIndexBV(0)->isEnabled());
+    EXPECT_FALSE(window->FiveKCB()->isVisible());
+
+    PageView* view = window->PDFView(1);
+    EXPECT_EQ(view->pageCount(), 12);
+    EXPECT_EQ(view->currentPage(), 0);
+    // Opening reads the settings but never writes them.
+    EXPECT_FALSE(QFile::exists(book + "/PkgSettings.txt"));
+}
+
+TEST_F(LibraryWindowTest, EachOpeningAddsTheNextTabWithItsOwnModel)
+{
+    writePackage({"1 Book.pkg", TestLibrary::bookLines(), 12});
+    writePackage({"2 Other.pkg", {"1\tOther text"}, 1});
+    start();
+    openFromList("1 Book.pkg");
+    openFromList("2 Other.pkg");
+    openFromList("1 Book.pkg");
+    expectInStep(window, 4);
+    EXPECT_EQ(window->PDFTb()->value(), 3);
+    EXPECT_EQ(window->pDataObjArr.at(2)->DataName, "2 Other");
+    EXPECT_NE(window->pDataObjArr.at(1), window->pDataObjArr.at(3));
+    EXPECT_EQ(window->LB(3)->topLevelItemCount(), window->LB(1)->topLevelItemCount());
+    EXPECT_EQ(window->PDFView(2)->pageCount(), 1);
+}
+
+TEST_F(LibraryWindowTest, StoredSettingsChooseRowsAndIndexRowsWithoutBeingRewritten)
+{
+    const QString book = writePackage({"Book.pkg", TestLibrary::bookLines(), 12});
+    QFile settings(book + "/PkgSettings.txt");
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("3\n1\n0\n1\n");
+    settings.close();
+    start();
+    openFromList("Book.pkg");
+    EXPECT_EQ(window->SearchObjectPU(1)->currentText(), "Persons");
+    EXPECT_EQ(window->SearchObjectPUNum(1)->currentIndex(), 1);
+    EXPECT_TRUE(window->ShowIndexBV(1)->value());
+    EXPECT_TRUE(column(window->LB(1), 1).contains(QString::fromUtf8("►Persons: Caesar")));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), "3\n1\n0\n1\n");
+}
+
+TEST_F(LibraryWindowTest, ATabOpenedAfterResizingMatchesTheEarlierOnes)
+{
+    writePackage({"Book.pkg", TestLibrary::bookLines(), 12});
+    start();
+    openFromList("Book.pkg");
+    window->resize(1300, 760);
+    window->TB()->setValue(0);
+    openFromList("Book.pkg");
+    EXPECT_EQ(window->LB(2)->size(), window->LB(1)->size());
+    EXPECT_EQ(window->SearchTF(2)->geometry(), window->SearchTF(1)->geometry());
+    EXPECT_EQ(window->ShowIndexBV(2)->geometry(), window->ShowIndexBV(1)->geometry());
+    EXPECT_EQ(window->LB(2)->x(), window->LB(0)->x());
+}
+
+TEST_F(LibraryWindowTest, BadPackagesOpenWithWhatTheyHave)
+{
+    struct Case {
+        const char* name;
+        Package package;
+        QString extraMessage; // a message the opening must show; empty: none
+        int pages;            // pages the view shows
+    };
+    const QString noPdf = QString::fromUtf8("Pdf書類が見つかりません。エイリアスが壊れているようです。");
+    const Case cases[] = {
+        {"no Data.txt", {"NoData.pkg", {}, 3, false}, QString::fromUtf8("正常なデータが選択されませんでした"), 3},
+        {"no PDF", {"NoPdf.pkg", TestLibrary::bookLines(), 0}, noPdf, 0},
+        {"more rows than pages", {"Short.pkg", TestLibrary::bookLines(), 3}, QString(), 3},
+    };
+    for (const Case& c : cases)
+        writePackage(c.package);
+    // A PDF that is no PDF, and a link whose PDF is gone.
+    const QString fake = writePackage({"Fake.pkg", TestLibrary::bookLines(), 0});
+    QFile text(fake + "/Book.pdf");
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a PDF at all");
+    text.close();
+    const QString broken = writePackage({"Broken.pkg", TestLibrary::bookLines(), 0});
+    ASSERT_TRUE(QFile::link(session.home.path() + "/gone.pdf", broken + "/Book.pdf"));
+    start();
+
+    int tab = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.dialogs.messages.clear();
+        openFromList(c.package.path);
+        ++tab;
+        expectInStep(window, tab + 1);
+        if (!c.extraMessage.isEmpty()) {
+            EXPECT_TRUE(session.dialogs.messages.contains(c.extraMessage))
+                << session.dialogs.messages.join("|").toStdString();
+        }
+        EXPECT_EQ(window->PDFView(tab)->pageCount(), c.pages);
+        // Page commands on what the tab has never crash.
+        window->mPDFGoTo(10);
+        window->NextPageBV(tab)->click();
+        window->_PDFDown_Action();
+        EXPECT_EQ(window->PDFView(tab)->currentPage(), c.pages > 0 ? c.pages - 1 : -1);
+    }
+    for (const char* name : {"Fake.pkg", "Broken.pkg"}) {
+        SCOPED_TRACE(name);
+        openFromList(name);
+        ++tab;
+        expectInStep(window, tab + 1);
+        window->mPDFGoTo(3);
+        window->_PDFNext_Action();
+    }
+    const QString brokenMessage = noPdf + QString::fromUtf8("ダイアローグ上でPDF書類を選択してください。エイリアスの名前：Book.pdf");
+    EXPECT_TRUE(session.dialogs.messages.contains(brokenMessage)) << session.dialogs.messages.join("|").toStdString();
+}
+
+namespace {
+
+// Dialogs whose file chooser or "no data" message fails, as a platform
+// failure in the middle of an opening would.
+class FailingDialogs : public ScriptedDialogs {
+public:
+    QString failOn;
+    void message(const QString& text) override
+    {
+        ScriptedDialogs::message(text);
+        if (text == failOn)
+            throw PlatformError("Dialog", "the box could not be shown");
+    }
+    QString chooseFile(const QString& prompt, const QString& filter, const QString& start) override
+    {
+        ScriptedDialogs::chooseFile(prompt, filter, start);
+        throw PlatformError("Dialog", "the chooser could not be shown");
+    }
+};
+
+} // namespace
+
+TEST_F(LibraryWindowTest, AFailedOpeningIsTakenBackWhole)
+{
+    writePackage({"1 Book.pkg", TestLibrary::bookLines(), 12});
+    writePackage({"2 NoPdf.pkg", TestLibrary::bookLines(), 0});
+    writePackage({"3 NoData.pkg", {}, 2, false});
+    start();
+    openFromList("1 Book.pkg");
+    FailingDialogs dialogs;
+    dialogs.failOn = QString::fromUtf8("正常なデータが選択されませんでした");
+
+    for (const char* name : {"2 NoPdf.pkg", "3 NoData.pkg"}) {
+        SCOPED_TRACE(name);
+        window->TB()->setValue(0);
+        dialogs.messages.clear();
+        openFromList(name);
+        expectInStep(window, 2);
+        EXPECT_EQ(window->PDFTb()->value(), 0);
+        EXPECT_EQ(window->TB()->value(), 0);
+        EXPECT_EQ(window->pCurrentIDIndex, 0);
+        EXPECT_TRUE(window->Timer1()->isActive());
+        ASSERT_FALSE(dialogs.messages.isEmpty());
+        EXPECT_TRUE(dialogs.messages.last().startsWith("Erreur:")) << dialogs.messages.last().toStdString();
+    }
+    // The window goes on: the next opening takes the next index.
+    ScriptedDialogs plain;
+    openFromList("1 Book.pkg");
+    expectInStep(window, 3);
+    EXPECT_EQ(window->pDataObjArr.at(2)->DataName, "1 Book");
+}
+
+TEST_F(LibraryWindowTest, ASecondOpeningWhileOneIsBuiltIsRefused)
+{
+    writePackage({"1 Book.pkg", TestLibrary::bookLines(), 12});
+    start();
+    bool interrupted = false;
+    // Runs during the first opening's first turn of the event loop.
+    QTimer::singleShot(0, window, [&] {
+        interrupted = true;
+        window->OpenBT()->click();
+    });
+    openFromList("1 Book.pkg");
+    EXPECT_TRUE(interrupted);
+    expectInStep(window, 2);
+    EXPECT_TRUE(session.dialogs.messages.contains(MainWindow::busyOpeningMessage()));
+}

@@ -1,0 +1,193 @@
+#include "TestLibrary.h"
+
+#include "app/App.h"
+#include "data/DataObject.h"
+#include "mainwindow/LibraryFileList.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/PagePanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+void writePref(const QString& folder, const QByteArray& text)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile file(folder + "/MainWinPref.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QByteArray readPref(const QString& folder)
+{
+    QFile file(folder + "/MainWinPref.txt");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList fileRows(MainWindow* w)
+{
+    QStringList names;
+    for (QTreeWidgetItem* row : LibraryFileList(w->FileLB()).rows())
+        names << row->text(0);
+    return names;
+}
+
+} // namespace
+
+TEST_F(LibraryWindowTest, StoredPlaceAndSizeAreReadAsWholeNumbers)
+{
+    struct Case {
+        QByteArray file;
+        QPoint place;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"-1200\n40\n1100\n600\n", {-1200, 40}, {1100, 600}},
+        {"12.7\r\n-3.9\r\n1234.9\r\n567\r\nextra\n", {12, -3}, {1234, 567}},
+        {"30\r45\r1010\r510", {30, 45}, {1010, 510}},
+        // Missing lines read as 0; the window keeps its minimum size.
+        {"70\n80\n", {70, 80}, {1000, 500}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        AppSession::resetApp();
+        writePref(session.home.prefFolder(), c.file);
+        start();
+        EXPECT_EQ(window->pos(), c.place);
+        EXPECT_EQ(window->content()->size(), c.size);
+    }
+}
+
+TEST_F(LibraryWindowTest, ClosingStoresThePlaceThatTheNextWindowTakes)
+{
+    start();
+    EXPECT_FALSE(QFile::exists(session.home.prefFolder() + "/MainWinPref.txt"));
+    EXPECT_EQ(window->content()->size(), QSize(1000, 500));
+    window->move(40, 33);
+    window->resize(1111, window->height() + 55);
+    const QPoint place = window->pos(); // as the window system reports it
+    App::instance()->mNewMainWindow();
+    App::instance()->pCurrentMainWindowID = 0;
+    App::instance()->mCloseMainWindow();
+    EXPECT_EQ(readPref(session.home.prefFolder()),
+              QStringLiteral("%1\n%2\n1111\n555\n").arg(place.x()).arg(place.y()).toUtf8());
+
+    App::instance()->mNewMainWindow();
+    MainWindow* third = session.window(1);
+    EXPECT_EQ(third->pos(), place);
+    EXPECT_EQ(third->content()->size(), QSize(1111, 555));
+}
+
+TEST_F(LibraryWindowTest, ActivationRebuildsTheListOnlyWhenTheLibraryChanged)
+{
+    writePackage({"2 B.pkg", {"1\tb"}, 0});
+    writePackage({"Annex/Inner.pkg", {"1\ti"}, 0});
+    start();
+    EXPECT_EQ(fileRows(window), (QStringList{"2 B.pkg", "Annex"}));
+    App::instance()->pCurrentMainWindowID = -1;
+
+    window->FileLB()->expandItem(window->FileLB()->topLevelItem(1));
+    EXPECT_EQ(fileRows(window), (QStringList{"2 B.pkg", "Annex", "Inner.pkg"}));
+    // A change inside a sub-folder leaves the library's date alone.
+    writePackage({"Annex/Second.pkg", {"1\ts"}, 0});
+    window->Event_Activate();
+    EXPECT_EQ(App::instance()->pCurrentMainWindowID, 0);
+    EXPECT_EQ(fileRows(window), (QStringList{"2 B.pkg", "Annex", "Inner.pkg"}));
+
+    writePackage({"1 A.pkg", {"1\ta"}, 0});
+    window->Event_Activate();
+    EXPECT_EQ(fileRows(window), (QStringList{"1 A.pkg", "2 B.pkg", "Annex"}));
+}
+
+TEST_F(LibraryWindowTest, AMissingLibraryIsReportedOnce)
+{
+    start();
+    ASSERT_TRUE(QDir(library()).removeRecursively());
+    session.dialogs.messages.clear();
+    window->mMakeFiList();
+    window->Event_Activate();
+    window->Event_Activate();
+    window->mMakeFiList();
+    EXPECT_EQ(session.dialogs.messages.size(), 1);
+    EXPECT_TRUE(fileRows(window).isEmpty());
+    // Once it is back, the next activation lists it again.
+    writePackage({"Back.pkg", {"1\tb"}, 0});
+    window->Event_Activate();
+    EXPECT_EQ(fileRows(window), QStringList{"Back.pkg"});
+}
+
+TEST_F(LibraryWindowTest, AFolderOpensItsOwnPackagesAndAsksAboveTen)
+{
+    for (int i = 1; i <= 11; ++i)
+        writePackage({QStringLiteral("Eleven/%1.pkg").arg(i), {"1\ttext"}, 1});
+    for (int i = 1; i <= 10; ++i)
+        writePackage({QStringLiteral("Ten/%1.pkg").arg(i), {"1\ttext"}, 1});
+    writePackage({"Ten/Sub/Deep.pkg", {"1\ttext"}, 1});
+    writePackage({"Empty/readme", {}, 0, false});
+    start();
+    const QString question = QString::fromUtf8("11個のデータを一度に開くことになります。本当によろしいですか。");
+
+    openFromList("Empty");
+    EXPECT_EQ(window->TB()->panelCount(), 1);
+    EXPECT_FALSE(window->FiveKCB()->isVisibleTo(window));
+
+    session.dialogs.questionAnswers.enqueue(1); // No
+    openFromList("Eleven");
+    EXPECT_EQ(session.dialogs.log.filter("question: ").value(0), "question: " + question);
+    EXPECT_EQ(window->TB()->panelCount(), 1);
+
+    window->TB()->setValue(0);
+    session.dialogs.log.clear();
+    openFromList("Ten");
+    EXPECT_TRUE(session.dialogs.log.filter("question: ").isEmpty());
+    EXPECT_EQ(window->TB()->panelCount(), 11);
+    // In the folder's own (name) order.
+    EXPECT_EQ(window->pDataObjArr.at(1)->DataName, "1");
+    EXPECT_EQ(window->pDataObjArr.at(2)->DataName, "10");
+
+    window->TB()->setValue(0);
+    session.dialogs.questionAnswers.enqueue(0); // Yes
+    openFromList("Eleven");
+    EXPECT_EQ(window->TB()->panelCount(), 22);
+    EXPECT_FALSE(window->pTabProtect);
+}
+
+TEST_F(LibraryWindowTest, FindOnTheFilePageSearchesTheList)
+{
+    for (const char* name : {"1 Éléments.pkg", "2 Grammar.pkg", "3 Elements bis.pkg"})
+        writePackage({QString::fromUtf8(name), {"1\tx"}, 0});
+    start();
+    window->SearchTF(0)->setText("ELEMENTS");
+    window->SearchBT(0)->click();
+    ASSERT_NE(window->FileLB()->currentItem(), nullptr)
+        << fileRows(window).join("|").toStdString() << " status: " << window->StatusST()->text().toStdString();
+    EXPECT_EQ(window->FileLB()->currentItem()->text(0), QString::fromUtf8("1 Éléments.pkg"));
+    window->SearchBT(0)->click();
+    EXPECT_EQ(window->FileLB()->currentItem()->text(0), "3 Elements bis.pkg");
+    window->SearchTF(0)->setText("zoology");
+    window->SearchBT(0)->click();
+    EXPECT_EQ(window->FileLB()->currentItem()->text(0), "3 Elements bis.pkg");
+    EXPECT_EQ(window->StatusST()->text(), QString::fromUtf8("該当ファイルは見つかりませんでした"));
+}
+
+TEST_F(LibraryWindowTest, FieldsAndListsCarryAccessibleNames)
+{
+    writePackage({"Book.pkg", TestLibrary::bookLines(), 2});
+    start();
+    openFromList("Book.pkg");
+    for (int tab : {0, 1}) {
+        EXPECT_FALSE(window->SearchTF(tab)->accessibleName().isEmpty()) << tab;
+        EXPECT_FALSE(window->LB(tab)->accessibleName().isEmpty()) << tab;
+    }
+    EXPECT_FALSE(window->FileLB()->accessibleName().isEmpty());
+    EXPECT_EQ(window->SearchTF(1)->accessibleName(), window->SearchTF(0)->placeholderText());
+    EXPECT_EQ(window->SearchObjectPU(1)->accessibleName(), "Letter search:");
+    EXPECT_EQ(window->SearchObjectPUNum(1)->accessibleName(), "Number Search");
+}

@@ -1,0 +1,274 @@
+#include "TestLibrary.h"
+
+#include "canvas/NewSmartCanvas.h"
+#include "app/MenuRouter.h"
+#include "data/DataObject.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/TreePageListRows.h"
+#include "platform/BevelButton.h"
+#include "platform/PagePanel.h"
+#include "platform/PageView.h"
+#include "platform/TabPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QApplication>
+#include <QTreeWidget>
+
+namespace {
+
+class BookTabTest : public LibraryWindowTest {
+protected:
+    void SetUp() override
+    {
+        writePackage({"Book.pkg", TestLibrary::bookLines(), 12});
+        start();
+        openFromList("Book.pkg");
+        ASSERT_EQ(window->TB()->value(), 1);
+    }
+
+    void find(const QString& word)
+    {
+        window->SearchTF(1)->setText(word);
+        window->SearchBT(1)->click();
+    }
+    // The tag of the selected row of the book's list; -1 for none.
+    qint64 selectedTag() const
+    {
+        TreePageListRows rows(window->LB(1));
+        const int row = rows.selectedRow();
+        return row < 0 ? -1 : rows.cellTag(row, 0);
+    }
+    PageView* view() const { return window->PDFView(1); }
+    // The point of the page at the view's top-left corner, y up from the bottom.
+    double shownY() const { return view()->currentLocation().y(); }
+    double pageTop() const { return 842; }
+};
+
+} // namespace
+
+TEST_F(BookTabTest, EachSearchKindSelectsTheRowOfItsPageAndShowsThePage)
+{
+    struct Case {
+        const char* word;
+        int textRow;    // row of the text popup
+        int numberRow;  // row of the number popup
+        qint64 page;    // page expected on screen
+        qint64 tag;     // tag of the selected row; -1: no row selected
+    };
+    const Case cases[] = {
+        {"chapter two", 0, 0, 5, 5},   // chapter name
+        {"desert", 1, 0, 6, 6},        // contents
+        {"Caesar", 3, 0, 4, 4},        // the index "Persons"
+        {"Carus", 3, 0, 4, 4},         // not in it: the entry before
+        {"3", 0, 0, 4, 4},             // book page 3
+        {"zebra", 0, 0, -1, -1},       // no such chapter: nothing moves
+        {"12", 0, 1, 11, 11},          // PDF page 12
+        {"8", 0, 1, 7, -1},            // PDF page 8 has no row: the view moves alone
+        {"1000", 0, 1, 11, -1},        // past the end: the last page
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        window->SearchObjectPU(1)->setCurrentIndex(c.textRow);
+        window->SearchObjectPUNum(1)->setCurrentIndex(c.numberRow);
+        view()->goToPage(9);
+        window->LB(1)->clearSelection();
+        find(QString::fromLatin1(c.word));
+        EXPECT_EQ(selectedTag(), c.tag);
+        EXPECT_EQ(view()->currentPage(), c.page < 0 ? 9 : c.page);
+        if (c.page >= 0) {
+            EXPECT_DOUBLE_EQ(shownY(), pageTop());
+            EXPECT_TRUE(window->StatusST()->text().isEmpty());
+        }
+    }
+}
+
+TEST_F(BookTabTest, RepeatedContentsSearchStepsRoundItsHitsUntilTheWordChanges)
+{
+    window->SearchObjectPU(1)->setCurrentIndex(1);
+    window->SearchBT(1)->click(); // an empty field: nothing happens
+    EXPECT_EQ(view()->currentPage(), 0);
+    EXPECT_TRUE(window->StatusST()->text().isEmpty());
+    window->SearchTF(1)->setText("elephants");
+    QList<qint64> shown;
+    for (int i = 0; i < 4; ++i) {
+        window->SearchBT(1)->click();
+        shown << view()->currentPage();
+    }
+    EXPECT_EQ(shown, (QList<qint64>{2, 5, 10, 2}));
+    EXPECT_EQ(window->pDataObjArr.at(1)->SearchResult, (QList<qint64>{2, 5, 10}));
+
+    find("rivers");
+    EXPECT_EQ(selectedTag(), 3);
+    EXPECT_EQ(window->pSearchCurrentPosition.at(1), 0);
+}
+
+TEST_F(BookTabTest, AMissIsShownOnTheTabInFrontAndClearedByTheTimer)
+{
+    window->SearchObjectPU(1)->setCurrentIndex(1);
+    view()->goToPage(4);
+    window->LB(1)->clearSelection();
+    find("zebra");
+    const QString notFound = QString::fromUtf8("該当項目は見つかりませんでした。");
+    EXPECT_EQ(window->StatusST()->text(), notFound);
+    EXPECT_EQ(view()->currentPage(), 4);
+    EXPECT_EQ(selectedTag(), -1);
+    // The file page's status line is hidden behind the data tab; the tab
+    // shows the message where the user looks.
+    auto* line = window->findChild<QLabel*>("TabStatusST(1)");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), notFound);
+
+    window->Timer1_Action();
+    EXPECT_TRUE(window->StatusST()->text().isEmpty());
+    EXPECT_TRUE(line->text().isEmpty());
+}
+
+TEST_F(BookTabTest, ReturnRunsFindOnlyWhileTheFieldHoldsText)
+{
+    window->SearchObjectPU(1)->setCurrentIndex(1);
+    window->SearchTF(1)->setText("desert");
+    EXPECT_TRUE(window->SearchBT(1)->isDefault());
+    const auto pressReturn = [&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(window->SearchTF(1), &press);
+    };
+    pressReturn();
+    EXPECT_EQ(selectedTag(), 6);
+    window->SearchTF(1)->clear();
+    EXPECT_FALSE(window->SearchBT(1)->isDefault());
+    window->LB(1)->clearSelection();
+    pressReturn(); // an empty field: Find does not run
+    EXPECT_EQ(selectedTag(), -1);
+}
+
+TEST_F(BookTabTest, SelectingARowShowsItsPageFromTheTop)
+{
+    TreePageListRows rows(window->LB(1));
+    view()->goToDestination(3, QPointF(0, 100));
+    rows.setSelectedRow(0);
+    EXPECT_EQ(view()->currentPage(), 0);
+    EXPECT_DOUBLE_EQ(shownY(), pageTop());
+    const int last = rows.rowCount() - 1;
+    rows.setSelectedRow(last);
+    EXPECT_EQ(view()->currentPage(), 11);
+    // Clearing the selection leaves the page where it is.
+    rows.setSelectedRow(-1);
+    EXPECT_EQ(view()->currentPage(), 11);
+    // The header does not sort.
+    EXPECT_TRUE(window->LB_SortColumn(1, 0));
+}
+
+TEST_F(BookTabTest, IndexToggleRebuildsTheListAndStoresTheSetting)
+{
+    const int plainRows = window->LB(1)->topLevelItemCount();
+    window->ShowIndexBV(1)->click();
+    EXPECT_EQ(window->LB(1)->topLevelItemCount(), plainRows + 4);
+    EXPECT_EQ(TreePageListRows(window->LB(1)).selectedRow(), -1);
+    QFile settings(window->pDataFolFi.at(1) + "/PkgSettings.txt");
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), "0\n0\n0\n1\n");
+    settings.close();
+    window->ShowIndexBV(1)->click();
+    EXPECT_EQ(window->LB(1)->topLevelItemCount(), plainRows);
+}
+
+TEST_F(BookTabTest, PageStepsNeverWrapAndLeaveTheListAlone)
+{
+    TreePageListRows rows(window->LB(1));
+    rows.setSelectedRow(0);
+    view()->setScaleFactor(2.0); // larger than the view, so that it scrolls
+    struct Step {
+        const char* name;
+        bool (MainWindow::*command)();
+        int startPage;
+        double startY;
+        int page;
+        double y; // -1: the bottom of the page is shown
+    };
+    const Step steps[] = {
+        {"next from mid page", &MainWindow::_PDFNext_Action, 4, 400, 5, 842},
+        {"back from mid page", &MainWindow::_PDFBack_Action, 4, 400, 3, 842},
+        {"next on the last page", &MainWindow::_PDFNext_Action, 11, 400, 11, 842},
+        {"back on the first page", &MainWindow::_PDFBack_Action, 0, 400, 0, 842},
+        {"up", &MainWindow::_PDFUp_Action, 6, 300, 6, 842},
+        {"down", &MainWindow::_PDFDown_Action, 6, 842, 6, -1},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        view()->goToDestination(s.startPage, QPointF(0, s.startY));
+        EXPECT_TRUE((window->*s.command)());
+        EXPECT_EQ(view()->currentPage(), s.page);
+        if (s.y >= 0)
+            EXPECT_DOUBLE_EQ(shownY(), s.y);
+        else
+            EXPECT_LT(shownY(), 842);
+        EXPECT_EQ(rows.selectedRow(), 0);
+    }
+    // A second Page Down changes nothing.
+    const double bottom = shownY();
+    window->_PDFDown_Action();
+    EXPECT_DOUBLE_EQ(shownY(), bottom);
+    // The menu items and the buttons step the same way.
+    view()->goToPage(7);
+    EXPECT_TRUE(MenuRouter::choose(window, "PDFNext"));
+    EXPECT_EQ(view()->currentPage(), 8);
+    view()->goToPage(2);
+    window->NextPageBV(1)->click();
+    EXPECT_EQ(view()->currentPage(), 3);
+    window->PrevPageBV(1)->click();
+    window->PrevPageBV(1)->click();
+    EXPECT_EQ(view()->currentPage(), 1);
+}
+
+TEST_F(BookTabTest, PageCommandsDoNothingOnTheFilePage)
+{
+    view()->goToPage(4);
+    window->PDFTb()->setValue(0);
+    EXPECT_EQ(window->TB()->value(), 0);
+    EXPECT_EQ(window->pCurrentIDIndex, 0);
+    for (auto command : {&MainWindow::_PDFNext_Action, &MainWindow::_PDFBack_Action, &MainWindow::_PDFUp_Action,
+                         &MainWindow::_PDFDown_Action})
+        EXPECT_TRUE((window->*command)());
+    window->mPDFGoTo(-1);
+    EXPECT_EQ(view()->currentPage(), 4);
+    // And the panels follow each other.
+    window->TB()->setValue(1);
+    EXPECT_EQ(window->PDFTb()->value(), 1);
+    EXPECT_EQ(window->pCurrentIDIndex, 1);
+}
+
+TEST_F(BookTabTest, OnTheCanvasRowsAndStepsShowTheTabsOwnPages)
+{
+    window->CanvasCB(1)->click();
+    ASSERT_EQ(window->pViewMode.at(1), 1);
+    view()->goToPage(2);
+    TreePageListRows rows(window->LB(1));
+    int row = 0;
+    while (row < rows.rowCount() && rows.cellTag(row, 0) != 4)
+        ++row;
+    rows.setSelectedRow(row);
+    NewSmartCanvas* canvas = window->ViewCanvas(1);
+    EXPECT_EQ(canvas->PageNum(), 5);
+    EXPECT_EQ(canvas->PictureFi(), window->pObjPdfFi.at(1));
+    window->NextPageBV(1)->click();
+    EXPECT_EQ(canvas->PageNum(), 6);
+    EXPECT_TRUE(window->_PDFBack_Action());
+    window->PrevPageBV(1)->click();
+    EXPECT_EQ(canvas->PageNum(), 4);
+    // The PDF view, hidden meanwhile, stays where it was.
+    EXPECT_EQ(view()->currentPage(), 2);
+}
+
+TEST_F(BookTabTest, TheButtonBehindTheListOpensTheMakersPage)
+{
+    window->URLBV_Action();
+    ASSERT_EQ(session.dialogs.openedUrls.size(), 1);
+    EXPECT_TRUE(session.dialogs.openedUrls.first().isValid());
+}
