@@ -153,6 +153,7 @@ void MainWindow::buildTab(const QString& packageFolder, int tab)
     mReadPkgSettings(data->DataPackageFi, tab);
     mReadData(pDataFolFi.at(tab), *data, tab);
     mOpenPDF(tab, 0);
+    FindTF(tab)->setAccessibleName(FindTF(tab)->placeholderText());
     PDFTb()->setValue(tab);
 
     for (QWidget* member : members) {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -190,4 +191,22 @@ TEST_F(LibraryWindowTest, FieldsAndListsCarryAccessibleNames)
     EXPECT_EQ(window->SearchTF(1)->accessibleName(), window->SearchTF(0)->placeholderText());
     EXPECT_EQ(window->SearchObjectPU(1)->accessibleName(), "Letter search:");
     EXPECT_EQ(window->SearchObjectPUNum(1)->accessibleName(), "Number Search");
+    EXPECT_EQ(window->FindTF(1)->accessibleName(), window->FindTF(1)->placeholderText());
+}
+
+TEST_F(LibraryWindowTest, ARebuildAskedForDuringABuildRunsAfterIt)
+{
+    for (const char* name : {"1.pkg", "2.pkg", "3.pkg", "4.pkg", "5.pkg"})
+        writePackage({name, {"1\tx"}, 0});
+    start();
+    int asked = 0;
+    // Runs at the build's first turn of the event loop, as an activation would.
+    QTimer::singleShot(0, window, [&] {
+        ++asked;
+        writePackage({"6.pkg", {"1\tx"}, 0});
+        window->mMakeFiList();
+    });
+    window->mMakeFiList();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(fileRows(window), (QStringList{"1.pkg", "2.pkg", "3.pkg", "4.pkg", "5.pkg", "6.pkg"}));
 }
