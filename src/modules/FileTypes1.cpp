@@ -43,6 +43,8 @@ const QList<FileType>& registered()
 
 QString mNameFilter(const QString& typeNames)
 {
+    // A dialog shown before start-up registered the types still filters by them.
+    _Initialize();
     QStringList filters;
     for (const QString& wanted : typeNames.split(u';', Qt::SkipEmptyParts)) {
         for (const FileType& type : registry()) {

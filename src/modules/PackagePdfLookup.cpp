@@ -86,6 +86,8 @@ QString mThis_GetPdfFi(const QString& package)
 {
     if (package.isEmpty())
         throw NilObjectError(QStringLiteral("No package was given to look for its PDF."));
+    if (!QFileInfo(package).isDir())
+        throw IOError(QStringLiteral("The package \"%1\" no longer exists.").arg(package));
     const PdfItem found = findPdfItem(package);
     if (!found.path.isEmpty() && !found.broken)
         return found.path;

@@ -173,4 +173,5 @@ TEST_F(PackagePdfLookup, AFailedLinkKeepsTheOldAlias)
     EXPECT_TRUE(trash().isEmpty());
     EXPECT_TRUE(pCurrentDirectory.isEmpty());
     EXPECT_THROW(mThis_GetPdfFi(QString()), NilObjectError);
+    EXPECT_THROW(mThis_GetPdfFi(library + QStringLiteral("/Vanished.pkg")), IOError);
 }
