@@ -49,6 +49,10 @@ void MainWindow::buildFileListOnce()
 {
     const QString folder = libraryFolder();
     const QFileInfo info(folder);
+    // The date is taken first: a library that cannot be listed is reported
+    // once, not again at every activation until it changes.
+    pActivateDataFolderModicationDate = info.lastModified();
+    m_fileListBuilt = true;
     if (folder.isEmpty() || !info.isDir()) {
         FileLB()->clear();
         // Said once until the folder is back, so that activating the window
@@ -60,8 +64,6 @@ void MainWindow::buildFileListOnce()
         m_libraryMissingReported = false;
         LibraryFileList(FileLB()).build(folder);
     }
-    pActivateDataFolderModicationDate = QFileInfo(folder).lastModified();
-    m_fileListBuilt = true;
 }
 
 void MainWindow::mOpenDirectory(QTreeWidgetItem* row)

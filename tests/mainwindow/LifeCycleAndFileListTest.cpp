@@ -16,6 +16,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <cstdio>
+#include <fstream>
+
 namespace {
 
 void writePref(const QString& folder, const QByteArray& text)
@@ -209,4 +212,20 @@ TEST_F(LibraryWindowTest, ARebuildAskedForDuringABuildRunsAfterIt)
     window->mMakeFiList();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(fileRows(window), (QStringList{"1.pkg", "2.pkg", "3.pkg", "4.pkg", "5.pkg", "6.pkg"}));
+}
+
+TEST_F(LibraryWindowTest, ALibraryThatCannotBeListedIsReportedOnce)
+{
+    writePackage({"Good.pkg", {"1\tx"}, 0});
+    // A name that is no UTF-8 cannot be listed.
+    const std::string bad = QFile::encodeName(library()).toStdString() + "/Bad\xff.pkg";
+    ASSERT_TRUE(std::ofstream(bad).good());
+    start();
+    window->Event_Activate();
+    window->Event_Activate();
+    EXPECT_EQ(session.dialogs.messages.filter("Erreur:").size(), 1) << session.dialogs.messages.join("|").toStdString();
+    // Once the name is mended, the next activation lists the library again.
+    ASSERT_EQ(std::rename(bad.c_str(), (QFile::encodeName(library()).toStdString() + "/Mended.pkg").c_str()), 0);
+    window->Event_Activate();
+    EXPECT_EQ(fileRows(window), (QStringList{"Good.pkg", "Mended.pkg"}));
 }
