@@ -105,9 +105,19 @@ TEST_F(LibraryWindowTest, ActivationRebuildsTheListOnlyWhenTheLibraryChanged)
     EXPECT_EQ(App::instance()->pCurrentMainWindowID, 0);
     EXPECT_EQ(fileRows(window), (QStringList{"2 B.pkg", "Annex", "Inner.pkg"}));
 
+    window->FileLB()->collapseItem(window->FileLB()->topLevelItem(1));
+    EXPECT_EQ(fileRows(window), (QStringList{"2 B.pkg", "Annex"}));
+    window->FileLB()->expandItem(window->FileLB()->topLevelItem(1));
+    EXPECT_EQ(fileRows(window), (QStringList{"2 B.pkg", "Annex", "Inner.pkg", "Second.pkg"}));
+
     writePackage({"1 A.pkg", {"1\ta"}, 0});
     window->Event_Activate();
     EXPECT_EQ(fileRows(window), (QStringList{"1 A.pkg", "2 B.pkg", "Annex"}));
+    // A double click on a package row opens it.
+    QTreeWidgetItem* row = fileRow("1 A.pkg");
+    window->FileLB()->setCurrentItem(row);
+    emit window->FileLB()->itemDoubleClicked(row, 0);
+    EXPECT_EQ(window->TB()->panelCount(), 2);
 }
 
 TEST_F(LibraryWindowTest, AMissingLibraryIsReportedOnce)
