@@ -9,9 +9,11 @@ namespace WindowPlacement {
 
 namespace {
 
-// How much of a window must lie on a screen for the user to grab and move it.
+// The strip along a window's top by which the user moves it, and how much of
+// it must lie on a screen for the user to grab it.
+constexpr int TopStripHeight = 20;
 constexpr int MinimumVisibleWidth = 40;
-constexpr int MinimumVisibleHeight = 20;
+constexpr int MinimumVisibleHeight = 10;
 
 // Screen 0 is the primary screen, the others keep the platform's order.
 QList<QScreen*> orderedScreens()
@@ -60,8 +62,11 @@ bool placeOnScreen(QWidget* window, int screenIndex)
 
 bool isReachable(const QRect& window, const QList<QRect>& areas)
 {
+    // The user moves a window by the strip along its top; a window whose size
+    // is not settled yet still has that much.
+    const QRect strip(window.left(), window.top(), qMax(window.width(), MinimumVisibleWidth), TopStripHeight);
     for (const QRect& area : areas) {
-        const QRect shown = window.intersected(area);
+        const QRect shown = strip.intersected(area);
         if (shown.width() >= MinimumVisibleWidth && shown.height() >= MinimumVisibleHeight)
             return true;
     }

@@ -23,11 +23,11 @@ QRect availableArea(int index);
 // Places `window` on screen `screenIndex` by the rule; false when there is no such screen.
 bool placeOnScreen(QWidget* window, int screenIndex);
 
-// A window whose rectangle shows too little of itself on every screen to be
-// reached (less than a title-bar strip) is placed on screen 0 by the rule.
+// A window that cannot be grabbed on any screen (less than 40 x 10 pixels of
+// the 20-pixel strip along its top lie on one) is placed on screen 0 by the rule.
 // Returns true when it was moved. Used after a window restores a stored position.
 bool keepOnScreen(QWidget* window);
-// The test behind keepOnScreen: whether `window` can be reached on one of `areas`.
+// The test behind keepOnScreen: whether `window` can be grabbed on one of `areas`.
 bool isReachable(const QRect& window, const QList<QRect>& areas);
 
 } // namespace WindowPlacement

@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/App.h"
+#include "app/WindowPlacement.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
 #include "platform/core/Errors.h"
@@ -90,6 +91,9 @@ void MainWindow::mReadPref()
     const auto value = [&](int i) { return int(Numbers::readInteger(lines.value(i))); };
     move(value(0), value(1));
     resize(value(2), value(3) + menuBarHeight());
+    // A place stored while another screen was connected may lie off every
+    // screen now: bring the window back where the user can reach it.
+    WindowPlacement::keepOnScreen(this);
 }
 
 void MainWindow::mWritePref()

@@ -7,6 +7,8 @@
 #include "support/app/AppSession.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 
 #include <functional>
@@ -31,7 +33,7 @@ TEST(WindowPlacement, TheRuleMovesTheWindowAndShortensItOnlyWhenTooTall)
         EXPECT_EQ(WindowPlacement::placedIn(c.window, c.area), c.placed) << c.what;
 }
 
-TEST(WindowPlacement, AWindowIsReachableWhenEnoughOfItLiesOnOneScreen)
+TEST(WindowPlacement, AWindowIsReachableWhenEnoughOfItsTopLiesOnOneScreen)
 {
     const QList<QRect> areas = {{0, 0, 1440, 900}, {1440, 0, 1920, 1080}};
     const struct {
@@ -45,7 +47,10 @@ TEST(WindowPlacement, AWindowIsReachableWhenEnoughOfItLiesOnOneScreen)
         {"where a removed third screen was", {3500, 100, 800, 600}, false},
         {"far above every screen", {100, -5000, 800, 600}, false},
         {"a sliver at the right edge", {3350, 100, 800, 600}, false},
-        {"a strip along the bottom edge", {100, 890, 800, 600}, false},
+        {"a strip along the bottom edge", {100, 895, 800, 600}, false},
+        {"its top a little above the screen", {100, -8, 800, 600}, true},
+        {"its top above the screen, its body on it", {100, -300, 800, 600}, false},
+        {"no size yet", {70, 80, 0, 0}, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WindowPlacement::isReachable(c.window, areas), c.reachable) << c.what;
@@ -63,6 +68,35 @@ TEST(WindowPlacement, AWindowOffEveryScreenIsBroughtOntoTheMainScreen)
     window.setGeometry(area.left() + 50, area.top() + 60, 300, 200);
     EXPECT_FALSE(WindowPlacement::keepOnScreen(&window));
     EXPECT_EQ(window.geometry(), QRect(area.left() + 50, area.top() + 60, 300, 200));
+}
+
+TEST(WindowPlacement, AMainWindowStoredOffEveryScreenOpensOnTheMainScreen)
+{
+    const QRect area = WindowPlacement::availableArea(0);
+    const struct {
+        const char* stored;
+        bool moved;
+    } cases[] = {
+        {"-6000\n-6000\n1100\n500\n", true},   // where a screen used to be
+        {"5000\n40\n1000\n500\n", true},
+        {"-300\n40\n1100\n500\n", false},     // partly off, still reachable
+    };
+    for (const auto& c : cases) {
+        AppSession session(false);
+        ASSERT_TRUE(QDir().mkpath(session.home.prefFolder()));
+        QFile pref(session.home.prefFolder() + QStringLiteral("/MainWinPref.txt"));
+        ASSERT_TRUE(pref.open(QIODevice::WriteOnly));
+        pref.write(c.stored);
+        pref.close();
+        App::instance()->Event_Open();
+        ASSERT_EQ(session.windowCount(), 1) << c.stored;
+        const QRect placed = session.window(0)->geometry();
+        if (c.moved)
+            EXPECT_EQ(placed.topLeft(), area.topLeft() + QPoint(10, 30)) << c.stored;
+        else
+            EXPECT_EQ(session.window(0)->pos(), QPoint(-300, 40)) << c.stored;
+        EXPECT_TRUE(WindowPlacement::isReachable(placed, {area})) << c.stored;
+    }
 }
 
 TEST(WindowPlacement, FitTheWindowToTheScreenPlacesEveryMainWindow)

@@ -53,7 +53,7 @@ TEST_F(LibraryWindowTest, StoredPlaceAndSizeAreReadAsWholeNumbers)
         QSize size;
     };
     const Case cases[] = {
-        {"-1200\n40\n1100\n600\n", {-1200, 40}, {1100, 600}},
+        {"-300\n40\n1100\n600\n", {-300, 40}, {1100, 600}},
         {"12.7\r\n-3.9\r\n1234.9\r\n567\r\nextra\n", {12, -3}, {1234, 567}},
         {"30\r45\r1010\r510", {30, 45}, {1010, 510}},
         // Missing lines read as 0; the window keeps its minimum size.
