@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/OutlineWriter.h"
+#include "mainwindow/TreePageListRows.h"
 #include "platform/TabPanel.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Errors.h"
@@ -41,7 +42,7 @@ bool MainWindow::_ListExportasbookmark_Action()
         const QTreeWidgetItem* row = list->topLevelItem(i);
         if (!row)
             break;
-        const qint64 pageIndex = row->data(0, Qt::UserRole).toLongLong();
+        const qint64 pageIndex = row->data(0, TreePageListRows::TagRole).toLongLong();
         writer.addBookmark(pdfName, row->text(1), int(pageIndex + 1));
         EventLoop::yield();
     }

@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "data/DataObject.h"
+#include "mainwindow/LibraryFileList.h"
 #include "modules/Fi_Module.h"
 #include "platform/core/Dialogs.h"
 #include "platform/PagePanel.h"
@@ -76,8 +77,7 @@ bool MainWindow::_FileExportData_Action()
             "データを書き出すためには、一つのデータ、もしくは複数のデータが入ったフォルダをリスト上で選択しておく必要があります。"));
         return true;
     }
-    // Column 0 of a file-list row carries the path of the item it stands for.
-    mExportData(followLink(selected.first()->data(0, Qt::UserRole).toString()));
+    mExportData(followLink(LibraryFileList::rowPath(selected.first())));
     return true;
 }
 

@@ -63,10 +63,10 @@ TEST_F(FilePageToolsTest, EveryCommandOfTheWindowIsHandledEvenWhereItHasNothingT
 {
     // A handler that returns true keeps the command from going on to the
     // application object.
-    const QStringList names{"FileExportInde", "TabLeft",         "TabRight",
-                            "PDFGoback",      "PDFGoforward",    "PDFFind",
-                            "ListExportasbookmark", "EditFind",  "DicAppWinfromPDF",
-                            "SpecialMinimizewindow"};
+    const QStringList names{"FileExportInde", "TabLeft",   "TabRight",  "PDFNext",
+                            "PDFBack",        "PDFDown",   "PDFFind",   "PDFUp",
+                            "PDFGoback",      "PDFGoforward", "ListExportasbookmark", "EditFind",
+                            "DicAppWinfromPDF", "SpecialMinimizewindow"};
     for (const QString& name : names)
         EXPECT_TRUE(window->handleMenu(name, -1)) << name.toStdString();
     EXPECT_EQ(window->PDFTb()->value(), 0);

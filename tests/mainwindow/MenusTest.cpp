@@ -1,0 +1,102 @@
+// The main window's menu items: which it serves, how they are enabled by the
+// tab in front and its view mode, Edit > Find and Minimize Window.
+#include "TestLibrary.h"
+
+#include "app/MainMenuBar.h"
+#include "app/MenuRouter.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/TabPanel.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace {
+
+// The twelve items the window enables, in the order of its enable event.
+const QStringList kEnabledByWindow{
+    "FileExportData", "FileExportInde", "ListExportasbookmark", "PDFBack", "PDFDown", "PDFFind",
+    "PDFGoback",      "PDFGoforward",   "PDFNext",              "PDFUp",   "TabLeft", "TabRight"};
+
+// The items whose state the menus show, as "name" for enabled and "-name" for
+// disabled, after the menu bar has been brought up to date.
+QStringList states(MainWindow* w, const QStringList& names)
+{
+    MenuRouter::updateEnabling(w);
+    QStringList result;
+    for (const QString& name : names) {
+        MenuItem* item = MainMenuBar::instance()->find(name);
+        result << (item && item->isEnabled() ? name : QLatin1Char('-') + name);
+    }
+    return result;
+}
+
+QStringList expected(const QStringList& disabled)
+{
+    QStringList result;
+    for (const QString& name : kEnabledByWindow)
+        result << (disabled.contains(name) ? QLatin1Char('-') + name : name);
+    return result;
+}
+
+class MenusTest : public LibraryWindowTest {
+protected:
+    void openBook(const QString& name)
+    {
+        writePackage({name, TestLibrary::bookLines(), 12});
+        if (!window)
+            start();
+        openFromList(name);
+    }
+};
+
+} // namespace
+
+TEST_F(MenusTest, EnablingFollowsTheTabInFrontAndItsViewMode)
+{
+    writePackage({"Book.pkg", TestLibrary::bookLines(), 12});
+    start();
+    const QStringList always{"EditFind", "DicAppWinfromPDF", "SpecialMinimizewindow"};
+
+    // The file page alone: only Export data of the window's twelve.
+    QStringList onFilePage = kEnabledByWindow;
+    onFilePage.removeOne("FileExportData");
+    EXPECT_EQ(states(window, kEnabledByWindow), expected(onFilePage));
+    EXPECT_EQ(states(window, always), always);
+
+    // A data tab in its PDF view: all but Export data.
+    openFromList("Book.pkg");
+    EXPECT_EQ(states(window, kEnabledByWindow), expected({"FileExportData"}));
+    EXPECT_EQ(states(window, always), always);
+
+    // The same tab on its page canvas: no history to walk.
+    window->CanvasCB(1)->click();
+    ASSERT_EQ(window->pViewMode.at(1), 1);
+    EXPECT_EQ(states(window, kEnabledByWindow), expected({"FileExportData", "PDFGoback", "PDFGoforward"}));
+
+    // Back to the PDF view: the history items come back.
+    window->CanvasCB(1)->click();
+    EXPECT_EQ(states(window, kEnabledByWindow), expected({"FileExportData"}));
+
+    // The file page again, with a data tab open.
+    window->PDFTb()->setValue(0);
+    EXPECT_EQ(states(window, kEnabledByWindow), expected(onFilePage));
+}
+
+TEST_F(MenusTest, EditFindFocusesTheSearchFieldOfThePageInFront)
+{
+    openBook("Book.pkg");
+    window->SearchTF(0)->setText("library word");
+    window->SearchTF(1)->setText("Elephants");
+
+    window->PDFTb()->setValue(0);
+    EXPECT_TRUE(MenuRouter::choose(window, "EditFind"));
+    EXPECT_EQ(window->focusWidget(), window->SearchTF(0));
+    EXPECT_EQ(window->SearchTF(0)->selectedText(), "library word");
+
+    window->PDFTb()->setValue(1);
+    EXPECT_TRUE(MenuRouter::choose(window, "EditFind"));
+    EXPECT_EQ(window->focusWidget(), window->SearchTF(1));
+    EXPECT_EQ(window->SearchTF(1)->selectedText(), "Elephants");
+    // Nothing was searched: the text stays and no row was chosen.
+    EXPECT_EQ(window->SearchTF(1)->text(), "Elephants");
+}
