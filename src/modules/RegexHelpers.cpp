@@ -19,6 +19,8 @@ SharedRegex& grep()
 // CR LF pairs and lone CRs become LF, so that "^", "$" and "." see one kind of line end.
 QString withLfLineEnds(QString text)
 {
+    if (!text.contains(u'\r'))
+        return text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
