@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "modules/FileTypes1.h"
 #include "platform/QtDialogs.h"
 
 #include <QTimer>
@@ -6,6 +7,7 @@
 int main(int argc, char** argv)
 {
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    FileTypes1::_Initialize();
     App app(argc, argv);
     QtDialogs dialogs;
     Dialogs::setInstance(&dialogs);
