@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/OutlineWriter.h"
+#include "mainwindow/MissingPdfMessage.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/TabPanel.h"
 #include "platform/core/Dialogs.h"
@@ -14,27 +15,14 @@
 #include <QPointer>
 #include <QTreeWidget>
 
-bool MainWindow::_ListExportasbookmark_Action()
-{
-    Dialogs& dialogs = Dialogs::instance();
-    dialogs.message(QStringLiteral(
-        "書き出しには数分程度の時間がかかることもあります。作業が終ったら、改めて、ダイアローグでお知らせしますので、このダイアローグを閉じた後、しばらくお待ちください。"));
-    if (PDFTb()->value() == 0)
-        return true;
+namespace {
 
-    // The tab, its PDF and its rows are taken now: switching tabs while the
-    // loop yields does not change what is exported.
-    const int t = pCurrentIDIndex;
-    const QString pdf = pObjPdfFi.value(t);
-    if (pdf.isEmpty() || !QFileInfo::exists(pdf)) {
-        dialogs.message(QStringLiteral("このデータのPDFが見つかりません。\nThe PDF of this data cannot be found."));
-        return true;
-    }
-    // The window may be closed while the loop yields: the list is then gone.
-    const QPointer<QTreeWidget> list = LB(t);
-    const QString pdfName = QFileInfo(pdf).fileName();
-    OutlineWriter writer(pdf);
-    writer.setRootTitle(QStringLiteral("Contents"));
+// One bookmark per row of `list`, in row order: the row's text (column 1) and
+// its page (the tag of column 0). The loop yields once per row; false when the
+// window, and with it the list, was closed meanwhile.
+bool addRowsAsBookmarks(QTreeWidget* listWidget, const QString& pdfName, OutlineWriter& writer)
+{
+    const QPointer<QTreeWidget> list = listWidget;
     const int n = list->topLevelItemCount();
     for (int i = 0; i < n && list; ++i) {
         // The list can be rebuilt meanwhile (the index rows switched): rows
@@ -46,7 +34,30 @@ bool MainWindow::_ListExportasbookmark_Action()
         writer.addBookmark(pdfName, row->text(1), int(pageIndex + 1));
         EventLoop::yield();
     }
-    if (!list)
+    return !list.isNull();
+}
+
+} // namespace
+
+bool MainWindow::_ListExportasbookmark_Action()
+{
+    Dialogs& dialogs = Dialogs::instance();
+    dialogs.message(QStringLiteral(
+        "書き出しには数分程度の時間がかかることもあります。作業が終ったら、改めて、ダイアローグでお知らせしますので、このダイアローグを閉じた後、しばらくお待ちください。"));
+    if (PDFTb()->value() == 0)
+        return true;
+
+    // The tab and its PDF are taken now: switching tabs while the loop yields
+    // does not change what is exported.
+    const int t = pCurrentIDIndex;
+    const QString pdf = pObjPdfFi.value(t);
+    if (pdf.isEmpty() || !QFileInfo::exists(pdf)) {
+        dialogs.message(missingPdfMessage());
+        return true;
+    }
+    OutlineWriter writer(pdf);
+    writer.setRootTitle(QStringLiteral("Contents"));
+    if (!addRowsAsBookmarks(LB(t), QFileInfo(pdf).fileName(), writer))
         return true;
 
     QString copy;

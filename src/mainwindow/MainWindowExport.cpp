@@ -5,13 +5,14 @@
 #include "data/DataObject.h"
 #include "mainwindow/LibraryFileList.h"
 #include "modules/Fi_Module.h"
-#include "platform/core/Dialogs.h"
 #include "platform/PagePanel.h"
+#include "platform/core/Dialogs.h"
 #include "platform/core/EventLoop.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTreeWidget>
 
@@ -108,12 +109,16 @@ void MainWindow::mExportData(const QString& item)
         PB()->setMaximum(int(items.size()));
         PB()->setValue(0);
         PB()->show();
-        for (int i = 0; i < items.size(); ++i) {
+        // The window can be closed while the loop yields; the export then stops.
+        const QPointer<MainWindow> alive(this);
+        for (int i = 0; i < items.size() && alive; ++i) {
             PB()->setValue(i + 1);
             PB()->repaint();
             mExportData_Sub(followLink(items.at(i)), exportFolder, failures);
             EventLoop::yield();
         }
+        if (!alive)
+            return;
         PB()->hide();
     }
     // A plain file exports nothing; the empty export folder stays.

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/AppResources.h"
 #include "data/DataObject.h"
+#include "mainwindow/MissingPdfMessage.h"
 #include "platform/core/Dialogs.h"
 
 #include <QFileInfo>
@@ -18,8 +19,7 @@ void MainWindow::LaunchBV_Action(int index)
     const std::shared_ptr<DataObject> data = pDataObjArr.value(index);
     const QString pdf = data ? data->PDFFi : QString();
     if (pdf.isEmpty() || !QFileInfo::exists(pdf)) {
-        Dialogs::instance().message(
-            QStringLiteral("このデータのPDFが見つかりません。\nThe PDF of this data cannot be found."));
+        Dialogs::instance().message(missingPdfMessage());
         return;
     }
     Dialogs::instance().openUrl(QUrl::fromLocalFile(pdf));

@@ -300,6 +300,20 @@ TEST_F(BookmarkExportTest, ADesktopThatCannotBeWrittenIsReported)
     EXPECT_TRUE(QFileInfo(desktop()).isFile());
 }
 
+TEST_F(BookmarkExportTest, ATabWithoutAPdfSaysSoAndWritesNothing)
+{
+    writePackage({"NoPdf.pkg", {"1\tText"}, 0});
+    start();
+    openFromList("NoPdf.pkg");
+    session.dialogs.messages.clear();
+
+    EXPECT_TRUE(MenuRouter::choose(window, "ListExportasbookmark"));
+    ASSERT_EQ(session.dialogs.messages.size(), 2);
+    EXPECT_EQ(session.dialogs.messages.first(), kBookmarkNotice);
+    EXPECT_FALSE(session.dialogs.messages.last().startsWith("Erreur:"));
+    EXPECT_TRUE(namesIn(desktop()).isEmpty());
+}
+
 TEST_F(BookmarkExportTest, OnTheFilePageOnlyTheNoticeIsShown)
 {
     start();

@@ -49,6 +49,7 @@ TEST_F(FindInPdfTest, ReturnWalksTheHitsAndStartsOverAfterTheLast)
 {
     // One hit on each page, then a miss that goes back to page 1 without a
     // selection, then the first hit again.
+    field()->setFocus();
     QList<int> pages;
     QList<int> shown;
     for (int i = 0; i < 6; ++i) {
@@ -57,6 +58,8 @@ TEST_F(FindInPdfTest, ReturnWalksTheHitsAndStartsOverAfterTheLast)
     }
     EXPECT_EQ(pages, (QList<int>{0, 1, 2, 3, -1, 0}));
     EXPECT_EQ(shown, (QList<int>{0, 1, 2, 3, 0, 0}));
+    // The focus stays in the field, ready for the next Return.
+    EXPECT_EQ(window->focusWidget(), field());
 }
 
 TEST_F(FindInPdfTest, AHitIsHighlightedInOrangeAndShown)
