@@ -4,7 +4,9 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/App.h"
+#include "canvas/NewSmartCanvas.h"
 #include "canvas/ScreenShotWindow.h"
+#include "mainwindow/PerTab.h"
 #include "platform/PageView.h"
 #include "platform/core/Errors.h"
 
@@ -48,7 +50,12 @@ void MainWindow::FiveKCB_Action()
 
 void MainWindow::CameraBV_Action(int index)
 {
-    // The tab's own page view is captured (not a fixed rectangle of the
-    // screen), so the picture is exactly the view whatever the window's place.
-    ScreenShotWindow::instance()->mShowCaptureOf(PDFView(index), FiveKCB()->checkState() == Qt::Checked);
+    // The page the tab shows is captured: its PDF view, or its page canvas
+    // while the canvas stands in the view's place (the PDF view is then parked
+    // out of sight at a few points' size). The widget itself is captured, not
+    // a fixed rectangle of the screen, so the picture is exactly the page
+    // whatever the window's place.
+    QWidget* shown = perTab(pViewMode, index, "pViewMode") == 1 ? static_cast<QWidget*>(ViewCanvas(index))
+                                                                : static_cast<QWidget*>(PDFView(index));
+    ScreenShotWindow::instance()->mShowCaptureOf(shown, FiveKCB()->checkState() == Qt::Checked);
 }

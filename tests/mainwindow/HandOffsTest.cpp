@@ -5,6 +5,7 @@
 
 #include "app/MenuRouter.h"
 #include "canvas/DictionaryAppWindow.h"
+#include "canvas/NewSmartCanvas.h"
 #include "canvas/ScreenShotWindow.h"
 #include "canvas/ScriptedDictionary.h"
 #include "mainwindow/MainWindow.h"
@@ -114,4 +115,18 @@ TEST_F(HandOffsTest, TheCameraHandsThePageViewToTheCaptureWindow)
         EXPECT_TRUE(capture->isVisible());
     }
     ScreenShotWindow::instance()->close();
+}
+
+TEST_F(HandOffsTest, OnThePageCanvasTheCameraTakesTheCanvas)
+{
+    openBooks();
+    window->CanvasCB(2)->click();
+    ASSERT_EQ(window->pViewMode.at(2), 1);
+    window->CameraBV(2)->click();
+    ScreenShotWindow* capture = ScreenShotWindow::instance();
+    const QSize canvas = window->ViewCanvas(2)->size();
+    EXPECT_GT(canvas.width(), 100);
+    EXPECT_EQ(capture->Pict.size(), canvas);
+    EXPECT_EQ(capture->CV->size(), canvas);
+    capture->close();
 }
