@@ -4,6 +4,7 @@
 // handlers, which receive the member's index. The form makes member 0 with the
 // same makers; a new tab's code makes member i and then places it on its tab.
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageListWidget.h"
 
 #include "canvas/NewSmartCanvas.h"
 #include "app/AppResources.h"
@@ -28,7 +29,7 @@ using namespace EdgeLocks;
 
 QTreeWidget* MainWindow::newLB()
 {
-    auto* list = new QTreeWidget;
+    auto* list = new PageListWidget;
     list->setColumnCount(2);
     list->setHeaderLabels({QStringLiteral("Page"), QStringLiteral("Contents")});
     list->setRootIsDecorated(false);

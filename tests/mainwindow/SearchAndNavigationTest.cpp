@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace {
@@ -163,6 +164,19 @@ TEST_F(BookTabTest, SelectingARowShowsItsPageFromTheTop)
     EXPECT_EQ(view()->currentPage(), 11);
     // The header does not sort.
     EXPECT_TRUE(window->LB_SortColumn(1, 0));
+}
+
+TEST_F(BookTabTest, ClickingARowsTextKeepsThePageLabelsInSight)
+{
+    QTreeWidget* list = window->LB(1);
+    window->show();
+    QApplication::processEvents();
+    QTreeWidgetItem* row = list->topLevelItem(3);
+    ASSERT_NE(row, nullptr);
+    // What a click on the contents cell does to the current index.
+    list->setCurrentItem(row, 1);
+    EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(TreePageListRows(list).selectedRow(), 3);
 }
 
 TEST_F(BookTabTest, IndexToggleRebuildsTheListAndStoresTheSetting)
