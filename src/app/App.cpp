@@ -8,7 +8,7 @@
 #include "platform/core/Dialogs.h"
 #include "platform/core/Errors.h"
 #include "platform/core/EventLoop.h"
-#include "platform/core/SpecialFolders.h"
+#include "platform/core/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +69,7 @@ void App::Event_Open()
         pPrefFolder = Fi_Module::pFiMod_UserPrefContainer + QStringLiteral("/Parvelonde");
         makeFolderIfMissing(pPrefFolder);
         mCheckPDFFolder();
-        pDataFolder = SpecialFolders::documents() + QStringLiteral("/ParvelondeData");
+        pDataFolder = UserFolders::documents() + QStringLiteral("/ParvelondeData");
         makeFolderIfMissing(pDataFolder);
         pActiveDataFolder = pDataFolder + QStringLiteral("/ActiveData");
         makeFolderIfMissing(pActiveDataFolder);

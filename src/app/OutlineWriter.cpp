@@ -5,7 +5,7 @@
 
 #include "modules/Fi_Module.h"
 #include "platform/core/Errors.h"
-#include "platform/core/SpecialFolders.h"
+#include "platform/core/UserFolders.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -91,7 +91,7 @@ QString OutlineWriter::saveToDesktop()
     // The new outline takes the place of any the PDF had.
     pdf.getRoot().replaceKey("/Outlines", buildOutline(pdf));
 
-    const QString copy = Fi_Module::mFiMod_CreateUniqueFile(QFileInfo(m_pdfPath).fileName(), SpecialFolders::desktop());
+    const QString copy = Fi_Module::mFiMod_CreateUniqueFile(QFileInfo(m_pdfPath).fileName(), UserFolders::desktop());
     try {
         QPDFWriter writer(pdf, QFile::encodeName(copy).constData());
         writer.write();

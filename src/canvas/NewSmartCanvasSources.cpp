@@ -13,7 +13,7 @@
 #include "platform/core/EventLoop.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/OutsideTools.h"
-#include "platform/core/SpecialFolders.h"
+#include "platform/core/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,7 +200,7 @@ QImage NewSmartCanvas::ConvertPDF(const QString& file)
                                     + QDir::toNativeSeparators(absolutePath(file)));
         return {};
     }
-    const QString folder = SpecialFolders::temporary();
+    const QString folder = UserFolders::temporary();
     if (folder.isEmpty()) {
         Dialogs::instance().message(renderFailedMessage + QLatin1Char('\n')
                                     + QStringLiteral("no temporary folder could be made."));
@@ -287,7 +287,7 @@ bool NewSmartCanvas::GetPageFromZipFi(const QString& file)
 
 bool NewSmartCanvas::extractZipEntry(int page, QString* target)
 {
-    const QString temporary = SpecialFolders::temporary();
+    const QString temporary = UserFolders::temporary();
     // The entry keeps its own file name; it has a picture extension, so it is
     // never empty, "." or "..", and it holds no "/".
     const QString name = m_ZipPageName.at(page).section(QLatin1Char('/'), -1);

@@ -9,7 +9,7 @@
 #include "platform/core/Dialogs.h"
 #include "platform/core/Errors.h"
 #include "platform/core/EventLoop.h"
-#include "platform/core/SpecialFolders.h"
+#include "platform/core/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,7 +93,7 @@ QString mThis_GetPdfFi(const QString& package)
         return found.path;
 
     Dialogs::instance().message(found.path.isEmpty() ? kNoPdf : kBrokenAlias + QFileInfo(found.path).fileName());
-    const QString start = pCurrentDirectory.isEmpty() ? SpecialFolders::home() : pCurrentDirectory;
+    const QString start = pCurrentDirectory.isEmpty() ? UserFolders::home() : pCurrentDirectory;
     const QString chosen =
         Dialogs::instance().chooseFile(QString(), FileTypes1::mNameFilter(QStringLiteral("Application/Pdf")), start);
     if (chosen.isEmpty())

@@ -1,7 +1,7 @@
 #include "modules/Fi_Module.h"
 
 #include "platform/core/Dialogs.h"
-#include "platform/core/SpecialFolders.h"
+#include "platform/core/UserFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,9 +13,9 @@ QString pFiMod_UserPrefContainer;
 
 void mFiMod_OpenThisModule()
 {
-    QString base = SpecialFolders::preferences();
+    QString base = UserFolders::preferences();
     if (base.isEmpty()) {
-        const QString desktop = SpecialFolders::desktop();
+        const QString desktop = UserFolders::desktop();
         if (!desktop.isEmpty()) {
             const QString home = QFileInfo(desktop).absolutePath();
             if (home.isEmpty()) {

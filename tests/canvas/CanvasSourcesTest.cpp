@@ -4,7 +4,7 @@
 #include "canvas/NewSmartCanvas.h"
 #include "platform/core/OutsideTools.h"
 #include "platform/core/ScriptedDialogs.h"
-#include "platform/core/SpecialFolders.h"
+#include "platform/core/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,15 +139,15 @@ TEST_F(CanvasSources, RendersGoToThisRunsPrivateTemporaryFolder)
     const QString file = pdf(QStringLiteral("book.pdf"), 3);
     NewSmartCanvas canvas;
     ASSERT_TRUE(canvas.GetPageFromFi(file, 2));
-    const QString rendered = SpecialFolders::temporary() + QStringLiteral("/Gorvanel-CurrImage-2.png");
+    const QString rendered = UserFolders::temporary() + QStringLiteral("/Gorvanel-CurrImage-2.png");
     EXPECT_TRUE(QFileInfo::exists(rendered));
-    EXPECT_NE(QFileInfo(SpecialFolders::temporary()).canonicalFilePath(),
+    EXPECT_NE(QFileInfo(UserFolders::temporary()).canonicalFilePath(),
               QFileInfo(QDir::tempPath()).canonicalFilePath());
     // The renderer is handed the one page, absolute paths, and a fixed output name.
     const QStringList render = tools.runs.first();
     EXPECT_EQ(render.mid(1, 6), (QStringList {"-png", "-f", "2", "-l", "2", "-singlefile"}));
     EXPECT_EQ(render.at(7), QFileInfo(file).absoluteFilePath());
-    EXPECT_EQ(render.at(8), SpecialFolders::temporary() + QStringLiteral("/Gorvanel-CurrImage-2"));
+    EXPECT_EQ(render.at(8), UserFolders::temporary() + QStringLiteral("/Gorvanel-CurrImage-2"));
 }
 
 TEST_F(CanvasSources, AnyCharactersInThePathReachTheToolsAsThemselves)
@@ -356,7 +356,7 @@ TEST_F(CanvasSources, AZipPageShowsItsOwnPicture)
         {QStringLiteral("x.png"), CanvasFixtures::png(Qt::blue)},
         {QStringLiteral("X.png"), CanvasFixtures::png(Qt::yellow)},         // differs only in case
     }));
-    const QString extracted = SpecialFolders::temporary() + QStringLiteral("/Gorvanel2-temp");
+    const QString extracted = UserFolders::temporary() + QStringLiteral("/Gorvanel2-temp");
     NewSmartCanvas canvas;
     const QRgb colours[] = {0, qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
     for (int page : {3, 1, 2, 4}) {

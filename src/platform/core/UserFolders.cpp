@@ -1,4 +1,4 @@
-#include "platform/core/SpecialFolders.h"
+#include "platform/core/UserFolders.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace SpecialFolders {
+namespace UserFolders {
 
 QString preferences()
 {
@@ -40,4 +40,4 @@ QString temporary()
     return dir->isValid() ? dir->path() : QString();
 }
 
-} // namespace SpecialFolders
+} // namespace UserFolders

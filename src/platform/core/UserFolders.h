@@ -3,7 +3,7 @@
 // afresh, so a test can point HOME and the XDG variables at a temporary folder.
 #include <QString>
 
-namespace SpecialFolders {
+namespace UserFolders {
 
 // The generic configuration folder (~/.config); empty when the platform names none.
 QString preferences();
@@ -17,4 +17,4 @@ QString home();
 // Empty when it could not be created.
 QString temporary();
 
-} // namespace SpecialFolders
+} // namespace UserFolders
