@@ -81,18 +81,22 @@ QString mStrMod_GrepMBS_ReplaceAll(const QString& text, const QString& pattern,
 
 void mStrMod_GrepMBS_GetAll(const QString& text, const QString& pattern, QStringList& list)
 {
-    QString working = text;
-    for (;;) {
-        const QString found = mStrMod_GrepMBS_Find(0, working, pattern);
+    // Collects group 1 of the first match, takes that match out of the text,
+    // and starts again from the beginning, until nothing more is found. The
+    // match found is the one taken out, so each pass matches only once.
+    if (!compileOrComplain(pattern))
+        return;
+    QString working = withLfLineEnds(text);
+    while (grep().match(working, 0)) {
+        const QString found = grep().captured(1);
         if (found.isEmpty())
             return;
         list.append(found);
-        const QString rest = mStrMod_GrepMBS_Replace(working, pattern, QString());
         // A match of no characters (a group captured inside a look-ahead)
         // removes nothing; stop rather than collect it for ever.
-        if (rest == withLfLineEnds(working))
+        if (grep().matchLength() == 0)
             return;
-        working = rest;
+        working.remove(grep().matchStart(), grep().matchLength());
         EventLoop::yield();
     }
 }

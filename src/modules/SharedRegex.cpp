@@ -69,6 +69,11 @@ qsizetype SharedRegex::matchStart() const
     return m_match.hasMatch() ? m_match.capturedStart(0) : -1;
 }
 
+qsizetype SharedRegex::matchLength() const
+{
+    return m_match.hasMatch() ? m_match.capturedLength(0) : 0;
+}
+
 QString SharedRegex::replaceMatch(const QString& replacement) const
 {
     if (!m_match.hasMatch())

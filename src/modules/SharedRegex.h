@@ -20,6 +20,8 @@ public:
     QString captured(int n) const;
     // Character position of the last whole match, -1 when nothing matched.
     qsizetype matchStart() const;
+    // Length in characters of the last whole match, 0 when nothing matched.
+    qsizetype matchLength() const;
     // The last subject with its last match replaced by `replacement`; the
     // subject unchanged when nothing matched.
     QString replaceMatch(const QString& replacement) const;
