@@ -13,6 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <exception>
 
@@ -42,6 +46,38 @@ App::App(int& argc, char** argv)
     setApplicationVersion(QStringLiteral("%1.%2.%3").arg(MajorVersion).arg(MinorVersion).arg(BugVersion));
     MainMenuBar::instance();
     AddMenuHandlers();
+    // Commands such as Edit data close every main window before they open the
+    // window that takes their place, so the program must not quit the moment
+    // the last window closes. Once things have settled and no window is left
+    // (and with it no menu bar to quit from), it quits.
+    setQuitOnLastWindowClosed(false);
+    setQuitLockEnabled(false);
+    connect(this, &QGuiApplication::lastWindowClosed, this, &App::quitIfNoWindowLeft, Qt::QueuedConnection);
+}
+
+namespace {
+// How many handlers are running: a command that gives the event loop a turn
+// while it swaps windows is still under way.
+int handlersRunning = 0;
+} // namespace
+
+void App::quitIfNoWindowLeft()
+{
+    if (handlersRunning > 0) {
+        QTimer::singleShot(50, this, &App::quitIfNoWindowLeft);
+        return;
+    }
+    if (!hasVisibleWindow())
+        quitProgram();
+}
+
+bool App::hasVisibleWindow() const
+{
+    const QWidgetList windows = topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+        const Qt::WindowType type = window->windowType();
+        return window->isVisible() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
+    });
 }
 
 App::~App() = default;
@@ -169,6 +205,13 @@ void App::quitProgram()
 
 bool App::guarded(const std::function<bool()>& handler)
 {
+    ++handlersRunning;
+    const auto done = qScopeGuard([] { --handlersRunning; });
+    return reportingErrors(handler);
+}
+
+bool App::reportingErrors(const std::function<bool()>& handler)
+{
     try {
         return handler();
     } catch (const std::exception& error) {
@@ -186,7 +229,7 @@ bool App::guarded(const std::function<bool()>& handler)
 bool App::notify(QObject* receiver, QEvent* event)
 {
     bool result = false;
-    guarded([&] {
+    reportingErrors([&] {
         result = QApplication::notify(receiver, event);
         return true;
     });

@@ -67,6 +67,11 @@ public:
     MainWindow* currentMainWindow() const;
     // True while the program is quitting: windows close without asking.
     bool isQuitting() const { return m_quitting; }
+    // True while any window of the program is shown (menus and tool tips aside).
+    bool hasVisibleWindow() const;
+    // Quits once no command is under way and no window is shown: on Linux a
+    // program without a window has no menu bar left to be reached from.
+    void quitIfNoWindowLeft();
     void quitProgram();
 
     // Runs `handler` and reports any error that leaves it ("Erreur:" and the
@@ -76,6 +81,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    static bool reportingErrors(const std::function<bool()>& handler);
     void AddMenuHandlers();
     void registerCommandHandlers();
     bool m_quitting = false;

@@ -193,6 +193,23 @@ TEST_F(AppCommands, EditDataClosesEveryMainWindowAndOpensTheEditorInEditMode)
         EXPECT_TRUE(isEnabled(QString::fromLatin1(name))) << name;
 }
 
+TEST_F(AppCommands, TheProgramHasAWindowShownThroughoutEditDataAndNoneAfterTheLastCloses)
+{
+    EXPECT_TRUE(app->hasVisibleWindow());
+    choose(QStringLiteral("FileEditdata"));
+    // Every main window has closed, and the editor stands in their place.
+    EXPECT_TRUE(app->hasVisibleWindow());
+    EditWindow::existing()->close();
+    flush();
+    EXPECT_FALSE(app->hasVisibleWindow());
+    // A command under way may be swapping windows: the program waits for it.
+    App::guarded([this] {
+        app->quitIfNoWindowLeft();
+        return true;
+    });
+    EXPECT_FALSE(app->isQuitting());
+}
+
 TEST_F(AppCommands, ClosingTheEditorEndsEditModeAndOpenThenOpensAMainWindow)
 {
     for (const bool byButton : {true, false}) {
