@@ -15,7 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QEventLoop>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +209,12 @@ TEST_F(AppCommands, TheProgramHasAWindowShownThroughoutEditDataAndNoneAfterTheLa
         app->quitIfNoWindowLeft();
         return true;
     });
+    EXPECT_FALSE(app->isQuitting());
+    // It looks again a moment later; by then a window is back.
+    app->mNewMainWindow();
+    QEventLoop wait;
+    QTimer::singleShot(120, &wait, &QEventLoop::quit);
+    wait.exec();
     EXPECT_FALSE(app->isQuitting());
 }
 
