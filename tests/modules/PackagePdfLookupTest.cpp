@@ -37,8 +37,6 @@ class PackagePdfLookup : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        oldDataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", home.path().toUtf8() + "/.local/share");
         FileTypes1::_Initialize();
         pCurrentDirectory.clear();
         books = home.path() + QStringLiteral("/Books");
@@ -48,7 +46,6 @@ protected:
     }
     void TearDown() override
     {
-        qputenv("XDG_DATA_HOME", oldDataHome);
         pCurrentDirectory.clear();
     }
     QString package(const QString& name, const FileTree::Tree& contents)
@@ -58,11 +55,10 @@ protected:
         return path;
     }
     QByteArray linkTo(const QString& path) const { return "-> " + path.toUtf8(); }
-    FileTree::Tree trash() const { return FileTree::read(home.path() + QStringLiteral("/.local/share/Trash/files")); }
+    FileTree::Tree trash() const { return FileTree::read(home.data() + QStringLiteral("/Trash/files")); }
 
     TempHome home;
     RecordingDialogs dialogs;
-    QByteArray oldDataHome;
     QString books, library;
 };
 
