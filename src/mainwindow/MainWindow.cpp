@@ -36,12 +36,26 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::guarded(const std::function<void()>& handler) const
+void MainWindow::guarded(const std::function<void()>& handler)
 {
+    handlerStarted();
     App::guarded([&handler] {
         handler();
         return true;
     });
+    handlerEnded();
+}
+
+void MainWindow::handlerStarted()
+{
+    ++m_handlersRunning;
+}
+
+void MainWindow::handlerEnded()
+{
+    // A close while a handler ran left the deletion to the last one to return.
+    if (--m_handlersRunning == 0 && m_closed && !testAttribute(Qt::WA_DeleteOnClose))
+        deleteLater();
 }
 
 void MainWindow::place(QWidget* control, QWidget* parent, const QRect& windowRect, int edges)

@@ -268,7 +268,11 @@ protected:
 
 private:
     // Runs a handler; an error that leaves it is reported and the program goes on.
-    void guarded(const std::function<void()>& handler) const;
+    // A window closed while one of its handlers yields to the event loop is
+    // deleted only once the last of them has returned.
+    void guarded(const std::function<void()>& handler);
+    void handlerStarted();
+    void handlerEnded();
     // Makes `control` a child of `parent` at `windowRect` (content coordinates)
     // with the given locks.
     void place(QWidget* control, QWidget* parent, const QRect& windowRect, int edges);
@@ -279,6 +283,8 @@ private:
 
     QWidget* m_content = nullptr;
     bool m_closingByApp = false;
+    bool m_closed = false;             // closed; long loops of its handlers stop
+    int m_handlersRunning = 0;         // handlers of this window on the stack
 
     // Single controls.
     PagePanel* m_TB = nullptr;

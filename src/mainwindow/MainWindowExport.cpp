@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QProgressBar>
 #include <QTreeWidget>
 
@@ -110,14 +109,13 @@ void MainWindow::mExportData(const QString& item)
         PB()->setValue(0);
         PB()->show();
         // The window can be closed while the loop yields; the export then stops.
-        const QPointer<MainWindow> alive(this);
-        for (int i = 0; i < items.size() && alive; ++i) {
+        for (int i = 0; i < items.size() && !m_closed; ++i) {
             PB()->setValue(i + 1);
             PB()->repaint();
             mExportData_Sub(followLink(items.at(i)), exportFolder, failures);
             EventLoop::yield();
         }
-        if (!alive)
+        if (m_closed)
             return;
         PB()->hide();
     }

@@ -126,6 +126,9 @@ void MainWindow::mOpenData()
             return;
     }
     for (const QString& package : packages) {
+        // A window closed meanwhile opens no further package.
+        if (m_closed)
+            return;
         mMakeNewTab(package);
         EventLoop::yield();
     }

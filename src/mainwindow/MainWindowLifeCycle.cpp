@@ -133,6 +133,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (m_closingByApp || !app || app->isQuitting()) {
         guarded([this] { Event_Close(); });
         event->accept();
+        m_closed = true;
+        // A handler of this window still running would go on with a deleted
+        // window when its loop next yields: it deletes the window as it returns.
+        if (m_handlersRunning > 0)
+            setAttribute(Qt::WA_DeleteOnClose, false);
         return;
     }
     // A window manager that offers a close button anyway: treat it as Close

@@ -9,6 +9,7 @@
 #include "platform/core/Errors.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace {
 
@@ -45,8 +46,16 @@ void MainWindow::AddMenuHandlers()
         {QStringLiteral("DicAppWinfromPDF"), [this] { return _DicAppWinfromPDF_Action(); }},
         {QStringLiteral("SpecialMinimizewindow"), [this] { return _SpecialMinimizewindow_Action(); }},
     };
-    for (const auto& [name, handler] : bindings)
-        addMenuHandler(name, [handler](int) { return handler(); });
+    for (const auto& [name, handler] : bindings) {
+        addMenuHandler(name, [this, handler](int) {
+            // Counted as the controls' handlers are, so that a close while it
+            // yields keeps the window until it returns; errors go on to the
+            // menu's caller, which reports them.
+            handlerStarted();
+            const auto ended = qScopeGuard([this] { handlerEnded(); });
+            return handler();
+        });
+    }
 }
 
 void MainWindow::Event_EnableMenuItems()

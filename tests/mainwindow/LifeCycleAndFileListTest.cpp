@@ -1,6 +1,7 @@
 #include "TestLibrary.h"
 
 #include "app/App.h"
+#include "app/MenuRouter.h"
 #include "data/DataObject.h"
 #include "mainwindow/LibraryFileList.h"
 #include "mainwindow/MainWindow.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -171,6 +173,30 @@ TEST_F(LibraryWindowTest, AFolderOpensItsOwnPackagesAndAsksAboveTen)
     openFromList("Eleven");
     EXPECT_EQ(window->TB()->panelCount(), 22);
     EXPECT_FALSE(window->pTabProtect);
+}
+
+TEST_F(LibraryWindowTest, AWindowClosedWhileItOpensPackagesStopsAndGoesAfterwards)
+{
+    for (int i = 1; i <= 4; ++i)
+        writePackage({QStringLiteral("Four/%1.pkg").arg(i), {"1\ttext"}, 1});
+    start();
+    const QPointer<MainWindow> alive(window);
+    int tabsWhenClosed = -1;
+    // Runs at the opening's first turn of the event loop, as Close Window would.
+    QTimer::singleShot(0, window, [&] {
+        tabsWhenClosed = window->TB()->panelCount();
+        MenuRouter::choose(window, QStringLiteral("FileClose"));
+    });
+    openFromList("Four");
+    ASSERT_FALSE(alive.isNull());
+    EXPECT_FALSE(window->isVisible());
+    // The package being built when the window closed is the last one opened.
+    EXPECT_EQ(window->TB()->panelCount(), tabsWhenClosed);
+    EXPECT_TRUE(App::instance()->pMainWindowArray.isEmpty());
+    EXPECT_TRUE(session.dialogs.messages.filter("Erreur:").isEmpty()) << session.dialogs.messages.join("|").toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+    window = nullptr;
 }
 
 TEST_F(LibraryWindowTest, FindOnTheFilePageSearchesTheList)
