@@ -5,12 +5,9 @@
 #include "platform/core/Dialogs.h"
 #include "platform/core/Errors.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 namespace Fi_Module {
@@ -32,15 +29,9 @@ QString makeLink(const QString& target, const QString& folder)
     if (!targetInfo.exists())
         throw IOError(QStringLiteral("\"%1\" does not exist.").arg(target));
     const QByteArray pointsTo = QFile::encodeName(targetInfo.absoluteFilePath());
-    const QString name = UniqueFileName::take(targetInfo.fileName(), folder, [&](const QString& path) {
-        if (::symlink(pointsTo.constData(), QFile::encodeName(path).constData()) == 0)
-            return UniqueFileName::Attempt::Taken;
-        if (errno == EEXIST)
-            return UniqueFileName::Attempt::Exists;
-        throw IOError(QStringLiteral("Cannot write \"%1\": %2")
-                          .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    return UniqueFileName::createItem(targetInfo.fileName(), folder, [&](const QByteArray& path) {
+        return ::symlink(pointsTo.constData(), path.constData());
     });
-    return QDir(folder).filePath(name);
 }
 
 } // namespace

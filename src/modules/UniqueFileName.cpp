@@ -104,39 +104,38 @@ QString take(const QString& name, const QString& folder,
     }
 }
 
+QString createItem(const QString& name, const QString& folder,
+                   const std::function<int(const QByteArray& path)>& create)
+{
+    const QString taken = take(name, folder, [&](const QString& path) {
+        if (create(QFile::encodeName(path)) == 0)
+            return Attempt::Taken;
+        if (errno == EEXIST)
+            return Attempt::Exists;
+        throw IOError(QStringLiteral("Cannot create \"%1\": %2")
+                          .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    });
+    return joined(folder, taken);
+}
+
 } // namespace UniqueFileName
 
 namespace Fi_Module {
 
 namespace {
 
-// Creates the item with `create` (a POSIX call that fails with EEXIST on a
-// taken name) under a unique name and returns its path.
-QString createUnique(const QString& name, const QString& folder, int (*create)(const char*))
+int createEmptyFile(const QByteArray& path)
 {
-    const QString taken = UniqueFileName::take(name, folder, [&](const QString& path) {
-        if (create(QFile::encodeName(path).constData()) == 0)
-            return UniqueFileName::Attempt::Taken;
-        if (errno == EEXIST)
-            return UniqueFileName::Attempt::Exists;
-        throw IOError(QStringLiteral("Cannot create \"%1\": %2")
-                          .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
-    });
-    return QDir(folder).filePath(taken);
-}
-
-int createEmptyFile(const char* path)
-{
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return -1;
     ::close(fd);
     return 0;
 }
 
-int createFolder(const char* path)
+int createFolder(const QByteArray& path)
 {
-    return ::mkdir(path, 0777);
+    return ::mkdir(path.constData(), 0777);
 }
 
 } // namespace
@@ -160,12 +159,12 @@ QString mFiMod_GetUniqueFileNameFolderitem(const QString& item)
 
 QString mFiMod_CreateUniqueFile(const QString& name, const QString& folder)
 {
-    return createUnique(name, folder, createEmptyFile);
+    return UniqueFileName::createItem(name, folder, createEmptyFile);
 }
 
 QString mFiMod_CreateUniqueFolder(const QString& name, const QString& folder)
 {
-    return createUnique(name, folder, createFolder);
+    return UniqueFileName::createItem(name, folder, createFolder);
 }
 
 } // namespace Fi_Module

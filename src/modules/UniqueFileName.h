@@ -19,6 +19,13 @@ enum class Attempt {
 QString take(const QString& name, const QString& folder,
              const std::function<Attempt(const QString& path)>& attempt);
 
+// Takes a unique name for `name` in `folder` by making the item there in one
+// step, so that two writers can never receive the same name: `create` is a
+// POSIX call on the candidate path that fails with EEXIST on a taken name.
+// Returns the new item's path; throws IOError on any other failure.
+QString createItem(const QString& name, const QString& folder,
+                   const std::function<int(const QByteArray& path)>& create);
+
 // True when something is at `path`, a link whose target is missing included.
 bool itemExists(const QString& path);
 

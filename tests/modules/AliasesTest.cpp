@@ -85,7 +85,7 @@ TEST_F(Aliases, BookmarkFailureIsShown)
     EXPECT_FALSE(mFiMod_MakeMacAlias(target, package.filePath("no such folder")));
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages.at(0), QStringLiteral("Failed: \"%1\" does not exist.").arg(books.filePath("Missing.pdf")));
-    EXPECT_TRUE(dialogs.messages.at(1).startsWith(QStringLiteral("Failed: Cannot write \"")));
+    EXPECT_TRUE(dialogs.messages.at(1).startsWith(QStringLiteral("Failed: Cannot create \"")));
     EXPECT_TRUE(QDir(package.path()).isEmpty());
 }
 
