@@ -96,10 +96,17 @@ void DictionaryAppWindow::Search()
     if (TF->text().isEmpty())
         return;
     TF->selectAll();
+    ++m_searchesRunning;
     if (LatinWordCB->isChecked())
         mLatinWORDS(TF->text());
     else
         lookUpInDictionary();
+    --m_searchesRunning;
+    if (m_closed) {
+        if (m_searchesRunning == 0)
+            deleteLater();
+        return;
+    }
     resize(width(), MyHeight);
 }
 
@@ -119,6 +126,8 @@ void DictionaryAppWindow::lookUpInDictionary()
             return;
         }
         EventLoop::yield();
+        if (m_closed)
+            return;
     }
 }
 
@@ -214,6 +223,14 @@ void DictionaryAppWindow::closeEvent(QCloseEvent* event)
         return true;
     });
     QWidget::closeEvent(event);
+    // A look-up yields between its tries: deleted now, the window would be gone
+    // under it. It stays, hidden, until the look-up returns; the next request
+    // for the window makes a new one.
+    if (m_searchesRunning > 0) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        m_closed = true;
+        theWindow() = nullptr;
+    }
 }
 
 void DictionaryAppWindow::resizeEvent(QResizeEvent* event)

@@ -63,4 +63,7 @@ private:
     QString prefFile() const;
     void applyPlace(const QStringList& lines);
     QString placeText(const QString& separator, bool lineEndAfterLast) const;
+
+    int m_searchesRunning = 0;  // look-ups on the stack; they yield between tries
+    bool m_closed = false;      // closed during a look-up, deleted when it returns
 };

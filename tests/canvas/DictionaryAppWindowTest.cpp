@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,24 @@ TEST_F(DictionaryAppWindowTest, TriesEverShorterLeadingPartsUntilOneIsKnown)
             EXPECT_EQ(question.start, 0) << c.text;
         EXPECT_EQ(window->TA->toPlainText(), QString::fromUtf8(c.shown)) << c.text;
     }
+}
+
+TEST_F(DictionaryAppWindowTest, AWindowClosedDuringALookUpStopsItAndGoesAfterwards)
+{
+    open();
+    // Runs at the look-up's first turn of the event loop, as a click on the
+    // window's close button would.
+    QTimer::singleShot(0, window, [this] { window->close(); });
+    lookUp(QStringLiteral("unknown words"));
+    ASSERT_FALSE(window.isNull());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(askedLengths(), (QList<int>{13})) << "no try after the close";
+    const QPointer<DictionaryAppWindow> next = DictionaryAppWindow::instance();
+    EXPECT_NE(next, window) << "a new window is made";
+    next->close();
+    OpenedProgram::deleteClosedWindows();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(next.isNull());
 }
 
 TEST_F(DictionaryAppWindowTest, AnEmptyWordDoesNothing)
