@@ -1,5 +1,7 @@
 #include "app/WindowPlacement.h"
 
+#include "app/MenuHandlerTarget.h"
+
 #include <QGuiApplication>
 #include <QList>
 #include <QScreen>
@@ -83,6 +85,19 @@ bool keepOnScreen(QWidget* window)
     if (areas.isEmpty() || isReachable(window->geometry(), areas))
         return false;
     return placeOnScreen(window, 0);
+}
+
+void addPlacementHandlers(MenuHandlerTarget& target, QWidget* window)
+{
+    target.addMenuHandler(QStringLiteral("FitToScreen"), [window](int) {
+        placeOnScreen(window, 0);
+        return true;
+    });
+    target.addMenuHandler(QStringLiteral("MoveTo2dWin"), [window](int) {
+        if (screenCount() > 1)
+            placeOnScreen(window, 1);
+        return true;
+    });
 }
 
 } // namespace WindowPlacement

@@ -8,6 +8,7 @@
 // platform's order. Geometry is the window's content area.
 #include <QRect>
 
+class MenuHandlerTarget;
 class QWidget;
 
 namespace WindowPlacement {
@@ -29,5 +30,9 @@ bool placeOnScreen(QWidget* window, int screenIndex);
 bool keepOnScreen(QWidget* window);
 // The test behind keepOnScreen: whether `window` can be grabbed on one of `areas`.
 bool isReachable(const QRect& window, const QList<QRect>& areas);
+
+// Registers on `target` the two placement commands for `window` alone:
+// "FitToScreen" places it on screen 0, "MoveTo2dWin" on screen 1 when there is one.
+void addPlacementHandlers(MenuHandlerTarget& target, QWidget* window);
 
 } // namespace WindowPlacement

@@ -57,15 +57,7 @@ void EditWindow::AddMenuHandlers()
         showMinimized();
         return true;
     });
-    addMenuHandler(QStringLiteral("FitToScreen"), [this](int) {
-        WindowPlacement::placeOnScreen(this, 0);
-        return true;
-    });
-    addMenuHandler(QStringLiteral("MoveTo2dWin"), [this](int) {
-        if (WindowPlacement::screenCount() > 1)
-            WindowPlacement::placeOnScreen(this, 1);
-        return true;
-    });
+    WindowPlacement::addPlacementHandlers(*this, this);
 }
 
 void EditWindow::PushButton1_Action()

@@ -52,15 +52,7 @@ PkgManagerWin::PkgManagerWin()
 
 void PkgManagerWin::AddMenuHandlers()
 {
-    addMenuHandler(QStringLiteral("FitToScreen"), [this](int) {
-        WindowPlacement::placeOnScreen(this, 0);
-        return true;
-    });
-    addMenuHandler(QStringLiteral("MoveTo2dWin"), [this](int) {
-        if (WindowPlacement::screenCount() > 1)
-            WindowPlacement::placeOnScreen(this, 1);
-        return true;
-    });
+    WindowPlacement::addPlacementHandlers(*this, this);
 }
 
 void PkgManagerWin::PushButton2_Action()
