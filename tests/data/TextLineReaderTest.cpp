@@ -1,0 +1,77 @@
+// Reading a page table or settings file line by line, whatever its line ends.
+#include "data/TextLineReader.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList readLines(const QByteArray& bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Data.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {QStringLiteral("<not written>")};
+    file.close();
+    TextLineReader reader(path);
+    if (!reader.open())
+        return {QStringLiteral("<not opened>")};
+    QStringList lines;
+    QString line;
+    while (reader.readLine(line))
+        lines << line;
+    return lines;
+}
+
+} // namespace
+
+TEST(TextLineReader, SplitsAtEveryKindOfLineEnd)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"empty file", "", {}},
+        {"LF", "a\nb\n", {"a", "b"}},
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"CR", "a\rb\r", {"a", "b"}},
+        {"mixed", "a\rb\r\nc\nd", {"a", "b", "c", "d"}},
+        {"empty lines", "\n\r\r\n\r", {"", "", "", ""}},
+        {"CR then CR LF", "a\r\r\n", {"a", ""}},
+        {"byte-order mark", "\xEF\xBB\xBFI\tx\r", {"I\tx"}},
+        {"mark only at the start", "a\n\xEF\xBB\xBF" "b", {"a", QString::fromUtf8("\xEF\xBB\xBF" "b")}},
+        {"damaged UTF-8", "a\xFF" "b\n\xC3\xA9", {QStringLiteral("a\uFFFDb"), QStringLiteral("\u00E9")}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readLines(c.bytes), c.lines) << c.what;
+}
+
+TEST(TextLineReader, KeepsLinesWholeAcrossTheBlocksItReads)
+{
+    // Long lines and a CR LF pair cut in two by any block boundary.
+    QByteArray bytes;
+    QStringList expected;
+    for (int i = 0; bytes.size() < 300000; ++i) {
+        const QByteArray line = QByteArray::number(i) + '\t' + QByteArray(997 + i % 7, char('a' + i % 26));
+        bytes += line + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\r" : "\n");
+        expected << QString::fromLatin1(line);
+    }
+    EXPECT_EQ(readLines(bytes), expected);
+
+    // A CR LF pair whose CR is the last byte of a block of 64 KiB.
+    const QByteArray first(64 * 1024 - 1, 'x');
+    EXPECT_EQ(readLines(first + "\r\ny"), QStringList({QString::fromLatin1(first), QStringLiteral("y")}));
+}
+
+TEST(TextLineReader, AFileThatCannotBeOpenedReadsNothing)
+{
+    TextLineReader reader(QStringLiteral("/nonexistent/Data.txt"));
+    EXPECT_FALSE(reader.open());
+    QString line;
+    EXPECT_FALSE(reader.readLine(line));
+}
