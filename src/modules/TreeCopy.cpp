@@ -29,7 +29,12 @@ void copyItem(const fs::path& from, const fs::path& to);
 void copyFolder(const fs::path& from, const fs::path& to)
 {
     std::error_code error;
-    if (!fs::create_directory(to, from, error))
+    const fs::perms permissions = fs::status(from, error).permissions();
+    if (error)
+        fail(QStringLiteral("Cannot read"), from, error);
+    // The folder is made writable for its entries to be copied in; a read-only
+    // original's permissions are given to it only once it is full.
+    if (!fs::create_directory(to, error))
         fail(QStringLiteral("Cannot create the folder"), to, error ? error : std::make_error_code(std::errc::file_exists));
     // Every entry is collected before any is copied.
     std::vector<fs::path> entries;
@@ -45,6 +50,7 @@ void copyFolder(const fs::path& from, const fs::path& to)
         EventLoop::yield();
     }
     fs::last_write_time(to, fs::last_write_time(from, error), error);
+    fs::permissions(to, permissions, error);
 }
 
 void copyItem(const fs::path& from, const fs::path& to)

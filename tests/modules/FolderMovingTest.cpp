@@ -112,6 +112,27 @@ TEST(FolderMoving, ByCopyKeepsTheTreeAndItsDates)
     EXPECT_EQ(QFileInfo(to.filePath("Work/0001.pdf")).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
 }
 
+TEST(FolderMoving, ByCopyTakesAReadOnlyFolderWithItsEntries)
+{
+    QTemporaryDir from, to;
+    ASSERT_TRUE(FileTree::write(from.path(), {{"Shelf/Book.pdf", "book"}}));
+    const QByteArray shelf = QFile::encodeName(from.filePath("Shelf"));
+    const QByteArray copied = QFile::encodeName(to.filePath("Shelf"));
+    ASSERT_EQ(::chmod(shelf.constData(), 0555), 0);
+    try {
+        TreeCopy::moveByCopy(native(from.filePath("Shelf")), native(to.filePath("Shelf")));
+    } catch (const IOError& error) {
+        // A user other than root may not empty the read-only original.
+        EXPECT_TRUE(error.reason().startsWith("The items were copied")) << error.reason().toStdString();
+    }
+    EXPECT_EQ(FileTree::read(to.path()), (FileTree::Tree{{"Shelf/Book.pdf", "book"}}));
+    struct stat folder {};
+    ASSERT_EQ(::stat(copied.constData(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 07777, 0555u);
+    ::chmod(shelf.constData(), 0755);   // for the clean-up
+    ::chmod(copied.constData(), 0755);
+}
+
 TEST(FolderMoving, ByCopyUndoesAFailedCopy)
 {
     QTemporaryDir from, to;
