@@ -25,8 +25,8 @@ PageView::PageView(QWidget* parent)
     , m_cache(std::make_unique<PageRenderCache>())
     , m_navigator(new QPdfPageNavigator(this))
 {
-    // The view is exactly as large as its widget, as the original's overlay
-    // scrollers were: fitting a width to the widget then fills it. Scrolling
+    // No scroll bars take room from the page: the view is exactly as large as
+    // its widget, so fitting a page's width to the widget fills it. Scrolling
     // works by wheel, keys and the page commands.
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
