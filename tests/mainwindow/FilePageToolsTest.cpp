@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/MenuRouter.h"
+#include "MenuStates.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/TabPanel.h"
 #include "support/app/AppSession.h"
@@ -20,11 +21,6 @@
 
 namespace {
 
-// The twelve items the window enables, in the order of its enable event.
-const QStringList kEnabledByWindow{
-    "FileExportData", "FileExportInde", "ListExportasbookmark", "PDFBack", "PDFDown", "PDFFind",
-    "PDFGoback",      "PDFGoforward",   "PDFNext",              "PDFUp",   "TabLeft", "TabRight"};
-
 class FilePageToolsTest : public ::testing::Test {
 protected:
     AppSession session;
@@ -32,19 +28,6 @@ protected:
 
     QString marker() const { return session.home.prefFolder() + "/5K"; }
 };
-
-// The items' states after the menu bar has been brought up to date: "name"
-// when enabled, "-name" when disabled.
-QStringList menuStates(MainWindow* w, const QStringList& names)
-{
-    MenuRouter::updateEnabling(w);
-    QStringList result;
-    for (const QString& name : names) {
-        MenuItem* item = MainMenuBar::instance()->find(name);
-        result << (item && item->isEnabled() ? name : QLatin1Char('-') + name);
-    }
-    return result;
-}
 
 } // namespace
 

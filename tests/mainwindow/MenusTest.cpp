@@ -1,5 +1,6 @@
 // The main window's menu items: which it serves, how they are enabled by the
 // tab in front and its view mode, Edit > Find and Minimize Window.
+#include "MenuStates.h"
 #include "TestLibrary.h"
 
 #include "app/MainMenuBar.h"
@@ -11,24 +12,6 @@
 #include <QLineEdit>
 
 namespace {
-
-// The twelve items the window enables, in the order of its enable event.
-const QStringList kEnabledByWindow{
-    "FileExportData", "FileExportInde", "ListExportasbookmark", "PDFBack", "PDFDown", "PDFFind",
-    "PDFGoback",      "PDFGoforward",   "PDFNext",              "PDFUp",   "TabLeft", "TabRight"};
-
-// The items whose state the menus show, as "name" for enabled and "-name" for
-// disabled, after the menu bar has been brought up to date.
-QStringList states(MainWindow* w, const QStringList& names)
-{
-    MenuRouter::updateEnabling(w);
-    QStringList result;
-    for (const QString& name : names) {
-        MenuItem* item = MainMenuBar::instance()->find(name);
-        result << (item && item->isEnabled() ? name : QLatin1Char('-') + name);
-    }
-    return result;
-}
 
 QStringList expected(const QStringList& disabled)
 {
@@ -60,26 +43,26 @@ TEST_F(MenusTest, EnablingFollowsTheTabInFrontAndItsViewMode)
     // The file page alone: only Export data of the window's twelve.
     QStringList onFilePage = kEnabledByWindow;
     onFilePage.removeOne("FileExportData");
-    EXPECT_EQ(states(window, kEnabledByWindow), expected(onFilePage));
-    EXPECT_EQ(states(window, always), always);
+    EXPECT_EQ(menuStates(window, kEnabledByWindow), expected(onFilePage));
+    EXPECT_EQ(menuStates(window, always), always);
 
     // A data tab in its PDF view: all but Export data.
     openFromList("Book.pkg");
-    EXPECT_EQ(states(window, kEnabledByWindow), expected({"FileExportData"}));
-    EXPECT_EQ(states(window, always), always);
+    EXPECT_EQ(menuStates(window, kEnabledByWindow), expected({"FileExportData"}));
+    EXPECT_EQ(menuStates(window, always), always);
 
     // The same tab on its page canvas: no history to walk.
     window->CanvasCB(1)->click();
     ASSERT_EQ(window->pViewMode.at(1), 1);
-    EXPECT_EQ(states(window, kEnabledByWindow), expected({"FileExportData", "PDFGoback", "PDFGoforward"}));
+    EXPECT_EQ(menuStates(window, kEnabledByWindow), expected({"FileExportData", "PDFGoback", "PDFGoforward"}));
 
     // Back to the PDF view: the history items come back.
     window->CanvasCB(1)->click();
-    EXPECT_EQ(states(window, kEnabledByWindow), expected({"FileExportData"}));
+    EXPECT_EQ(menuStates(window, kEnabledByWindow), expected({"FileExportData"}));
 
     // The file page again, with a data tab open.
     window->PDFTb()->setValue(0);
-    EXPECT_EQ(states(window, kEnabledByWindow), expected(onFilePage));
+    EXPECT_EQ(menuStates(window, kEnabledByWindow), expected(onFilePage));
 }
 
 TEST_F(MenusTest, EditFindFocusesTheSearchFieldOfThePageInFront)
