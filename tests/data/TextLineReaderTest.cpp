@@ -1,7 +1,8 @@
 // Reading a page table or settings file line by line, whatever its line ends.
 #include "data/TextLineReader.h"
 
-#include <QFile>
+#include "support/core/FileTree.h"
+
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -12,12 +13,9 @@ namespace {
 QStringList readLines(const QByteArray& bytes)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Data.txt"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!FileTree::write(dir.path(), {{QStringLiteral("Data.txt"), bytes}}))
         return {QStringLiteral("<not written>")};
-    file.close();
-    TextLineReader reader(path);
+    TextLineReader reader(dir.filePath(QStringLiteral("Data.txt")));
     if (!reader.open())
         return {QStringLiteral("<not opened>")};
     QStringList lines;
