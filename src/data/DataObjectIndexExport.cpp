@@ -15,13 +15,14 @@ namespace {
 // Longest file name the file systems we run on accept, in UTF-8 bytes.
 constexpr qsizetype kMaxNameBytes = 255;
 
-// An index name comes from the page table, so it may hold "/" or be far too
-// long. The file name made from it is one path component of our own folder.
+// An index name comes from the page table, so it may hold "/", bytes that
+// were no UTF-8 (read as U+FFFD), or be far too long. The file name made from
+// it is one path component of our own folder.
 QString safeFileName(const QString& indexName)
 {
     QString base = indexName;
-    base.replace(QLatin1Char('/'), QLatin1Char('_'));
-    base.replace(QChar(0), QLatin1Char('_'));
+    for (const QChar refused : {QChar(u'/'), QChar(0), QChar(QChar::ReplacementCharacter)})
+        base.replace(refused, QLatin1Char('_'));
     const QString extension = QStringLiteral(".txt");
     return UniqueFileName::utf8Prefix(base, kMaxNameBytes - extension.toUtf8().size()) + extension;
 }

@@ -101,3 +101,13 @@ TEST_F(IndexExportTest, ACancelledChoiceWritesNothing)
     EXPECT_EQ(dialogs.log, QStringList({"書き出し結果を入れるフォルダを選択してください。", "chooseFolder: "}));
     EXPECT_TRUE(entriesOf(chosen).isEmpty());
 }
+
+TEST_F(IndexExportTest, AnIndexNameFromDamagedBytesIsStillWritten)
+{
+    // Bytes that are no UTF-8 read as U+FFFD, which no file name may hold.
+    exportIndexes("1\t</caf\xE9/_/one/></Names/_/Abel/>\n");
+    const QString folder = QDir(chosen).filePath("Lexicon-ExportedIndex");
+    EXPECT_EQ(entriesOf(folder), QStringList({"Names.txt", "caf_.txt"}));
+    EXPECT_EQ(readAll(QDir(folder).filePath("caf_.txt")), QByteArray("one\n"));
+    EXPECT_EQ(dialogs.messages.last(), "Lexiconを書き出しました。");
+}
