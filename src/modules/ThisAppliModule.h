@@ -39,7 +39,8 @@ QString mThis_GetPdfFi(const QString& package);
 void ZipMake(const QString& folder, const QString& archive);
 // Adds the visible items of `folder` below `prefix` + the folder's name + "/".
 void ZipFolder(ZipWriter& zip, const QString& folder, const QString& prefix);
-// Adds `file` as the entry `prefix` + its name; a file that cannot be read is left out.
+// Adds `file` as the entry `prefix` + its name; a file that cannot be read,
+// and anything that is no file or link (a pipe, a device), is left out.
 void ZipFile(ZipWriter& zip, const QString& file, const QString& prefix);
 
 } // namespace ThisAppliModule

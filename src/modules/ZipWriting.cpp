@@ -60,6 +60,10 @@ void ZipFile(ZipWriter& zip, const QString& file, const QString& prefix)
         zip.addLink(entry, file, linkModified(file));
         return;
     }
+    // A pipe, socket or device is no file to store: opening a pipe would wait
+    // for a writer for ever, and a device may never end.
+    if (!info.isFile())
+        return;
     QFile data(file);
     if (!data.open(QIODevice::ReadOnly))
         return;

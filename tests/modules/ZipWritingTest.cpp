@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,18 @@ TEST(ZipWriting, EmptyFolderGivesAnArchiveWithOnlyTheComment)
     ASSERT_TRUE(archive.opened);
     EXPECT_TRUE(archive.entries.isEmpty());
     EXPECT_EQ(archive.comment, QStringLiteral("global comment"));
+}
+
+TEST(ZipWriting, OnlyFilesAndLinksAreRead)
+{
+    // Opening a pipe would wait for a writer for ever.
+    QTemporaryDir dir;
+    ASSERT_TRUE(FileTree::write(dir.path(), {{"Work/0001.pdf", "page"}}));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("Work/pipe")).constData(), 0644), 0);
+    ZipMake(dir.filePath("Work"), dir.filePath("Work.zip"));
+    const Archive archive = readBack(dir.filePath("Work.zip"));
+    ASSERT_EQ(archive.entries.size(), 1);
+    EXPECT_EQ(archive.entries.at(0).name, QStringLiteral("Work/0001.pdf"));
 }
 
 TEST(ZipWriting, TargetThatCannotBeWrittenIsReported)
