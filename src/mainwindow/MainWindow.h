@@ -343,7 +343,11 @@ private:
     bool showsCanvas(int tab) const;
     int menuBarHeight() const;
     bool m_buildingTab = false;          // a data tab is being built
-    bool m_buildingFileList = false;     // the file list is being built
+    // Runs `work`, which holds rows of the file list across turns of the event
+    // loop (expanding a folder, finding a row). A rebuild asked for meanwhile
+    // would delete those rows: it waits and runs once the work is done.
+    void holdingFileList(const std::function<void()>& work);
+    bool m_fileListInUse = false;        // the file list is being built or its rows are held
     bool m_fileListPending = false;      // another build was asked for meanwhile
     bool m_fileListBuilt = false;
     bool m_libraryMissingReported = false;

@@ -33,16 +33,31 @@ void MainWindow::mMakeFiList()
 {
     // A build yields once per item; an activation meanwhile asks for another,
     // which runs once this one has finished, never inside it.
-    if (m_buildingFileList) {
+    if (m_fileListInUse) {
         m_fileListPending = true;
         return;
     }
-    m_buildingFileList = true;
-    const auto done = qScopeGuard([this] { m_buildingFileList = false; });
+    m_fileListInUse = true;
+    const auto done = qScopeGuard([this] { m_fileListInUse = false; });
     do {
         m_fileListPending = false;
         buildFileListOnce();
     } while (m_fileListPending);
+}
+
+void MainWindow::holdingFileList(const std::function<void()>& work)
+{
+    if (m_fileListInUse) {
+        work();
+        return;
+    }
+    m_fileListInUse = true;
+    {
+        const auto done = qScopeGuard([this] { m_fileListInUse = false; });
+        work();
+    }
+    if (m_fileListPending)
+        mMakeFiList();
 }
 
 void MainWindow::buildFileListOnce()
@@ -68,7 +83,7 @@ void MainWindow::buildFileListOnce()
 
 void MainWindow::mOpenDirectory(QTreeWidgetItem* row)
 {
-    LibraryFileList(FileLB()).expand(row);
+    holdingFileList([this, row] { LibraryFileList(FileLB()).expand(row); });
 }
 
 void MainWindow::FileLB_Open()
@@ -138,7 +153,9 @@ void MainWindow::mOpenData()
 void MainWindow::mSearchFi()
 {
     setStatusText(QString());
-    if (!LibraryFileList(FileLB()).selectNextMatch(SearchTF(0)->text()))
+    bool found = false;
+    holdingFileList([this, &found] { found = LibraryFileList(FileLB()).selectNextMatch(SearchTF(0)->text()); });
+    if (!found)
         setStatusText(QStringLiteral("該当ファイルは見つかりませんでした"));
 }
 

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <functional>
 #include <fstream>
 
 namespace {
@@ -248,6 +249,42 @@ TEST_F(LibraryWindowTest, ARebuildAskedForDuringABuildRunsAfterIt)
     window->mMakeFiList();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(fileRows(window), (QStringList{"1.pkg", "2.pkg", "3.pkg", "4.pkg", "5.pkg", "6.pkg"}));
+}
+
+TEST_F(LibraryWindowTest, ARebuildAskedForWhileRowsAreInUseWaitsForThem)
+{
+    // Expanding a folder and finding in the list hold rows across turns of the
+    // event loop; a rebuild then (an activation after the library changed)
+    // would delete them under their feet.
+    const struct {
+        const char* what;
+        std::function<void()> use;
+    } cases[] = {
+        {"expand", [this] { fileRow("Annex")->setExpanded(true); }},
+        {"find",
+         [this] {
+             window->SearchTF(0)->setText("zzz");
+             window->SearchBT(0)->click();
+         }},
+    };
+    for (int i = 1; i <= 5; ++i)
+        writePackage({QStringLiteral("Annex/%1.pkg").arg(i), {"1\tx"}, 0});
+    writePackage({"B.pkg", {"1\tx"}, 0});
+    start();
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString added = QStringLiteral("New %1.pkg").arg(++n);
+        bool rebuiltAtOnce = true;
+        QTimer::singleShot(0, window, [&] {
+            writePackage({added, {"1\tx"}, 0});
+            window->mMakeFiList();
+            rebuiltAtOnce = fileRow(added) != nullptr;
+        });
+        c.use();
+        EXPECT_FALSE(rebuiltAtOnce) << c.what;
+        EXPECT_NE(fileRow(added), nullptr) << c.what << ": the rebuild ran afterwards";
+        EXPECT_TRUE(session.dialogs.messages.filter("Erreur:").isEmpty()) << c.what;
+    }
 }
 
 TEST_F(LibraryWindowTest, ALibraryThatCannotBeListedIsReportedOnce)
