@@ -19,8 +19,11 @@ bool sameList(const QStringList& a, const QStringList& b)
 
 QStringList SearchCache::foldedTexts(const QStringList& texts)
 {
+    // Empty lists share no storage that could tell them apart; nothing to keep.
+    if (texts.isEmpty())
+        return {};
     for (const FoldedList& list : m_lists)
-        if (sameList(list.source, texts) && !texts.isEmpty())
+        if (sameList(list.source, texts))
             return list.folded;
     FoldedList prepared;
     prepared.source = texts;
