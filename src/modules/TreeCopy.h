@@ -8,9 +8,9 @@
 namespace TreeCopy {
 
 // Copies `from` to `to` (which must not exist) without following links, with
-// hidden entries and modification times, then removes `from`. On a failed
-// copy, what was copied is removed again and IOError is thrown; `from` is
-// untouched. When only the removal of `from` fails, IOError says so; the copy
+// hidden entries, permissions and modification times, then removes `from`.
+// On a failed copy, what was copied is removed again and IOError is thrown;
+// `from` is untouched. When only the removal of `from` fails, IOError says so; the copy
 // is then complete at `to`.
 void moveByCopy(const std::filesystem::path& from, const std::filesystem::path& to);
 
