@@ -130,22 +130,29 @@ bool MainWindow::event(QEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     App* app = App::instance();
-    if (m_closingByApp || !app || app->isQuitting()) {
-        guarded([this] { Event_Close(); });
-        event->accept();
-        m_closed = true;
-        // A handler of this window still running would go on with a deleted
-        // window when its loop next yields: it deletes the window as it returns.
-        if (m_handlersRunning > 0)
-            setAttribute(Qt::WA_DeleteOnClose, false);
-        return;
+    if (!m_closed && !m_closingByApp && app && !app->isQuitting()) {
+        // A window manager that offers a close button anyway: treat it as
+        // Close Main Window for this window, so the registry never holds a
+        // closed window. Qt is closing this window already and ignores the
+        // registry's own close of it, so the window closes here once the
+        // registry has let it go.
+        app->pCurrentMainWindowID = pMyIDNum;
+        App::guarded([app] {
+            app->mCloseMainWindow();
+            return true;
+        });
+        if (!m_closingByApp) {
+            event->ignore();
+            return;
+        }
     }
-    // A window manager that offers a close button anyway: treat it as Close
-    // Main Window for this window, so the registry never holds a closed window.
-    event->ignore();
-    app->pCurrentMainWindowID = pMyIDNum;
-    App::guarded([app] {
-        app->mCloseMainWindow();
-        return true;
-    });
+    event->accept();
+    if (m_closed)
+        return;
+    guarded([this] { Event_Close(); });
+    m_closed = true;
+    // A handler of this window still running would go on with a deleted
+    // window when its loop next yields: it deletes the window as it returns.
+    if (m_handlersRunning > 0)
+        setAttribute(Qt::WA_DeleteOnClose, false);
 }

@@ -4,6 +4,9 @@
 #include "mainwindow/MainWindow.h"
 #include "support/app/AppSession.h"
 
+#include <QPointer>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,4 +128,23 @@ TEST(MainWindowRegistry, TheTenthWindowHasNoKeyButItsText)
     EXPECT_EQ(tenth->text(), QStringLiteral("Main Window 10"));
     EXPECT_EQ(tenth->shortcut(), QStringLiteral("Cmd10"));
     EXPECT_TRUE(MenuItem::keySequence(tenth->shortcut()).isEmpty());
+}
+
+TEST(MainWindowRegistry, TheCloseBoxOfOneOfThreeWindowsClosesThatWindow)
+{
+    AppSession session;
+    App* app = App::instance();
+    app->mNewMainWindow();
+    app->mNewMainWindow();
+    const QPointer<MainWindow> first = session.window(0);
+    MainWindow* second = session.window(1);
+    // From the event loop, as a click on the window manager's close box comes.
+    QTimer::singleShot(0, first, [&] { first->close(); });
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull() || !first->isVisible()) << "still shown";
+    EXPECT_TRUE(first.isNull());
+    ASSERT_EQ(session.windowCount(), 2);
+    EXPECT_EQ(session.window(0), second);
+    expectNumbered(session);
 }
