@@ -47,8 +47,11 @@ std::optional<QString> LatinWordsProgram::lookUp(const QString& word) const
     process.setWorkingDirectory(QFileInfo(path).absolutePath());
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(QIODevice::ReadOnly);
-    if (!process.waitForFinished(-1))
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
         return std::nullopt;
+    }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(process.readAllStandardOutput());

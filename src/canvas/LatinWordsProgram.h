@@ -18,13 +18,16 @@ public:
 
     QString program = QStringLiteral("words");
     QUrl downloadPage = QUrl(QStringLiteral("https://github.com/mk270/whitakers-words"));
+    // How long a look-up may take before the program is stopped: the window
+    // waits for it, and a program that hangs must not freeze the window.
+    int timeoutMs = 30000;
 
     // The program's absolute path when it is installed and can be run, else empty.
     QString installedPath() const;
 
     // Runs the program in its own folder with `word` as its only argument (no
     // argument for an empty word) and waits for it. Its standard output when it
-    // ends with exit code 0; nothing when it is missing, fails, or the word
-    // would read as an option (it begins with "-").
+    // ends with exit code 0; nothing when it is missing, fails, runs past the
+    // time limit, or the word would read as an option (it begins with "-").
     std::optional<QString> lookUp(const QString& word) const;
 };

@@ -21,11 +21,12 @@ const QString hint = QStringLiteral("Via this window you can search only one dic
 const QString banner = QStringLiteral("✣✣✣✣✣ WORDS Latin-English ✣✣✣✣✣");
 
 // A stand-in for the Latin-dictionary program: it notes every run, fails for
-// the word "fail", prints sixty lines for "long", and otherwise prints its
+// the word "fail", hangs for "hang", prints sixty lines for "long", and otherwise prints its
 // working folder and the arguments it received, one per line in brackets.
 const char* fakeWords = R"SH(#!/bin/sh
 echo ran >> "$(dirname "$0")/runs.log"
 if [ "$1" = fail ]; then exit 3; fi
+if [ "$1" = hang ]; then exec sleep 30; fi
 if [ "$1" = long ]; then i=0; while [ $i -lt 60 ]; do echo "line $i"; i=$((i+1)); done; exit 0; fi
 echo "cwd=$(pwd -P)"
 echo "argc=$#"
@@ -131,6 +132,15 @@ TEST_F(LatinWordLookupTest, FailuresLeaveTheTextAsItWas)
         EXPECT_EQ(programRan(), c.runs) << c.word;
         EXPECT_TRUE(program.session.dialogs.log.isEmpty()) << "no message";
     }
+}
+
+TEST_F(LatinWordLookupTest, AProgramThatHangsIsStoppedAtTheTimeLimit)
+{
+    LatinWordsProgram words;
+    words.program = programPath;
+    words.timeoutMs = 300;
+    EXPECT_EQ(words.lookUp(QStringLiteral("hang")), std::nullopt);
+    EXPECT_EQ(words.lookUp(QStringLiteral("amo")), output(QStringLiteral("amo")));
 }
 
 TEST_F(LatinWordLookupTest, TheProgramIsFoundOnThePathByDefault)
