@@ -12,15 +12,15 @@
 #include <QPdfDocument>
 #include <QTemporaryDir>
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
-QTemporaryDir* folder = nullptr;
-
 QString bookOf(int pages)
 {
-    const QString path = folder->filePath(QStringLiteral("book-%1.pdf").arg(pages));
+    const QString path = benchFolder().filePath(QStringLiteral("book-%1.pdf").arg(pages));
     if (!QFile::exists(path))
         PdfFixture::write(path, pages, QStringLiteral("Page"));
     return path;
@@ -70,13 +70,5 @@ BENCHMARK(BM_PageThroughQtPdf)->Arg(12)->Arg(300)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir temporary;
-    folder = &temporary;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

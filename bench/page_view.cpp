@@ -13,16 +13,16 @@
 #include <QPdfDocument>
 #include <QTemporaryDir>
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kPages = 500;
-QTemporaryDir* folder = nullptr;
-
 QString book()
 {
-    const QString path = folder->filePath(QStringLiteral("book.pdf"));
+    const QString path = benchFolder().filePath(QStringLiteral("book.pdf"));
     if (!QFile::exists(path))
         PdfFixture::write(path, kPages, QStringLiteral("Page"));
     return path;
@@ -83,13 +83,5 @@ BENCHMARK(BM_NextPageWithoutIdle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir temporary;
-    folder = &temporary;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }
