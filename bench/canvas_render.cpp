@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QPdfDocument>
-#include <QTemporaryDir>
 
 #include "BenchMain.h"
 

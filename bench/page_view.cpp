@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QPdfDocument>
-#include <QTemporaryDir>
 
 #include "BenchMain.h"
 
