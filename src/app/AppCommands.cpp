@@ -7,6 +7,7 @@
 #include "canvas/ScreenShotWindow.h"
 #include "editor/EditWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "modules/AtomicSave.h"
 #include "modules/ThisAppliModule.h"
 #include "packages/PkgManagerWin.h"
 #include "platform/core/Dialogs.h"
@@ -16,7 +17,6 @@
 
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -45,12 +45,7 @@ QString pdfFolderFile(const QString& prefFolder)
 
 void writePdfFolderFile(const QString& path, const QString& folder)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IOError(QStringLiteral("The file PDFfolder could not be written."));
-    file.write(folder.toUtf8() + '\n');
-    if (!file.commit())
-        throw IOError(QStringLiteral("The file PDFfolder could not be written."));
+    AtomicSave::mWrite(path, folder.toUtf8() + '\n');
 }
 
 // Places every main window, in order, on screen `screenIndex`. The event loop

@@ -1,10 +1,9 @@
 #include "canvas/PreferenceLines.h"
 
-#include "platform/core/Errors.h"
+#include "modules/AtomicSave.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace PreferenceLines {
 
@@ -19,9 +18,7 @@ std::optional<QStringList> read(const QString& path)
 
 void write(const QString& path, const QString& text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        throw IOError(QStringLiteral("The file could not be written: ") + path);
+    AtomicSave::mWriteText(path, text);
 }
 
 } // namespace PreferenceLines

@@ -1,6 +1,6 @@
 #pragma once
 // Small preference files of one value per line: read with any line end (LF,
-// CR or CR LF), written whole through QSaveFile so that an interrupted save
+// CR or CR LF), written whole through the atomic save so that a failed save
 // never leaves half a file.
 #include <QString>
 #include <QStringList>

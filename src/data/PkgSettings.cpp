@@ -5,13 +5,13 @@
 #include "data/SearchPopup.h"
 #include "data/TextLineReader.h"
 #include "data/ThrottledYield.h"
+#include "modules/AtomicSave.h"
 #include "modules/DataModule.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numbers.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace PkgSettings {
 
@@ -48,10 +48,9 @@ void mWritePkgSettings(const DataObject& data, DataTabControls& tab)
         + QString::number(tab.SearchObjectPUNum().listIndex()) + QLatin1Char('\n')
         + DataModule::mDataMod_ConvertBooleanTo1or0(tab.pageSizeSetting()) + QLatin1Char('\n')
         + DataModule::mDataMod_ConvertBooleanTo1or0(tab.showIndexPressed()) + QLatin1Char('\n');
-    QSaveFile file(path);
-    if (data.DataPackageFi.isEmpty() || !file.open(QIODevice::WriteOnly)
-        || file.write(text.toUtf8()) < 0 || !file.commit())
-        throw IOError(QStringLiteral("%1 could not be written.").arg(path));
+    if (data.DataPackageFi.isEmpty())
+        throw IOError(QStringLiteral("%1 could not be written: the data has no package.").arg(fileName()));
+    AtomicSave::mWriteText(path, text);
 }
 
 } // namespace PkgSettings

@@ -7,6 +7,7 @@
 #include "canvas/NewSmartCanvas.h"
 #include "canvas/ScreenShotWindow.h"
 #include "mainwindow/PerTab.h"
+#include "modules/AtomicSave.h"
 #include "platform/PageView.h"
 #include "platform/core/Errors.h"
 
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -43,9 +43,7 @@ void MainWindow::FiveKCB_Action()
         QFile::remove(marker);
         return;
     }
-    QSaveFile file(marker);
-    if (!file.open(QIODevice::WriteOnly) || file.write("This computer has a 5K screen.\n") < 0 || !file.commit())
-        throw IOError(QStringLiteral("The 5K option could not be saved in ") + marker);
+    AtomicSave::mWrite(marker, "This computer has a 5K screen.\n");
 }
 
 void MainWindow::CameraBV_Action(int index)

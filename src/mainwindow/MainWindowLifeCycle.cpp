@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/WindowPlacement.h"
+#include "modules/AtomicSave.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
 #include "platform/core/Errors.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTreeWidget>
 
 void MainWindow::Event_Open()
@@ -100,11 +100,8 @@ void MainWindow::mWritePref()
 {
     if (pPrefFi.isEmpty())
         return;
-    QSaveFile file(pPrefFi);
-    const QString text =
-        QStringLiteral("%1\n%2\n%3\n%4\n").arg(x()).arg(y()).arg(width()).arg(height() - menuBarHeight());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        throw IOError(QStringLiteral("The file %1 could not be written.").arg(pPrefFi));
+    AtomicSave::mWriteText(
+        pPrefFi, QStringLiteral("%1\n%2\n%3\n%4\n").arg(x()).arg(y()).arg(width()).arg(height() - menuBarHeight()));
 }
 
 void MainWindow::showAndActivate()

@@ -5,6 +5,8 @@
 #include "data/PkgSettings.h"
 #include "platform/core/Errors.h"
 
+#include "support/core/FullDisk.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -90,4 +92,21 @@ TEST_F(DataTest, SettingsThatCannotBeWrittenRaiseAnError)
 {
     data.DataPackageFi = QDir(temp.path()).filePath("no such folder.pkg");
     EXPECT_THROW(PkgSettings::mWritePkgSettings(data, tab), IOError);
+}
+
+TEST_F(DataTest, SettingsOnAFullDiskKeepTheOldFileAndRaiseAnError)
+{
+    FullDisk disk(QDir(temp.path()).filePath("Full.pkg"));
+    SKIP_UNLESS_MOUNTED(disk);
+    data.DataPackageFi = disk.path();
+    const QString path = QDir(disk.path()).filePath("PkgSettings.txt");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("3\n4\n0\n1\n");
+    }
+    disk.fill();
+    tab.showIndex = false;
+    EXPECT_THROW(PkgSettings::mWritePkgSettings(data, tab), IOError);
+    EXPECT_EQ(readAll(path), QByteArray("3\n4\n0\n1\n"));
 }

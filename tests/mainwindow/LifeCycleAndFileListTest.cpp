@@ -6,6 +6,7 @@
 #include "mainwindow/LibraryFileList.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/PagePanel.h"
+#include "support/core/FullDisk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,6 +91,22 @@ TEST_F(LibraryWindowTest, ClosingStoresThePlaceThatTheNextWindowTakes)
     MainWindow* third = session.window(1);
     EXPECT_EQ(third->pos(), place);
     EXPECT_EQ(third->content()->size(), QSize(1111, 555));
+}
+
+TEST_F(LibraryWindowTest, ClosingOnAFullDiskKeepsTheStoredPlaceAndSaysSo)
+{
+    start();
+    FullDisk disk(session.home.prefFolder());
+    SKIP_UNLESS_MOUNTED(disk);
+    writePref(disk.path(), "10\n20\n1000\n500\n");
+    disk.fill();
+    window->move(40, 33);
+    App::instance()->mNewMainWindow();
+    App::instance()->pCurrentMainWindowID = 0;
+    App::instance()->mCloseMainWindow();
+    EXPECT_EQ(readPref(disk.path()), "10\n20\n1000\n500\n");
+    ASSERT_EQ(session.dialogs.messages.filter("Erreur:").size(), 1) << session.dialogs.messages.join("|").toStdString();
+    EXPECT_TRUE(session.dialogs.messages.filter("Erreur:").first().contains("MainWinPref.txt"));
 }
 
 TEST_F(LibraryWindowTest, ActivationRebuildsTheListOnlyWhenTheLibraryChanged)

@@ -1,0 +1,44 @@
+#include "modules/AtomicSave.h"
+
+#include "platform/core/Errors.h"
+
+#include <QSaveFile>
+
+namespace AtomicSave {
+
+namespace {
+
+[[noreturn]] void fail(const QString& path, const QString& reason)
+{
+    throw IOError(QStringLiteral("The file %1 could not be saved: %2").arg(path, reason));
+}
+
+} // namespace
+
+void mWrite(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty())
+        throw IOError(QStringLiteral("A file could not be saved: it has no name."));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        fail(path, file.errorString());
+    // QSaveFile buffers what it is given: a full disk shows only when the
+    // buffer is flushed, and commit() would still put the short temporary
+    // file in the old one's place. Flush first and look at the error before
+    // committing, so that a failed write never replaces anything.
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    if (!written || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        fail(path, reason);
+    }
+    if (!file.commit())
+        fail(path, file.errorString());
+}
+
+void mWriteText(const QString& path, const QString& text)
+{
+    mWrite(path, text.toUtf8());
+}
+
+} // namespace AtomicSave

@@ -1,0 +1,19 @@
+#pragma once
+// The one way the program replaces a file that holds the user's work or
+// settings. The new content goes to a temporary file beside the old one and
+// takes its place only once every byte is known to be written: a full disk,
+// a read-only folder or a quota leaves the old file as it was, and the caller
+// learns why.
+#include <QByteArray>
+#include <QString>
+
+namespace AtomicSave {
+
+// Replaces the file at `path` with `bytes`. Throws IOError naming the file and
+// the reason when it cannot; the file at `path` is then untouched.
+void mWrite(const QString& path, const QByteArray& bytes);
+
+// The same for a text, written as UTF-8.
+void mWriteText(const QString& path, const QString& text);
+
+} // namespace AtomicSave
