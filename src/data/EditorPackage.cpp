@@ -1,0 +1,154 @@
+#include "data/EditorPackage.h"
+
+#include "data/EditorPageTable.h"
+#include "modules/Fi_Module.h"
+#include "modules/SafeRename.h"
+#include "modules/UniqueFileName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPdfDocument>
+
+namespace EditorPackage {
+
+namespace {
+
+const QString kDataTxt = QStringLiteral("Data.txt");
+const QString kPkg = QStringLiteral(".pkg");
+
+bool isPdfName(const QString& name)
+{
+    return Fi_Module::mFiMod_GetExtensionFromFileName(name).compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
+}
+
+bool isEmptyFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink()
+        && QDir(path).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The place of the new package: an empty folder "<name>" renamed, or a new
+// folder. Returns the folder, or empty with `problem` set. `takenOver` tells
+// the caller where an undo must put the folder back.
+QString makePackageFolder(const QString& library, const QString& name, QString& takenOver, QString& problem)
+{
+    const QString plain = QDir(library).filePath(name);
+    const QString package = plain + kPkg;
+    if (UniqueFileName::itemExists(plain)) {
+        if (!isEmptyFolder(plain)) {
+            problem = QStringLiteral("The library already holds an item named \"%1\". Please give the data another name.")
+                          .arg(name);
+            return {};
+        }
+        if (SafeRename::renameWithoutReplacing(plain, package)) {
+            problem = QStringLiteral("The folder \"%1\" could not be renamed to \"%2\".").arg(plain, package);
+            return {};
+        }
+        takenOver = plain;
+        return package;
+    }
+    // mkdir fails on any item already there, so nothing is ever taken over by accident.
+    if (!QDir().mkdir(package)) {
+        problem = UniqueFileName::itemExists(package)
+            ? sameNameMessage()
+            : QStringLiteral("The folder \"%1\" could not be made.").arg(package);
+        return {};
+    }
+    return package;
+}
+
+void undoPackageFolder(const QString& package, const QString& takenOver)
+{
+    if (takenOver.isEmpty())
+        QDir().rmdir(package);
+    else
+        SafeRename::renameWithoutReplacing(package, takenOver);
+}
+
+} // namespace
+
+QString sameNameMessage()
+{
+    return QStringLiteral("同じ名前のデータがすでに存在します。データに別の名前をつけて、改めて、PDFを選択してください。");
+}
+
+QString nameProblem(const QString& name)
+{
+    QString why;
+    if (name.trimmed().isEmpty())
+        why = QStringLiteral("it is empty");
+    else if (name == QStringLiteral(".") || name == QStringLiteral(".."))
+        why = QStringLiteral("it names a folder itself");
+    else if (name.contains(u'/'))
+        why = QStringLiteral("it holds \"/\"");
+    else if (name.contains(QChar(0)))
+        why = QStringLiteral("it holds a NUL character");
+    else if (!QStringView(name).isValidUtf16())
+        why = QStringLiteral("it holds a character that is not valid text");
+    if (why.isEmpty())
+        return {};
+    return QStringLiteral("\"%1\" cannot be the name of a data: %2. Please type another name.")
+        .arg(QString(name).replace(QChar(0), u' '), why);
+}
+
+QString newDataProblem(const QString& library, const QString& name)
+{
+    if (QString problem = nameProblem(name); !problem.isEmpty())
+        return problem;
+    const QString plain = QDir(library).filePath(name);
+    if (UniqueFileName::itemExists(plain + kPkg) || QFileInfo::exists(QDir(plain).filePath(kDataTxt)))
+        return sameNameMessage();
+    if (UniqueFileName::itemExists(plain) && !isEmptyFolder(plain))
+        return QStringLiteral("The library already holds an item named \"%1\". Please give the data another name.")
+            .arg(name);
+    return {};
+}
+
+int pdfPageCount(const QString& pdf)
+{
+    QPdfDocument document;
+    if (document.load(pdf) != QPdfDocument::Error::None)
+        return -1;
+    return document.pageCount();
+}
+
+QString create(const QString& library, const QString& name, const QString& pdf, Package& made,
+               EditorPageTable& table)
+{
+    if (QString problem = newDataProblem(library, name); !problem.isEmpty())
+        return problem;
+    const int pages = pdfPageCount(pdf);
+    if (pages < 0)
+        return QStringLiteral("The file \"%1\" could not be opened as a PDF.").arg(pdf);
+
+    QString takenOver;
+    QString problem;
+    const QString package = makePackageFolder(library, name, takenOver, problem);
+    if (package.isEmpty())
+        return problem;
+    if (Fi_Module::mFiMod_MakeAliasAt(pdf, package).isEmpty()) {
+        undoPackageFolder(package, takenOver);
+        return QStringLiteral("No link to \"%1\" could be made in \"%2\".").arg(pdf, package);
+    }
+    made = {package, QDir(package).filePath(kDataTxt), QFileInfo(pdf).absoluteFilePath()};
+    table.resetToPages(pages);
+    return {};
+}
+
+Package open(const QString& folder)
+{
+    Package package{folder, QDir(folder).filePath(kDataTxt), QString()};
+    // Hidden items are passed over: "._Book.pdf" beside a book is no PDF.
+    const QFileInfoList items =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& item : items) {
+        const QString resolved = item.isSymLink() ? item.symLinkTarget() : item.absoluteFilePath();
+        if (isPdfName(QFileInfo(resolved).fileName()))
+            package.pdf = resolved;
+    }
+    return package;
+}
+
+} // namespace EditorPackage
