@@ -1,9 +1,13 @@
 #include "platform/core/OutsideTools.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 SystemOutsideTools systemTools;
@@ -50,6 +54,57 @@ ToolRun SystemOutsideTools::run(const QString& program, const QStringList& argum
     process.waitForFinished(-1);
     result.output = QString::fromLocal8Bit(process.readAll());
     if (process.exitStatus() == QProcess::NormalExit)
+        result.exitCode = process.exitCode();
+    return result;
+}
+
+ToolRun OutsideTools::runWithin(const QString& program, const QStringList& arguments, int,
+                                const std::function<void()>& waiting)
+{
+    if (waiting)
+        waiting();
+    return run(program, arguments);
+}
+
+ToolRun SystemOutsideTools::runWithin(const QString& program, const QStringList& arguments, int timeLimitMs,
+                                      const std::function<void()>& waiting)
+{
+    constexpr int kTurnMs = 100;
+    ToolRun result;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProgram(program);
+    process.setArguments(arguments);
+    // The program gets a process group of its own, so that a program that is a
+    // script starting others is stopped with everything it started.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    process.start();
+    if (!process.waitForStarted(timeLimitMs))
+        return result;
+    result.started = true;
+    process.closeWriteChannel();
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray printed;
+    // The wait is bounded by the time limit whatever the program does; the
+    // output is drained as it comes so that a talkative program never blocks.
+    while (!process.waitForFinished(kTurnMs)) {
+        printed += process.readAll();
+        if (process.state() == QProcess::NotRunning)
+            break;
+        if (clock.elapsed() >= timeLimitMs) {
+            ::kill(-pid_t(process.processId()), SIGKILL);
+            process.kill();
+            process.waitForFinished(-1);
+            result.timedOut = true;
+            break;
+        }
+        if (waiting)
+            waiting();
+    }
+    printed += process.readAll();
+    result.output = QString::fromLocal8Bit(printed);
+    if (!result.timedOut && process.exitStatus() == QProcess::NormalExit)
         result.exitCode = process.exitCode();
     return result;
 }

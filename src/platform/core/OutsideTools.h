@@ -7,11 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // What one run of an outside program gave.
 struct ToolRun {
     bool started = false;   // false when the program could not be started at all
     int exitCode = -1;      // its exit code; -1 when it did not start or crashed
     QString output;         // what it printed, standard output and standard error together
+    bool timedOut = false;  // true when it was stopped at its time limit
 };
 
 class OutsideTools {
@@ -24,6 +27,12 @@ public:
     virtual QStringList candidates(const QString& name) = 0;
     // Runs `program` with `arguments` and waits, without a time limit, until it ends.
     virtual ToolRun run(const QString& program, const QStringList& arguments) = 0;
+    // Runs `program` with `arguments`, calling `waiting` (when given) about every
+    // 100 ms while it works, and kills it once `timeLimitMs` have passed. This
+    // default runs it through run(), so a stand-in that only answers run() still
+    // serves callers that need a time limit.
+    virtual ToolRun runWithin(const QString& program, const QStringList& arguments, int timeLimitMs,
+                              const std::function<void()>& waiting = {});
 
     // The tools in force: the system's until something else is installed.
     static OutsideTools& instance();
@@ -36,4 +45,6 @@ class SystemOutsideTools : public OutsideTools {
 public:
     QStringList candidates(const QString& name) override;
     ToolRun run(const QString& program, const QStringList& arguments) override;
+    ToolRun runWithin(const QString& program, const QStringList& arguments, int timeLimitMs,
+                      const std::function<void()>& waiting = {}) override;
 };

@@ -1,0 +1,68 @@
+#include "editor/SiblingExportJob.h"
+
+#include "modules/StringModule.h"
+#include "modules/UniqueFileName.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/Numbers.h"
+
+#include <QFileInfo>
+
+namespace {
+// The longest file name the file systems we write to take, in UTF-8 bytes.
+constexpr qsizetype kMaxNameBytes = 255;
+} // namespace
+
+bool SiblingExportJob::rangeIsInList() const
+{
+    if (firstRow >= 0 && firstRow <= lastRow && lastRow < rows.size())
+        return true;
+    Dialogs::instance().message(QStringLiteral("The rows %1 to %2 cannot be exported: the list has %3 rows.")
+                                    .arg(firstRow + 1)
+                                    .arg(lastRow + 1)
+                                    .arg(rows.size()));
+    return false;
+}
+
+QString SiblingExportJob::pdfFileName() const
+{
+    return QFileInfo(pdf).fileName();
+}
+
+namespace ExportCells {
+
+qint64 wholeNumber(const QString& cell)
+{
+    return Numbers::readInteger(cell);
+}
+
+QString padded(qint64 number, int digits)
+{
+    const QString magnitude = QString::number(number < 0 ? -number : number).rightJustified(digits, u'0');
+    return number < 0 ? u'-' + magnitude : magnitude;
+}
+
+QString searchKey(const QString& text)
+{
+    return StringModule::mStrMod_RemoveAccentFromLetters(text).toUpper();
+}
+
+QString safeComponent(const QString& name)
+{
+    QString safe = name;
+    safe.replace(u'/', u'_');
+    safe.replace(QChar(0), u'_');
+    if (safe.isEmpty() || safe == u"." || safe == u"..")
+        safe = QString(qMax<qsizetype>(safe.size(), 1), u'_');
+    return UniqueFileName::utf8Prefix(safe, kMaxNameBytes);
+}
+
+QString nameWithoutPdf(const QString& pdfFileName)
+{
+    QString name = pdfFileName;
+    const qsizetype at = name.indexOf(QStringLiteral(".pdf"), 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        name.remove(at, 4);
+    return name;
+}
+
+} // namespace ExportCells

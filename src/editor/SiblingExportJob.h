@@ -1,0 +1,57 @@
+#pragma once
+// What the exports for the sibling products (ZuParvelonde, ZuGorvanel,
+// Gorvanel2) are given, and how they read the editor's cells: the editor's
+// rows, the data's PDF, the range of rows, whether page files are wanted, and
+// where to report progress.
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// One row of the editor's page list, as its three columns show it.
+struct ExportRow {
+    QString pdfPage;   // the 1-based PDF page, as decimal text
+    QString bookPage;  // the book-page label: "12", "xii", "2/15" or empty
+    QString contents;  // the contents with their markup
+};
+
+// Called with a value out of a maximum as an export goes on; the editor's
+// progress bar shows it. A maximum of 0 asks for a busy bar.
+using ExportProgress = std::function<void(qint64 value, qint64 maximum)>;
+
+struct SiblingExportJob {
+    QList<ExportRow> rows;     // the editor's whole list, row 0 first
+    QString pdf;               // the data's PDF (absolute path, any alias resolved)
+    qint64 firstRow = 0;       // 0-based, both ends included
+    qint64 lastRow = -1;
+    bool withPageImages = true;
+    ExportProgress progress;   // may be empty
+
+    // True when the range is a non-empty run of rows of the list; otherwise
+    // the user is told and the export must not start.
+    bool rangeIsInList() const;
+    // The PDF's file name ("Book.pdf").
+    QString pdfFileName() const;
+};
+
+namespace ExportCells {
+
+// The whole number a cell's text begins with; 0 when it begins with none
+// (a Roman numeral, an empty label). "2/15" gives 2.
+qint64 wholeNumber(const QString& cell);
+// `number` written with at least `digits` digits, leading zeros added; a
+// longer number keeps all its digits, a negative one its sign in front.
+QString padded(qint64 number, int digits);
+// The "0000" form of the page numbers in the exported files.
+inline QString fourDigits(qint64 number) { return padded(number, 4); }
+// The text with its accents folded and in capitals: the form of a search key.
+QString searchKey(const QString& text);
+
+// A name that comes from the data (a category, a name made from the PDF's
+// name) as one path component: "/" and NUL become "_", and an empty name,
+// "." and ".." become underscores, so that it can never name another folder.
+QString safeComponent(const QString& name);
+// The PDF's file name with its first ".pdf", in any case, taken out.
+QString nameWithoutPdf(const QString& pdfFileName);
+
+} // namespace ExportCells

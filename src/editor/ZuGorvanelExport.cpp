@@ -1,0 +1,74 @@
+#include "editor/ZuGorvanelExport.h"
+
+#include "data/ThrottledYield.h"
+#include "editor/NewExportFolder.h"
+#include "editor/PdfPageSplitter.h"
+#include "editor/PdftkTool.h"
+
+#include "platform/core/Dialogs.h"
+
+#include <QRegularExpression>
+
+namespace SiblingExports {
+
+using namespace ExportCells;
+
+QString zuGorvanelContentsKey(const QString& contents)
+{
+    static const QRegularExpression opening(QStringLiteral("</.+?/_/"));
+    QString key = contents;
+    const QRegularExpressionMatch match = opening.match(key);
+    if (match.hasMatch())
+        key.remove(match.capturedStart(), match.capturedLength());
+    const qsizetype closing = key.indexOf(QStringLiteral("/>"));
+    if (closing >= 0)
+        key.remove(closing, 2);
+    key = searchKey(key);
+    key.remove(u' ');
+    key.remove(u'-');
+    return key;
+}
+
+bool mMakeZuGorvanelData(const SiblingExportJob& job)
+{
+    if (!job.rangeIsInList())
+        return false;
+    Dialogs& dialogs = Dialogs::instance();
+    const QString place = dialogs.chooseFolder(QStringLiteral("Choose the folder for the ZuGorvanel data."));
+    if (place.isEmpty())
+        return false;
+    const QString pdftk = PdftkTool::mCheckPDFTK();
+    if (pdftk.isEmpty())
+        return false;
+
+    NewExportFolder out(safeComponent(nameWithoutPdf(job.pdfFileName())));
+    if (job.withPageImages) {
+        const QString pages = out.makeFolder(QStringLiteral("mImg"));
+        if (!PdfPageSplitter::splitPages(pdftk, job.pdf, pages, job.firstRow + 1, job.lastRow + 1, 4, job.progress))
+            return false;
+    }
+
+    // Line k of the head words and line k of the images belong together: the
+    // book pages of the range first, then its contents, each with its page.
+    QStringList headWords;
+    QStringList images;
+    for (qint64 row = job.firstRow; row <= job.lastRow; ++row) {
+        const qint64 bookNumber = wholeNumber(job.rows.at(row).bookPage);
+        headWords << (bookNumber != 0 ? fourDigits(bookNumber) : QString());
+        images << PdfPageSplitter::pageFileName(wholeNumber(job.rows.at(row).pdfPage), 4);
+        ThrottledYield::yield();
+    }
+    for (qint64 row = job.firstRow; row <= job.lastRow; ++row) {
+        headWords << zuGorvanelContentsKey(job.rows.at(row).contents);
+        images << PdfPageSplitter::pageFileName(wholeNumber(job.rows.at(row).pdfPage), 4);
+        ThrottledYield::yield();
+    }
+    out.writeText(QStringLiteral("ZuDicHeadWord"), headWords.join(u'\n'));
+    out.writeText(QStringLiteral("format"), QStringLiteral("0000\n"));
+    out.writeText(QStringLiteral("ZuDicImage"), images.join(u'\n') + u'\n');
+    out.commitInto(place);
+    dialogs.message(QStringLiteral("The work is done."));
+    return true;
+}
+
+} // namespace SiblingExports

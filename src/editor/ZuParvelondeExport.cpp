@@ -1,0 +1,127 @@
+#include "editor/ZuParvelondeExport.h"
+
+#include "data/ThrottledYield.h"
+#include "editor/NewExportFolder.h"
+#include "editor/PdfPageSplitter.h"
+#include "editor/PdftkTool.h"
+#include "modules/UniqueFileName.h"
+
+#include "platform/core/Dialogs.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace SiblingExports {
+
+namespace {
+
+using namespace ExportCells;
+
+const QString kPageTable = QStringLiteral("Page");
+
+struct Category {
+    QString name;        // as first met in the data
+    QString fileName;    // its file in "Index"
+    QRegularExpression term;
+};
+
+// Every index category used by the rows of the range, each once whatever its
+// case, spelled as first met.
+QStringList categoriesOf(const SiblingExportJob& job)
+{
+    static const QRegularExpression opening(QStringLiteral("</(.+?)/_/"));
+    QStringList found;
+    QSet<QString> seen;
+    for (qint64 row = job.firstRow; row <= job.lastRow; ++row) {
+        for (const QString& piece : job.rows.at(row).contents.split(QStringLiteral("/>"))) {
+            const QRegularExpressionMatch match = opening.match(piece);
+            if (match.hasMatch() && !seen.contains(match.captured(1).toCaseFolded())) {
+                seen.insert(match.captured(1).toCaseFolded());
+                found << match.captured(1);
+            }
+        }
+        ThrottledYield::yield();
+    }
+    return found;
+}
+
+// The file names of the categories: each one safe path component, none equal
+// to another or to the page table's in any case (the data may be read on a
+// file system that ignores case).
+QList<Category> namedCategories(const QStringList& names)
+{
+    QSet<QString> taken{kPageTable.toCaseFolded()};
+    QList<Category> categories;
+    for (const QString& name : names) {
+        const QString base = safeComponent(name);
+        QString fileName = base;
+        for (int n = 1; taken.contains(fileName.toCaseFolded()); ++n) {
+            const QString number = u'_' + QString::number(n);
+            fileName = UniqueFileName::utf8Prefix(base, 255 - number.size()) + number;
+        }
+        taken.insert(fileName.toCaseFolded());
+        const QString pattern = QStringLiteral("</") + QRegularExpression::escape(name) + QStringLiteral("/_/(.+?)/>");
+        categories.append({name, fileName, QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption)});
+    }
+    return categories;
+}
+
+QString categoryLines(const SiblingExportJob& job, const Category& category)
+{
+    QString text;
+    for (qint64 row = job.firstRow; row <= job.lastRow; ++row) {
+        const ExportRow& cells = job.rows.at(row);
+        const QRegularExpressionMatch match = category.term.match(cells.contents);
+        if (match.hasMatch())
+            text += searchKey(match.captured(1)) + u'\t' + fourDigits(wholeNumber(cells.pdfPage)) + u'\n';
+        ThrottledYield::yield();
+    }
+    return text;
+}
+
+QString pageTable(const SiblingExportJob& job)
+{
+    QString text;
+    for (qint64 row = job.firstRow; row <= job.lastRow; ++row) {
+        const ExportRow& cells = job.rows.at(row);
+        const qint64 pdfPage = wholeNumber(cells.pdfPage);
+        const qint64 bookNumber = wholeNumber(cells.bookPage);
+        text += fourDigits(bookNumber != 0 ? bookNumber : pdfPage) + u'\t' + fourDigits(pdfPage) + u'\n';
+        ThrottledYield::yield();
+    }
+    return text;
+}
+
+} // namespace
+
+bool mMakeZuParvelondeData(const SiblingExportJob& job)
+{
+    if (!job.rangeIsInList())
+        return false;
+    Dialogs& dialogs = Dialogs::instance();
+    const QString place = dialogs.chooseFolder(QStringLiteral("Choose the folder for the ZuParvelonde data."));
+    if (place.isEmpty())
+        return false;
+    const QString pdftk = PdftkTool::mCheckPDFTK();
+    if (pdftk.isEmpty())
+        return false;
+
+    NewExportFolder out(safeComponent(nameWithoutPdf(job.pdfFileName())));
+    if (job.withPageImages) {
+        const QString pages = out.makeFolder(QStringLiteral("PDF"));
+        if (!PdfPageSplitter::splitPages(pdftk, job.pdf, pages, job.firstRow + 1, job.lastRow + 1, 4, job.progress))
+            return false;
+    }
+    out.writeText(QStringLiteral("PageCount"), QString::number(job.lastRow - job.firstRow + 1) + u'\n');
+    out.makeFolder(QStringLiteral("Index"));
+    for (const Category& category : namedCategories(categoriesOf(job))) {
+        out.writeText(QStringLiteral("Index/") + category.fileName, categoryLines(job, category));
+        ThrottledYield::yield();
+    }
+    out.writeText(QStringLiteral("Index/") + kPageTable, pageTable(job));
+    out.commitInto(place);
+    dialogs.message(QStringLiteral("The work is done."));
+    return true;
+}
+
+} // namespace SiblingExports

@@ -1,0 +1,315 @@
+// The three exports for the sibling products, written from a small data and
+// compared file by file with the bytes each product expects.
+#include "SiblingExportFixture.h"
+
+#include "editor/Gorvanel2Export.h"
+#include "editor/ZuGorvanelExport.h"
+#include "editor/ZuParvelondeExport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+#include <zip.h>
+
+using namespace SiblingExports;
+
+namespace {
+
+struct ZipEntry {
+    QString name;
+    quint16 method = 0;
+    quint16 flags = 0;   // general purpose flags: bit 1 marks the deflate level 8 or 9
+    QByteArray data;
+};
+
+struct ZipContents {
+    bool opened = false;
+    QString comment;
+    QList<ZipEntry> entries;
+};
+
+// What libzip reads back from the archive, with the flags of each entry taken
+// from the archive's central directory.
+ZipContents readZip(const QString& path)
+{
+    ZipContents contents;
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!zip)
+        return contents;
+    contents.opened = true;
+    contents.comment = QString::fromUtf8(zip_get_archive_comment(zip, nullptr, 0));
+    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(zip, zip_uint64_t(i), 0, &stat);
+        ZipEntry entry{QString::fromUtf8(stat.name), stat.comp_method, 0, QByteArray(qsizetype(stat.size), '\0')};
+        zip_file_t* file = zip_fopen_index(zip, zip_uint64_t(i), 0);
+        if (file) {
+            zip_fread(file, entry.data.data(), stat.size);
+            zip_fclose(file);
+        }
+        contents.entries << entry;
+    }
+    zip_close(zip);
+
+    QFile raw(path);
+    raw.open(QIODevice::ReadOnly);
+    const QByteArray bytes = raw.readAll();
+    const qsizetype end = bytes.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
+    const uchar* base = reinterpret_cast<const uchar*>(bytes.constData());
+    qsizetype record = qFromLittleEndian<quint32>(base + end + 16);
+    for (ZipEntry& entry : contents.entries) {
+        entry.flags = qFromLittleEndian<quint16>(base + record + 8);
+        record += 46 + qFromLittleEndian<quint16>(base + record + 28) + qFromLittleEndian<quint16>(base + record + 30)
+                  + qFromLittleEndian<quint16>(base + record + 32);
+    }
+    return contents;
+}
+
+QByteArray twice(const QByteArray& text)
+{
+    return text + text;
+}
+
+} // namespace
+
+TEST_F(SiblingExportTest, ZuParvelondeWritesTheRangeWithItsPageFiles)
+{
+    ASSERT_TRUE(mMakeZuParvelondeData(job(1, 4, true)));
+
+    const QString out = place + QStringLiteral("/My Book");
+    const FileTree::Tree expected{
+        {"PageCount", "4\n"},
+        // Only the first term of a category in a row; accents folded, capitals.
+        {"Index/Index", "ETE\t0002\nSAINT-DENIS\t0003\nX\t0005\n"},
+        {"Index/*Places", "PARIS\t0003\n"},
+        // A book page that reads as no number (ii) gives the PDF page; 2/15 gives 2.
+        {"Index/Page", "0002\t0002\n0001\t0003\n0002\t0004\n0002\t0005\n"},
+    };
+    EXPECT_EQ(textFiles(out), expected);
+    // The range's pages under their own numbers, and nothing else of the split.
+    EXPECT_EQ(QDir(out + QStringLiteral("/PDF")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"0002.pdf", "0003.pdf", "0004.pdf", "0005.pdf"}));
+    for (int page = 2; page <= 5; ++page)
+        EXPECT_EQ(onlyPageText(out + QStringLiteral("/PDF/000%1.pdf").arg(page)), QStringLiteral("Page %1").arg(page));
+    EXPECT_EQ(dialogs.messages, QStringList({"The work is done."}));
+    EXPECT_TRUE(leftInTemporary().isEmpty());
+
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last().first, progress.last().second);
+}
+
+TEST_F(SiblingExportTest, ZuGorvanelWritesHeadWordsAndTheirPages)
+{
+    ASSERT_TRUE(mMakeZuGorvanelData(job(0, 2, true)));
+
+    const QString out = place + QStringLiteral("/My Book");
+    const FileTree::Tree expected{
+        // Book pages first (a Roman page gives an empty line), then the
+        // contents with the first index entry's opening and closing taken out;
+        // no line end after the last.
+        {"ZuDicHeadWord", "\n\n0001\n<<PREFACE>>\nETE</INDEX/_/B/>\nSAINTDENIS</*PLACES/_/PARIS/>"},
+        {"format", "0000\n"},
+        {"ZuDicImage", twice("0001.pdf\n0002.pdf\n0003.pdf\n")},
+    };
+    EXPECT_EQ(textFiles(out), expected);
+    EXPECT_EQ(QDir(out + QStringLiteral("/mImg")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"0001.pdf", "0002.pdf", "0003.pdf"}));
+    EXPECT_EQ(onlyPageText(out + QStringLiteral("/mImg/0003.pdf")), QStringLiteral("Page 3"));
+    EXPECT_EQ(dialogs.messages, QStringList({"The work is done."}));
+}
+
+TEST_F(SiblingExportTest, ZuGorvanelContentsKeys)
+{
+    const QList<std::pair<QString, QString>> cases{
+        {"</Index/_/Saint-Denis/>", "SAINTDENIS"},
+        {"Chapitre un", "CHAPITREUN"},
+        {"Saint Denis - préface", "SAINTDENISPREFACE"},
+        {"</A/_/x/></B/_/y/>", "X</B/_/Y/>"},
+        {"", ""},
+    };
+    for (const auto& [contents, key] : cases)
+        EXPECT_EQ(zuGorvanelContentsKey(contents), key) << contents.toStdString();
+}
+
+TEST_F(SiblingExportTest, Gorvanel2ZipsEveryPageAndLeavesTheWorkFilesOnTheDesktop)
+{
+    // The range is not used: every row goes out.
+    ASSERT_TRUE(mMakeGorvanel2data(job(2, 2, true)));
+
+    const QString out = place + QStringLiteral("/My Book");
+    const FileTree::Tree expected{
+        {"ZuDicImage", twice("My Book.pdf#1\nMy Book.pdf#2\nMy Book.pdf#3\nMy Book.pdf#4\nMy Book.pdf#5\nMy Book.pdf#6\n")},
+        // The largest book number is 2, so the pattern has one digit; markup stays.
+        {"ZuDicHeadWord", "\n\n1\n2\n2\n\n<<PREFACE>>\n</INDEX/_/ETE/></INDEX/_/B/>\n"
+                          "</INDEX/_/SAINTDENIS/></*PLACES/_/PARIS/>\nCHAPITREUNPREFACE\n</INDEX/_/X/></INDEX/_/Y/>\n"},
+        {"format", "0\n"},
+    };
+    EXPECT_EQ(textFiles(out), expected);
+    EXPECT_EQ(QDir(out + QStringLiteral("/mImg")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"My Book.zip"}));
+
+    const ZipContents zip = readZip(out + QStringLiteral("/mImg/My Book.zip"));
+    ASSERT_TRUE(zip.opened);
+    EXPECT_EQ(zip.comment, QStringLiteral("global comment"));
+    QStringList names;
+    for (const ZipEntry& entry : zip.entries) {
+        names << entry.name;
+        EXPECT_EQ(entry.method, ZIP_CM_DEFLATE) << entry.name.toStdString();
+        EXPECT_EQ(entry.flags & 0x6, 0x2) << entry.name.toStdString();
+        EXPECT_TRUE(entry.data.startsWith("%PDF")) << entry.name.toStdString();
+    }
+    names.sort();
+    EXPECT_EQ(names, QStringList({"My Book/1.pdf", "My Book/2.pdf", "My Book/3.pdf", "My Book/4.pdf",
+                                  "My Book/5.pdf", "My Book/6.pdf"}));
+
+    const QString trash = home.desktop() + QStringLiteral("/Parvelonde2-trash-Please_Delete_This/My Book");
+    EXPECT_EQ(QDir(trash).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"1.pdf", "2.pdf", "3.pdf", "4.pdf", "5.pdf", "6.pdf"}));
+    EXPECT_EQ(dialogs.messages,
+              QStringList({"Please select a folder to save the new Dictionary.",
+                           "The work is done.\nPlease delete `Parvelonde2-trash-Please_Delete_This' on the desktop folder."}));
+    EXPECT_TRUE(leftInTemporary().isEmpty());
+}
+
+TEST_F(SiblingExportTest, Gorvanel2PatternsFollowTheLargestNumbers)
+{
+    // Ten rows: the image numbers get two digits; the largest book number 96
+    // gives the pattern "00".
+    rows.clear();
+    for (int i = 1; i <= 10; ++i)
+        rows.append({QString::number(i), i == 1 ? QStringLiteral("xii") : QString::number(i * 10 - 4), ""});
+    ASSERT_TRUE(mMakeGorvanel2data(job(0, 0, false)));
+
+    const QString out = place + QStringLiteral("/My Book");
+    const FileTree::Tree files = FileTree::read(out);
+    EXPECT_EQ(files.value("format"), "00\n");
+    EXPECT_TRUE(files.value("ZuDicHeadWord").startsWith("\n16\n26\n36\n46\n56\n66\n76\n86\n96\n"));
+    EXPECT_TRUE(files.value("ZuDicImage").startsWith("My Book.pdf#01\nMy Book.pdf#02\n"));
+    EXPECT_TRUE(files.value("ZuDicImage").endsWith("My Book.pdf#10\n"));
+    // Without page files "mImg" is there and empty, and the Desktop is left alone.
+    EXPECT_EQ(files.value("mImg"), FileTree::kFolder);
+    EXPECT_FALSE(QDir(home.desktop()).exists(QStringLiteral("Parvelonde2-trash-Please_Delete_This")));
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("The work is done."));
+}
+
+TEST_F(SiblingExportTest, Gorvanel2NeedsBookPages)
+{
+    for (ExportRow& row : rows)
+        row.bookPage.clear();
+    EXPECT_FALSE(mMakeGorvanel2data(job(0, 5, true)));
+    EXPECT_EQ(dialogs.log, QStringList({"Book page section of the list is empty. Please set book page number, "
+                                        "which is indispensable to make Gorvanel2 Dictionary."}));
+}
+
+TEST_F(SiblingExportTest, WithoutPageFilesNoPageFolderIsMade)
+{
+    ASSERT_TRUE(mMakeZuParvelondeData(job(0, 0, false)));
+    ASSERT_TRUE(mMakeZuGorvanelData(job(0, 0, false)));
+    // The second export finds the first one's folder and takes a new name.
+    EXPECT_EQ(itemNames(place), QStringList({"My Book/Index/Page", "My Book/PageCount", "My Book_1/ZuDicHeadWord",
+                                             "My Book_1/ZuDicImage", "My Book_1/format"}));
+    EXPECT_EQ(FileTree::read(place).value("My Book/PageCount"), "1\n");
+}
+
+TEST_F(SiblingExportTest, AnExistingFolderIsNeverReplaced)
+{
+    ASSERT_TRUE(FileTree::write(place, {{"My Book/PageCount", "mine"}, {"My Book/Index/Page", "mine too"}}));
+    ASSERT_TRUE(mMakeZuParvelondeData(job(0, 1, false)));
+    const FileTree::Tree after = FileTree::read(place);
+    EXPECT_EQ(after.value("My Book/PageCount"), "mine");
+    EXPECT_EQ(after.value("My Book/Index/Page"), "mine too");
+    EXPECT_EQ(after.value("My Book_1/PageCount"), "2\n");
+}
+
+TEST_F(SiblingExportTest, CategoriesStayInsideTheIndexFolder)
+{
+    rows = {
+        {"1", "1", QStringLiteral("</../x/_/up/>")},
+        {"2", "2", QStringLiteral("</Page/_/first/>")},
+        {"3", "3", QStringLiteral("</page/_/second/>")},
+        {"4", "4", QStringLiteral("</../_/dots/></a/b/_/slash/>")},
+        {"5", "5", QStringLiteral("</PAGE_1/_/numbered/>")},
+    };
+    ASSERT_TRUE(mMakeZuParvelondeData(job(0, 4, false)));
+
+    const FileTree::Tree expected{
+        {"My Book/PageCount", "5\n"},
+        {"My Book/Index/.._x", "UP\t0001\n"},
+        // "Page" in any case is one category, which cannot take the page table's name.
+        {"My Book/Index/Page_1", "FIRST\t0002\nSECOND\t0003\n"},
+        {"My Book/Index/__", "DOTS\t0004\n"},
+        {"My Book/Index/a_b", "SLASH\t0004\n"},
+        {"My Book/Index/PAGE_1_1", "NUMBERED\t0005\n"},
+        {"My Book/Index/Page", "0001\t0001\n0002\t0002\n0003\t0003\n0004\t0004\n0005\t0005\n"},
+    };
+    EXPECT_EQ(FileTree::read(place), expected);
+    EXPECT_FALSE(QFileInfo::exists(place + QStringLiteral("/My Book/x")));
+    EXPECT_FALSE(QFileInfo::exists(place + QStringLiteral("/x")));
+}
+
+TEST_F(SiblingExportTest, MissingPdftkStopsEveryExportBeforeWriting)
+{
+    if (QFileInfo::exists(QStringLiteral("/opt/pdflabs/pdftk/bin/pdftk")))
+        GTEST_SKIP() << "PDFtk is installed at its fixed place";
+    emptyPath();
+    dialogs.questionAnswers << 0;  // Yes: go to the download page
+    EXPECT_FALSE(mMakeZuParvelondeData(job(0, 2, false)));
+    EXPECT_FALSE(mMakeZuGorvanelData(job(0, 2, true)));
+    EXPECT_FALSE(mMakeGorvanel2data(job(0, 2, true)));
+
+    const QString asked = QStringLiteral(
+        "question: To use this function, you have to install PDFtk on your computer. Do you want go to the PDFtk site ?\n"
+        "pdftk was found neither on the PATH nor at /opt/pdflabs/pdftk/bin/pdftk.");
+    EXPECT_EQ(dialogs.log.filter(QStringLiteral("question:")), QStringList({asked, asked, asked}));
+    EXPECT_EQ(dialogs.openedUrls.size(), 1);
+    EXPECT_FALSE(dialogs.messages.contains(QStringLiteral("The work is done.")));
+    EXPECT_TRUE(itemNames(place).isEmpty());
+    EXPECT_TRUE(leftInTemporary().isEmpty());
+}
+
+TEST_F(SiblingExportTest, AFailingSplitIsReportedAndNothingIsWritten)
+{
+    struct Case {
+        const char* name;
+        QByteArray script;
+        QString message;
+    };
+    const QList<Case> cases{
+        {"exits with an error", "#!/bin/sh\n[ $# -eq 0 ] && { echo SYNOPSIS; exit 0; }\necho broken PDF\nexit 3\n",
+         QStringLiteral("My Book.pdfError code: 3broken PDF\n")},
+        // Claims success but writes no page: the pages are looked for by name.
+        {"writes nothing", "#!/bin/sh\necho SYNOPSIS\n",
+         QStringLiteral("PDFtk gave no file 0001.pdf for page 1 of My Book.pdf, which has 6 pages.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useStandIn(c.script);
+        dialogs.messages.clear();
+        dialogs.folderAnswers << place << place << place;
+        EXPECT_FALSE(mMakeZuParvelondeData(job(0, 2, true)));
+        EXPECT_FALSE(mMakeZuGorvanelData(job(0, 2, true)));
+        EXPECT_FALSE(mMakeGorvanel2data(job(0, 2, true)));
+        // Gorvanel2 numbers its page files with as many digits as the page count has.
+        QString gorvanel2Message = c.message;
+        gorvanel2Message.replace(QStringLiteral("0001.pdf"), QStringLiteral("1.pdf"));
+        EXPECT_EQ(dialogs.messages, QStringList({c.message, c.message, "Please select a folder to save the new Dictionary.",
+                                                 gorvanel2Message}));
+        EXPECT_TRUE(itemNames(place).isEmpty());
+        EXPECT_TRUE(leftInTemporary().isEmpty());
+        EXPECT_FALSE(QDir(home.desktop()).exists(QStringLiteral("Parvelonde2-trash-Please_Delete_This")));
+    }
+}
+
+TEST_F(SiblingExportTest, CancelAndBadRangeWriteNothing)
+{
+    dialogs.folderAnswers.clear();
+    EXPECT_FALSE(mMakeZuParvelondeData(job(0, 6, false)));
+    EXPECT_EQ(dialogs.log, QStringList({"The rows 1 to 7 cannot be exported: the list has 6 rows."}));
+    dialogs.log.clear();
+    // The chooser answers as cancelled: nothing asked after it, nothing shown.
+    EXPECT_FALSE(mMakeZuGorvanelData(job(0, 5, true)));
+    EXPECT_EQ(dialogs.log, QStringList({"chooseFolder: Choose the folder for the ZuGorvanel data."}));
+    EXPECT_TRUE(itemNames(place).isEmpty());
+}
