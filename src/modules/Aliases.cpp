@@ -1,14 +1,11 @@
 // Aliases and bookmark files, made as symbolic links to the target.
 #include "modules/Fi_Module.h"
-#include "modules/UniqueFileName.h"
+#include "modules/Links.h"
 
 #include "platform/core/Dialogs.h"
 #include "platform/core/Errors.h"
 
-#include <QFile>
 #include <QFileInfo>
-
-#include <unistd.h>
 
 namespace Fi_Module {
 
@@ -20,27 +17,13 @@ void requireTargetAndFolder(const QString& target, const QString& folder)
         throw NilObjectError(QStringLiteral("No target or no folder was given for an alias."));
 }
 
-// Makes a link to `target` in `folder` under the target's name made unique;
-// the link is made in one step, so a name taken meanwhile is never replaced.
-// Throws IOError when the link cannot be made.
-QString makeLink(const QString& target, const QString& folder)
-{
-    const QFileInfo targetInfo(target);
-    if (!targetInfo.exists())
-        throw IOError(QStringLiteral("\"%1\" does not exist.").arg(target));
-    const QByteArray pointsTo = QFile::encodeName(targetInfo.absoluteFilePath());
-    return UniqueFileName::createItem(targetInfo.fileName(), folder, [&](const QByteArray& path) {
-        return ::symlink(pointsTo.constData(), path.constData());
-    });
-}
-
 } // namespace
 
 bool mFiMod_MakeMacAlias(const QString& target, const QString& folder)
 {
     requireTargetAndFolder(target, folder);
     try {
-        makeLink(target, folder);
+        Links::makeLink(target, folder);
         return true;
     } catch (const IOError& error) {
         Dialogs::instance().message(QStringLiteral("Failed: ") + error.reason());
@@ -53,7 +36,7 @@ QString mFiMod_MakeAliasAt(const QString& target, const QString& folder)
     requireTargetAndFolder(target, folder);
     QString alias;
     try {
-        alias = makeLink(target, folder);
+        alias = Links::makeLink(target, folder);
     } catch (const IOError&) {
         return {};   // this kind of alias reports nothing; the caller sees the empty path
     }

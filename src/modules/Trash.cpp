@@ -48,12 +48,20 @@ QString reserveName(const QString& trash, const QString& name, const QString& or
     return {};
 }
 
+// The home trash's two folders, made when missing; false when they cannot be.
+// Qt's own move to the trash, finding no trash it can use, would otherwise
+// put the item into folders below the current directory.
+bool homeTrashIsThere(const QString& trash)
+{
+    return QDir().mkpath(trash + QStringLiteral("/files")) && QDir().mkpath(trash + QStringLiteral("/info"));
+}
+
 // A link is moved by making the same link in the trash and removing the
 // original, which works across file systems too.
 bool moveLinkToTrash(const QFileInfo& link)
 {
     const QString trash = homeTrash();
-    if (!QDir().mkpath(trash + QStringLiteral("/files")) || !QDir().mkpath(trash + QStringLiteral("/info")))
+    if (!homeTrashIsThere(trash))
         return false;
     const QString name = reserveName(trash, link.fileName(), link.absoluteFilePath());
     if (name.isEmpty())
@@ -86,7 +94,7 @@ bool moveToTrash(const QString& path)
     const QFileInfo item(path);
     if (item.isSymLink())
         return moveLinkToTrash(item);
-    return QFile::moveToTrash(path);
+    return homeTrashIsThere(homeTrash()) && QFile::moveToTrash(path);
 }
 
 } // namespace Trash

@@ -1,0 +1,75 @@
+#include "data/PackageSteps.h"
+
+#include "modules/Links.h"
+#include "modules/SafeRename.h"
+
+#include "platform/core/Dialogs.h"
+#include "platform/core/Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace PackageSteps {
+
+void requireOwnEntry(const PackageRow& row)
+{
+    const QFileInfo package(row.package);
+    if (!package.isDir() || package.isSymLink())
+        throw IOError(QStringLiteral("The package \"%1\" is no longer a folder.").arg(row.package));
+    if (!row.entry.isEmpty()
+        && QDir::cleanPath(QFileInfo(row.entry).absolutePath()) != QDir::cleanPath(package.absoluteFilePath()))
+        throw IOError(QStringLiteral("\"%1\" does not lie in the package \"%2\".").arg(row.entry, row.package));
+}
+
+QString makeCheckedLink(const QString& target, const QString& package)
+{
+    QString link;
+    try {
+        link = Links::makeLink(target, package);
+    } catch (const IOError& error) {
+        Dialogs::instance().message(QStringLiteral("Failed: ") + error.reason());
+        throw;
+    }
+    if (!Links::leadsTo(link, target)) {
+        removeLink(link);
+        throw IOError(QStringLiteral("The link made to \"%1\" does not lead to it.").arg(target));
+    }
+    return link;
+}
+
+QString renameIfFree(const QString& path, const QString& wanted)
+{
+    const QFileInfo item(path);
+    if (item.fileName() == wanted)
+        return path;
+    const QString renamed = item.absoluteDir().filePath(wanted);
+    return SafeRename::renameWithoutReplacing(item.absoluteFilePath(), renamed) ? path : renamed;
+}
+
+void removeLink(const QString& path)
+{
+    if (!QFileInfo(path).isSymLink())
+        throw IOError(QStringLiteral("\"%1\" is no alias and is left in place.").arg(path));
+    if (::unlink(QFile::encodeName(path).constData()) != 0)
+        throw IOError(QStringLiteral("The alias \"%1\" cannot be removed: %2")
+                          .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+PackageOperations::Outcome run(PackageRow& row, const QString& failureText, const std::function<void()>& step)
+{
+    try {
+        step();
+        return PackageOperations::Outcome::Done;
+    } catch (const IOError& error) {
+        row.state = failureText;
+        row.problem = error.reason();
+        return PackageOperations::Outcome::Failed;
+    }
+}
+
+} // namespace PackageSteps

@@ -1,0 +1,152 @@
+#include "data/CaseInsensitiveDictionary.h"
+#include "data/PackageInventory.h"
+#include "data/PdfNameTable.h"
+#include "support/core/PackageLibrary.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace PackageTexts;
+
+namespace {
+
+QString canonical(const QString& path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+QStringList names(const QList<PackageRow>& rows)
+{
+    QStringList list;
+    for (const PackageRow& row : rows)
+        list.append(row.name);
+    return list;
+}
+
+const PackageRow* rowNamed(const QList<PackageRow>& rows, const QString& name)
+{
+    for (const PackageRow& row : rows)
+        if (row.name == name)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(PackageInventory, ListsEveryStateWithItsTextsAndTags)
+{
+    PackageLibrary lib;
+    const QList<PackageRow> rows = PackageInventory::build(lib.library());
+    ASSERT_EQ(names(rows), (QStringList{"Broken.pkg", "Copy.pkg", "Empty.pkg", "Linked.pkg"}));
+
+    struct Expected {
+        QString kind, state, pdfName, original, entry;
+    };
+    const Expected expected[] = {
+        {kAlias, kUnlinked, "Broken.pdf", "", lib.package("Broken.pkg/Broken.pdf")},
+        {kCopy, "", "Copy.pdf", "", lib.package("Copy.pkg/Copy.pdf")},
+        {kNone, "", "--", "", ""},
+        {kAlias, kLinked, "Linked.pdf", canonical(lib.book("Linked.pdf")), lib.package("Linked.pkg/Linked.pdf")},
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(rows[i].name.toStdString());
+        EXPECT_EQ(rows[i].kind, expected[i].kind);
+        EXPECT_EQ(rows[i].state, expected[i].state);
+        EXPECT_EQ(rows[i].pdfName, expected[i].pdfName);
+        EXPECT_EQ(rows[i].original, expected[i].original);
+        EXPECT_EQ(rows[i].entry, expected[i].entry);
+        EXPECT_EQ(rows[i].folder, QString()) << "directly in the library";
+        EXPECT_EQ(rows[i].package, lib.package(rows[i].name));
+    }
+}
+
+TEST(PackageInventory, NamesTheFolderThatHoldsEachPackage)
+{
+    PackageLibrary lib;
+    ASSERT_TRUE(lib.add({{"Greek/Iliad.pkg/Data.txt", "x"},
+                         {"Greek/Old/Hesiod.pkg/Data.txt", "x"},
+                         {"Latin/activedata/Cicero.pkg/Data.txt", "x"}}));
+    const QList<PackageRow> rows = PackageInventory::build(lib.library());
+    EXPECT_EQ(rowNamed(rows, "Iliad.pkg")->folder, "Greek");
+    EXPECT_EQ(rowNamed(rows, "Hesiod.pkg")->folder, "Old");
+    EXPECT_EQ(rowNamed(rows, "Cicero.pkg")->folder, "") << "any folder named ActiveData, in any case";
+    EXPECT_EQ(rowNamed(rows, "Copy.pkg")->folder, "");
+}
+
+TEST(PackageInventory, TellsPackagesAndTheirPdfEntryApart)
+{
+    PackageLibrary lib;
+    const QByteArray toBook = "-> " + lib.book("Linked.pdf").toUtf8();
+    const QByteArray toFolder = "-> " + lib.package("Greek").toUtf8();
+    ASSERT_TRUE(lib.add({
+        {"Upper.PKG/book.PDF", "%PDF"},                  // endings in any case
+        {"Two.pkg/a.pdf", "%PDF a"},                     // the last candidate by name wins
+        {"Two.pkg/b.pdf", toBook},
+        {"Hidden.pkg/.secret.pdf", "%PDF"},              // hidden items are no candidates
+        {"Hidden.pkg/notes.txt", "x"},
+        {"Outer.pkg/Inner.pkg/Data.txt", "x"},           // never looked into
+        {"Greek/Deep.pkg/Data.txt", "x"},
+        {"LinkToGreek", toFolder},                       // a link to a folder is not walked
+        {"Alias.pkg", toFolder},                         // a link named like a package is not listed
+        {"Plain.pkg", "a file"},                         // a plain file counts as a package
+        {".hidden/Shy.pkg/Data.txt", "x"},               // hidden folders are walked
+    }));
+    const QList<PackageRow> rows = PackageInventory::build(lib.library());
+    EXPECT_EQ(names(rows), (QStringList{"Shy.pkg", "Broken.pkg", "Copy.pkg", "Empty.pkg", "Deep.pkg", "Hidden.pkg",
+                                        "Linked.pkg", "Outer.pkg", "Plain.pkg", "Two.pkg", "Upper.PKG"}));
+    EXPECT_EQ(rowNamed(rows, "Upper.PKG")->kind, kCopy);
+    EXPECT_EQ(rowNamed(rows, "Upper.PKG")->pdfName, "book.PDF");
+    EXPECT_EQ(rowNamed(rows, "Two.pkg")->kind, kAlias);
+    EXPECT_EQ(rowNamed(rows, "Two.pkg")->pdfName, "b.pdf");
+    EXPECT_EQ(rowNamed(rows, "Hidden.pkg")->kind, kNone);
+    EXPECT_EQ(rowNamed(rows, "Hidden.pkg")->pdfName, "--");
+    EXPECT_EQ(rowNamed(rows, "Plain.pkg")->kind, kNone);
+}
+
+TEST(PackageInventory, FollowsAliasChainsToTheirEnd)
+{
+    PackageLibrary lib;
+    const QString middle = lib.home.path() + QStringLiteral("/middle.pdf");
+    ASSERT_TRUE(QFile::link(lib.book("Linked.pdf"), middle));
+    ASSERT_TRUE(lib.add({{"Chain.pkg/Chain.pdf", "-> " + middle.toUtf8()},
+                         {"BrokenChain.pkg/Chain.pdf", "-> " + (lib.home.path() + "/dangling.pdf").toUtf8()}}));
+    ASSERT_TRUE(QFile::link(lib.home.path() + QStringLiteral("/nowhere.pdf"), lib.home.path() + "/dangling.pdf"));
+    const QList<PackageRow> rows = PackageInventory::build(lib.library());
+    EXPECT_EQ(rowNamed(rows, "Chain.pkg")->state, kLinked);
+    EXPECT_EQ(rowNamed(rows, "Chain.pkg")->original, canonical(lib.book("Linked.pdf")));
+    EXPECT_EQ(rowNamed(rows, "BrokenChain.pkg")->state, kUnlinked);
+    EXPECT_EQ(rowNamed(rows, "BrokenChain.pkg")->original, "");
+}
+
+TEST(PackageInventory, AMissingOrEmptyLibraryGivesNoRows)
+{
+    TempHome home;
+    EXPECT_TRUE(PackageInventory::build(home.activeData()).isEmpty());
+    ASSERT_TRUE(QDir().mkpath(home.activeData()));
+    EXPECT_TRUE(PackageInventory::build(home.activeData()).isEmpty());
+}
+
+TEST(PdfNameTable, HoldsEveryPdfBelowTheFolderByNameRegardlessOfCase)
+{
+    TempHome home;
+    const QString root = home.path() + QStringLiteral("/Originals");
+    ASSERT_TRUE(FileTree::write(root, {
+                                          {"a/Book.pdf", "first"},
+                                          {"b/book.PDF", "met later"},
+                                          {"c/.Hidden.pdf", "hidden"},
+                                          {"d/In.pkg/Packed.pdf", "inside a package"},
+                                          {"e/notes.txt", "no pdf"},
+                                          {"f/Folder.pdf/x.txt", "a folder is walked, not entered"},
+                                      }));
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/a/Book.pdf"), root + QStringLiteral("/z-Alias.pdf")));
+    CaseInsensitiveDictionary table;
+    PdfNameTable::fill(table, root);
+    EXPECT_EQ(table.value("BOOK.pdf"), root + "/b/book.PDF");
+    EXPECT_EQ(table.value(".hidden.pdf"), root + "/c/.Hidden.pdf");
+    EXPECT_EQ(table.value("Packed.pdf"), root + "/d/In.pkg/Packed.pdf");
+    EXPECT_FALSE(table.hasKey("z-Alias.pdf")) << "an alias is never an original";
+    EXPECT_FALSE(table.hasKey("Folder.pdf"));
+    EXPECT_EQ(table.count(), 3);
+}

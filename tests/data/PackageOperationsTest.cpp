@@ -1,0 +1,312 @@
+#include "data/CaseInsensitiveDictionary.h"
+#include "data/PackageInventory.h"
+#include "data/PackageOperations.h"
+#include "data/PdfNameTable.h"
+#include "platform/core/Errors.h"
+#include "platform/core/ScriptedDialogs.h"
+#include "support/core/PackageLibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace PackageOperations;
+using namespace PackageTexts;
+
+namespace {
+
+class PackageOperationsTest : public ::testing::Test {
+protected:
+    PackageRow row(const QString& name) const
+    {
+        for (const PackageRow& r : PackageInventory::build(lib.library()))
+            if (r.name == name)
+                return r;
+        ADD_FAILURE() << "no row " << name.toStdString();
+        return {};
+    }
+    QString linkTarget(const QString& path) const { return QFileInfo(path).symLinkTarget(); }
+    QByteArray contents(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    QStringList entries(const QString& folder) const
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
+
+    PackageLibrary lib;
+    ScriptedDialogs dialogs;
+};
+
+} // namespace
+
+// --- Linking -----------------------------------------------------------------
+
+TEST_F(PackageOperationsTest, RelinkingByNameReplacesTheUnlinkedAliasAndLinksAPackageWithoutPdf)
+{
+    const QString found = lib.home.path() + QStringLiteral("/Found");
+    ASSERT_TRUE(FileTree::write(found, {{"sub/Broken.pdf", "%PDF found"}, {"EMPTY.PDF", "%PDF empty"}}));
+    CaseInsensitiveDictionary table;
+    PdfNameTable::fill(table, found);
+
+    PackageRow broken = row("Broken.pkg");
+    EXPECT_EQ(relinkByName(broken, table), Outcome::Done);
+    EXPECT_EQ(entries(lib.package("Broken.pkg")), (QStringList{"Broken.pdf", "Data.txt"})) << "no numbered link left";
+    EXPECT_EQ(linkTarget(lib.package("Broken.pkg/Broken.pdf")), found + "/sub/Broken.pdf");
+    EXPECT_EQ(broken.kind, kAlias);
+    EXPECT_EQ(broken.state, kLinked);
+    EXPECT_EQ(broken.pdfName, "Broken.pdf");
+    EXPECT_EQ(broken.entry, lib.package("Broken.pkg/Broken.pdf"));
+    EXPECT_EQ(broken.original, found + "/sub/Broken.pdf");
+
+    PackageRow empty = row("Empty.pkg");
+    EXPECT_EQ(expectedPdfName(empty), "Empty.pdf");
+    EXPECT_EQ(relinkByName(empty, table), Outcome::Done) << "names match regardless of case";
+    EXPECT_EQ(linkTarget(lib.package("Empty.pkg/EMPTY.PDF")), found + "/EMPTY.PDF");
+    EXPECT_EQ(empty.state, kLinked);
+    EXPECT_EQ(empty.entry, lib.package("Empty.pkg/EMPTY.PDF"));
+    EXPECT_TRUE(dialogs.log.isEmpty());
+}
+
+TEST_F(PackageOperationsTest, RelinkingPassesOverANameTheTableLacks)
+{
+    CaseInsensitiveDictionary table;
+    table.setValue("Other.pdf", lib.book("Linked.pdf"));
+    const FileTree::Tree before = lib.libraryTree();
+    PackageRow broken = row("Broken.pkg");
+    const PackageRow was = broken;
+    EXPECT_EQ(relinkByName(broken, table), Outcome::Passed);
+    EXPECT_EQ(broken, was);
+    EXPECT_EQ(lib.libraryTree(), before);
+}
+
+TEST_F(PackageOperationsTest, AFailedLinkLeavesThePackageAsItWasAndCanBeTriedAgain)
+{
+    // The original found by name is gone by the time the link is made.
+    CaseInsensitiveDictionary table;
+    table.setValue("Broken.pdf", lib.book("Broken.pdf"));
+    ASSERT_TRUE(QFile::rename(lib.book("Broken.pdf"), lib.home.path() + "/aside.pdf"));
+    const FileTree::Tree before = lib.libraryTree();
+
+    PackageRow broken = row("Broken.pkg");
+    PackageRow empty = row("Empty.pkg");
+    empty.pdfName = kNoName;
+    EXPECT_EQ(relinkByName(broken, table), Outcome::Failed);
+    EXPECT_EQ(linkTo(empty, lib.book("Broken.pdf"), kLinkFailed), Outcome::Failed);
+    EXPECT_EQ(lib.libraryTree(), before) << "the unlinked alias is still there";
+    EXPECT_EQ(broken.kind, kAlias);
+    EXPECT_EQ(broken.state, kLinkedFailed);
+    EXPECT_EQ(empty.kind, kNone);
+    EXPECT_EQ(empty.state, kLinkFailed);
+    EXPECT_FALSE(broken.problem.isEmpty());
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Failed: "));
+
+    EXPECT_TRUE(takesLinking(broken));
+    EXPECT_TRUE(takesLinking(empty));
+    ASSERT_TRUE(QFile::rename(lib.home.path() + "/aside.pdf", lib.book("Broken.pdf")));
+    EXPECT_EQ(relinkByName(broken, table), Outcome::Done);
+    EXPECT_EQ(broken.state, kLinked);
+    EXPECT_TRUE(broken.problem.isEmpty());
+}
+
+TEST_F(PackageOperationsTest, LinkingAChosenPdfNamesTheLinkAfterIt)
+{
+    PackageRow broken = row("Broken.pkg");
+    EXPECT_EQ(linkTo(broken, lib.book("Linked.pdf"), kLinkFailed), Outcome::Done);
+    EXPECT_EQ(entries(lib.package("Broken.pkg")), (QStringList{"Data.txt", "Linked.pdf"}));
+    EXPECT_EQ(broken.pdfName, "Linked.pdf");
+    EXPECT_EQ(broken.state, kLinked);
+    EXPECT_EQ(QFileInfo::exists(lib.book("Linked.pdf")), true);
+    EXPECT_EQ(workingName("Book.PKG"), "Book");
+    EXPECT_EQ(workingName("a.pkg.b.pkg"), "a.pkg.b");
+}
+
+TEST_F(PackageOperationsTest, APackageThatIsNoLongerAFolderIsNotTouched)
+{
+    PackageRow empty = row("Empty.pkg");
+    ASSERT_TRUE(QDir(lib.package("Empty.pkg")).removeRecursively());
+    ASSERT_TRUE(FileTree::write(lib.library(), {{"Empty.pkg", "now a file"}}));
+    EXPECT_EQ(linkTo(empty, lib.book("Linked.pdf"), kLinkFailed), Outcome::Failed);
+    EXPECT_EQ(contents(lib.package("Empty.pkg")), "now a file");
+    EXPECT_EQ(empty.state, kLinkFailed);
+}
+
+TEST_F(PackageOperationsTest, NothingActsOnAnEntryOutsideTheRowsOwnPackage)
+{
+    PackageRow copy = row("Copy.pkg");
+    copy.package = lib.package("Empty.pkg");   // the copy lies in another package
+    const FileTree::Tree before = lib.libraryTree();
+    EXPECT_EQ(removeEntry(copy), Outcome::Failed);
+    EXPECT_EQ(copyToAlias(copy, lib.book("Linked.pdf"), lib.home.desktop()), Outcome::Failed);
+    EXPECT_EQ(lib.libraryTree(), before);
+}
+
+// --- Alias to copy and copy to alias --------------------------------------------------
+
+TEST_F(PackageOperationsTest, AliasToCopyPutsACopyOfTheOriginalInPlaceOfTheAlias)
+{
+    ASSERT_TRUE(lib.add({{"Renamed.pkg/Data.txt", "1\tone\n"},
+                         {"Renamed.pkg/Alias.pdf", "-> " + lib.book("Broken.pdf").toUtf8()}}));
+    for (const char* name : {"Linked.pkg", "Renamed.pkg"}) {
+        SCOPED_TRACE(name);
+        PackageRow linked = row(name);
+        const QString original = linked.original;
+        const QString copyName = QFileInfo(original).fileName();
+        EXPECT_EQ(aliasToCopy(linked), Outcome::Done);
+        const QString copy = lib.package(QString(name) + u'/' + copyName);
+        QStringList expected{copyName, "Data.txt"};
+        expected.sort();
+        EXPECT_EQ(entries(lib.package(name)), expected);
+        EXPECT_FALSE(QFileInfo(copy).isSymLink());
+        EXPECT_EQ(contents(copy), contents(original));
+        EXPECT_TRUE(QFileInfo::exists(original)) << "the original stays where it was";
+        EXPECT_EQ(linked.kind, kCopy);
+        EXPECT_EQ(linked.state, "");
+        EXPECT_EQ(linked.pdfName, copyName);
+        EXPECT_EQ(linked.entry, copy);
+        EXPECT_EQ(linked.original, original);
+        EXPECT_FALSE(takesAliasToCopy(linked));
+    }
+}
+
+TEST_F(PackageOperationsTest, AliasToCopyThatCannotCopyKeepsTheAlias)
+{
+    // The original has become a folder of that name: there is nothing to copy.
+    PackageRow linked = row("Linked.pkg");
+    ASSERT_TRUE(QFile::remove(lib.book("Linked.pdf")));
+    ASSERT_TRUE(QDir().mkpath(lib.book("Linked.pdf")));
+    const FileTree::Tree before = lib.libraryTree();
+    EXPECT_EQ(aliasToCopy(linked), Outcome::Failed);
+    EXPECT_EQ(lib.libraryTree(), before);
+    EXPECT_EQ(linked.kind, kAlias);
+    EXPECT_EQ(linked.state, kCopyFailed);
+    EXPECT_TRUE(takesAliasToCopy(linked));
+}
+
+TEST_F(PackageOperationsTest, CopyToAliasLinksFirstThenMovesTheCopyOut)
+{
+    const QString receiving = makeReceivingFolder();
+    EXPECT_EQ(receiving, lib.home.desktop() + "/Parvelonde-OriginalFile");
+    ASSERT_TRUE(FileTree::write(lib.books(), {{"Copy.pdf", "%PDF the original"}}));
+    PackageRow copy = row("Copy.pkg");
+    EXPECT_EQ(copyToAlias(copy, lib.book("Copy.pdf"), receiving), Outcome::Done);
+    EXPECT_EQ(entries(lib.package("Copy.pkg")), (QStringList{"Copy.pdf", "Data.txt"}));
+    EXPECT_EQ(linkTarget(lib.package("Copy.pkg/Copy.pdf")), lib.book("Copy.pdf"));
+    EXPECT_EQ(contents(receiving + "/Copy.pdf"), "%PDF-1.4 copied book");
+    EXPECT_EQ(copy.kind, kAlias);
+    EXPECT_EQ(copy.state, kLinked);
+    EXPECT_EQ(copy.entry, lib.package("Copy.pkg/Copy.pdf"));
+    EXPECT_EQ(copy.original, lib.book("Copy.pdf"));
+    EXPECT_EQ(makeReceivingFolder(), lib.home.desktop() + "/Parvelonde-OriginalFile_1");
+}
+
+TEST_F(PackageOperationsTest, CopiesMeetingInOneReceivingFolderKeepTheirOwnNames)
+{
+    ASSERT_TRUE(lib.add({{"One.pkg/Book.pdf", "first book"}, {"Two.pkg/Book.pdf", "second book"}}));
+    const QString receiving = makeReceivingFolder();
+    PackageRow one = row("One.pkg");
+    PackageRow two = row("Two.pkg");
+    EXPECT_EQ(copyToAlias(one, lib.book("Linked.pdf"), receiving), Outcome::Done);
+    EXPECT_EQ(copyToAlias(two, lib.book("Linked.pdf"), receiving), Outcome::Done);
+    EXPECT_EQ(FileTree::read(receiving), (FileTree::Tree{{"Book.pdf", "first book"}, {"Book_1.pdf", "second book"}}));
+}
+
+TEST_F(PackageOperationsTest, CopyToAliasThatFailsLeavesTheCopyInItsPackage)
+{
+    const QString receiving = makeReceivingFolder();
+    const FileTree::Tree before = lib.libraryTree();
+    struct Case {
+        const char* why;
+        QString chosen;
+        QString receiving;
+    };
+    const Case cases[] = {
+        {"the chosen file is gone", lib.book("Missing.pdf"), receiving},
+        {"the receiving folder is gone", lib.book("Linked.pdf"), receiving + "/gone"},
+        {"the chosen file is the copy itself", lib.package("Copy.pkg/Copy.pdf"), receiving},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        PackageRow copy = row("Copy.pkg");
+        EXPECT_EQ(copyToAlias(copy, c.chosen, c.receiving), Outcome::Failed);
+        EXPECT_EQ(lib.libraryTree(), before);
+        EXPECT_EQ(copy.kind, kCopy);
+        EXPECT_EQ(copy.state, kLinkedFailed);
+        EXPECT_TRUE(takesCopyToAlias(copy));
+    }
+    EXPECT_TRUE(entries(receiving).isEmpty());
+}
+
+TEST_F(PackageOperationsTest, NoReceivingFolderWhereTheDesktopIsAFile)
+{
+    ASSERT_TRUE(QDir(lib.home.desktop()).removeRecursively());
+    ASSERT_TRUE(FileTree::write(lib.home.path(), {{"Desktop", "a file"}}));
+    EXPECT_THROW(makeReceivingFolder(), IOError);
+}
+
+// --- Removal -------------------------------------------------------------------------------
+
+TEST_F(PackageOperationsTest, RemovalDeletesAnAliasAndTrashesACopy)
+{
+    for (const char* name : {"Linked.pkg", "Broken.pkg", "Copy.pkg"}) {
+        SCOPED_TRACE(name);
+        PackageRow r = row(name);
+        EXPECT_EQ(removeEntry(r), Outcome::Done);
+        EXPECT_EQ(entries(lib.package(name)), QStringList{"Data.txt"});
+        EXPECT_EQ(r.kind, kNone);
+        EXPECT_EQ(r.state, "");
+        EXPECT_EQ(r.pdfName, "--");
+        EXPECT_EQ(r.entry, "");
+        EXPECT_EQ(r.original, "");
+        EXPECT_EQ(removeEntry(r), Outcome::Passed) << "a second removal finds nothing to do";
+    }
+    EXPECT_TRUE(QFileInfo::exists(lib.book("Linked.pdf"))) << "an alias's original is not touched";
+    EXPECT_EQ(contents(lib.trashFiles() + "/Copy.pdf"), "%PDF-1.4 copied book");
+    EXPECT_EQ(entries(lib.trashFiles()), QStringList{"Copy.pdf"}) << "aliases are not kept";
+}
+
+TEST_F(PackageOperationsTest, RemovalRefusesAFolderAndKeepsACopyTheTrashCannotTake)
+{
+    ASSERT_TRUE(lib.add({{"Odd.pkg/Folder.pdf/keep.txt", "kept"}}));
+    ASSERT_TRUE(FileTree::write(lib.home.data(), {{"Trash", "a file where the trash must be"}}));
+    const FileTree::Tree before = lib.libraryTree();
+    for (const char* name : {"Odd.pkg", "Copy.pkg"}) {
+        SCOPED_TRACE(name);
+        PackageRow r = row(name);
+        EXPECT_EQ(r.kind, kCopy);
+        EXPECT_EQ(removeEntry(r), Outcome::Failed);
+        EXPECT_EQ(r.kind, kCopy);
+        EXPECT_EQ(r.state, kRemoveFailed);
+        EXPECT_FALSE(r.problem.isEmpty());
+    }
+    EXPECT_EQ(lib.libraryTree(), before);
+}
+
+TEST_F(PackageOperationsTest, AReadOnlyPackageFolderLeavesEveryPackageAsItWas)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not stop the superuser; the other failure tests cover this";
+    const QStringList names{"Broken.pkg", "Copy.pkg", "Empty.pkg", "Linked.pkg"};
+    for (const QString& name : names)
+        QFile::setPermissions(lib.package(name), QFile::ReadOwner | QFile::ExeOwner);
+    const FileTree::Tree before = lib.libraryTree();
+    const QString receiving = makeReceivingFolder();
+    PackageRow broken = row("Broken.pkg"), copy = row("Copy.pkg"), empty = row("Empty.pkg"),
+               linked = row("Linked.pkg");
+    EXPECT_EQ(linkTo(broken, lib.book("Linked.pdf"), kLinkFailed), Outcome::Failed);
+    EXPECT_EQ(linkTo(empty, lib.book("Linked.pdf"), kLinkFailed), Outcome::Failed);
+    EXPECT_EQ(aliasToCopy(linked), Outcome::Failed);
+    EXPECT_EQ(copyToAlias(copy, lib.book("Linked.pdf"), receiving), Outcome::Failed);
+    PackageRow linkedAgain = row("Linked.pkg");
+    EXPECT_EQ(removeEntry(linkedAgain), Outcome::Failed);
+    EXPECT_EQ(lib.libraryTree(), before);
+    for (const QString& name : names)
+        QFile::setPermissions(lib.package(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
