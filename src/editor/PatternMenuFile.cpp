@@ -1,12 +1,12 @@
 #include "editor/PatternMenuFile.h"
 
 #include "data/TextLineReader.h"
+#include "modules/AtomicSave.h"
 #include "modules/StringModule.h"
 #include "platform/core/Errors.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace PatternMenuFile {
 
@@ -33,10 +33,7 @@ void ensureExists(const QString& dataFolder)
     const QString file = path(dataFolder);
     if (QFileInfo::exists(file))
         return;
-    QSaveFile out(file);
-    const QByteArray text = (defaultPatterns().join(u'\n') + u'\n').toUtf8();
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) < 0 || !out.commit())
-        throw IOError(QStringLiteral("The pattern menu file could not be written: ") + file);
+    AtomicSave::mWriteText(file, defaultPatterns().join(u'\n') + u'\n');
 }
 
 QStringList patterns(const QString& dataFolder)
