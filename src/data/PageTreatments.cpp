@@ -1,12 +1,11 @@
 #include "data/PageTreatments.h"
 
+#include "data/ContentsMarkup.h"
 #include "data/DataObject.h"
 #include "data/PageListRows.h"
 #include "data/ThrottledYield.h"
-#include "modules/StringModule.h"
 #include "platform/core/Numbers.h"
 
-#include <QStringList>
 
 namespace PageTreatments {
 
@@ -23,15 +22,15 @@ struct IndexItem {
     QString term;
 };
 
-IndexItem splitItem(const QString& itemText)
+IndexItem splitItem(QStringView itemText)
 {
     const qsizetype first = itemText.indexOf(kNameSeparator);
     if (first < 0)
-        return {itemText, QString()};
+        return {itemText.toString(), QString()};
     const qsizetype termStart = first + kNameSeparator.size();
     const qsizetype second = itemText.indexOf(kNameSeparator, termStart);
-    const qsizetype termLength = second < 0 ? -1 : second - termStart;
-    return {itemText.left(first), itemText.mid(termStart, termLength)};
+    const qsizetype termLength = second < 0 ? itemText.size() - termStart : second - termStart;
+    return {itemText.left(first).toString(), itemText.mid(termStart, termLength).toString()};
 }
 
 void recordEntry(DataObject& data, const IndexItem& item, qint64 pageIndex)
@@ -66,12 +65,10 @@ void mTreatTable(const QString& contents, const QString& label, qint64 pageIndex
     // Most pages hold no heading; skip the pattern search for them.
     if (!contents.contains(QLatin1String("<<")))
         return;
-    QStringList headings;
-    StringModule::mStrMod_GrepMBS_GetAll(contents, QStringLiteral("<<(.+?)>>"), headings);
-    for (const QString& heading : headings) {
-        list.addPageRow(label, kHeadingMark + heading, pageIndex);
+    for (const QStringView heading : ContentsMarkup::headings(contents)) {
+        list.addPageRow(label, kHeadingMark + heading.toString(), pageIndex);
         if (!listOnly) {
-            data.TableItem.append(heading);
+            data.TableItem.append(heading.toString());
             data.TableItemNum.append(pageIndex);
         }
         ThrottledYield::yield();
@@ -85,11 +82,9 @@ void mTreatIndex(const QString& contents, const QString& label, qint64 pageIndex
         return;
     if (!contents.contains(QLatin1String("</")))
         return;
-    QStringList items;
-    StringModule::mStrMod_GrepMBS_GetAll(contents, QStringLiteral("</(.+?)/>"), items);
-    for (const QString& itemText : items) {
+    for (const QStringView itemText : ContentsMarkup::indexItems(contents)) {
         if (showIndex) {
-            QString rowText = itemText;
+            QString rowText = itemText.toString();
             const qsizetype separator = rowText.indexOf(kNameSeparator);
             if (separator >= 0)
                 rowText.replace(separator, kNameSeparator.size(), QStringLiteral(": "));
@@ -104,13 +99,7 @@ void mTreatIndex(const QString& contents, const QString& label, qint64 pageIndex
 void mTreatOtherData(const QString& contents, const QString& label, qint64 pageIndex,
                      DataObject& data, PageListRows& list, bool listOnly)
 {
-    QString text = contents;
-    if (text.contains(QLatin1String("<<")))
-        text = StringModule::mStrMod_GrepMBS_ReplaceAll(text, QStringLiteral("<<.+?>>"), QString());
-    if (text.contains(QLatin1String("</")))
-        text = StringModule::mStrMod_GrepMBS_ReplaceAll(text, QStringLiteral("</.+?/>"), QString());
-    // Unicode white space, the ideographic space of Japanese texts included.
-    text = text.trimmed();
+    const QString text = ContentsMarkup::pageText(contents);
     if (text.isEmpty())
         return;
     list.addPageRow(label, kTextIndent + text, pageIndex);

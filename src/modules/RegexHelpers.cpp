@@ -81,22 +81,29 @@ QString mStrMod_GrepMBS_ReplaceAll(const QString& text, const QString& pattern,
 
 void mStrMod_GrepMBS_GetAll(const QString& text, const QString& pattern, QStringList& list)
 {
-    // Collects group 1 of the first match, takes that match out of the text,
-    // and starts again from the beginning, until nothing more is found. The
-    // match found is the one taken out, so each pass matches only once.
+    // Collects group 1 of every match as the matches stand in the text, from
+    // left to right: each search goes on where the match before ended. (Cutting
+    // each match out and searching again from the start would rescan the text
+    // once per match, and could join the text on both sides of a cut into a
+    // match that the text never held.)
     if (!compileOrComplain(pattern))
         return;
-    QString working = withLfLineEnds(text);
-    while (grep().match(working, 0)) {
+    const QString subject = withLfLineEnds(text);
+    qsizetype from = 0;
+    bool checked = false;
+    // Compiled again on every pass: a handler run during the yield may have
+    // used the shared expression meanwhile (the compiled pattern is kept).
+    while (grep().compile(pattern) && grep().match(subject, from, checked)) {
+        checked = true;
         const QString found = grep().captured(1);
         if (found.isEmpty())
             return;
         list.append(found);
         // A match of no characters (a group captured inside a look-ahead)
-        // removes nothing; stop rather than collect it for ever.
+        // would be found again at the same place; stop rather than loop.
         if (grep().matchLength() == 0)
             return;
-        working.remove(grep().matchStart(), grep().matchLength());
+        from = grep().matchStart() + grep().matchLength();
         EventLoop::yield();
     }
 }

@@ -52,10 +52,13 @@ bool SharedRegex::compile(const QString& pattern)
     return m_expression.isValid();
 }
 
-bool SharedRegex::match(const QString& subject, qsizetype start)
+bool SharedRegex::match(const QString& subject, qsizetype start, bool subjectChecked)
 {
     m_subject = subject;
-    m_match = m_expression.match(m_subject, qMax<qsizetype>(0, start));
+    const auto options = subjectChecked ? QRegularExpression::DontCheckSubjectStringMatchOption
+                                        : QRegularExpression::NoMatchOption;
+    m_match = m_expression.match(m_subject, qMax<qsizetype>(0, start), QRegularExpression::NormalMatch,
+                                 options);
     return m_match.hasMatch();
 }
 

@@ -12,8 +12,10 @@ class SharedRegex {
 public:
     // Compiles `pattern`; false when it is not a valid expression.
     bool compile(const QString& pattern);
-    // Runs the compiled pattern on `subject` from character `start`; true on a match.
-    bool match(const QString& subject, qsizetype start);
+    // Runs the compiled pattern on `subject` from character `start`; true on a
+    // match. A subject matched before may skip the check of its text, which
+    // costs a pass over the whole subject.
+    bool match(const QString& subject, qsizetype start, bool subjectChecked = false);
 
     // Capture group `n` of the last match; empty when there was no match or
     // the group took no part in it.

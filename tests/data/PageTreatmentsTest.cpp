@@ -120,3 +120,34 @@ TEST_F(DataTest, LaterItemsNeverChangeTheNature)
     PageTreatments::mTreatIndex("</Nums/_/1/></Nums/_/beta/>", "1", 0, data, list, false, false);
     EXPECT_EQ(data.IndexNature, QList<qint64>({0, 1}));
 }
+
+TEST_F(DataTest, ItemsAreTakenAsTheyStandAndCuttingMakesNoNewOne)
+{
+    // Taking "</N/_/x/>" out leaves "</y/>", which the field itself never held
+    // as an item; the page text keeps what is left.
+    MemoryPageList list;
+    treat(data, list, "<</N/_/x/>/y/>", "1", 0, false, true);
+    EXPECT_EQ(data.IndexNames, QStringList({"N"}));
+    EXPECT_EQ(data.IndexDictionary.value("N"), "x\t0");
+    EXPECT_FALSE(data.IndexDictionary.hasKey("y"));
+    EXPECT_EQ(list.describe(), QStringList({"1|\u25BAN: x|0", "1|     </y/>|0"}));
+
+    // The same for headings: "<<<<a>>>>" holds the heading "<<a" and the text ">>".
+    DataObject other;
+    MemoryPageList rows;
+    treat(other, rows, "<<<<a>>>>", "1", 0, false, false);
+    EXPECT_EQ(other.TableItem, QStringList({"<<a"}));
+    EXPECT_EQ(other.Contents, QStringList({">>"}));
+}
+
+TEST_F(DataTest, ALineOfManyHeadingsAndItemsIsReadInOnePass)
+{
+    const int count = 200000;
+    const QString contents = QStringLiteral("<<h>></N/_/t/>").repeated(count) + QStringLiteral("tail");
+    MemoryPageList list;
+    treat(data, list, contents, "1", 0, false, false);
+    EXPECT_EQ(data.TableItem.size(), count);
+    EXPECT_EQ(data.IndexDictionary.value("N").size(), qsizetype(count) * 5 - 2);
+    EXPECT_EQ(data.Contents, QStringList({"tail"}));
+    EXPECT_EQ(list.rows.size(), count + 1);
+}

@@ -136,6 +136,21 @@ TEST_F(RegexHelpers, GetAllAppendsEveryMatchInTextOrder)
     EXPECT_TRUE(none.isEmpty());
 }
 
+TEST_F(RegexHelpers, GetAllTakesTheMatchesAsTheyStandInTheText)
+{
+    // Cutting "</N/_/x/>" out of the text would join "<" and "/y/>" into a
+    // match that the text does not hold.
+    QStringList items;
+    mStrMod_GrepMBS_GetAll(QStringLiteral("<</N/_/x/>/y/>"), QStringLiteral("</(.+?)/>"), items);
+    EXPECT_EQ(items, QStringList{QStringLiteral("N/_/x")});
+
+    // Many matches on one line are found in one pass over it.
+    QStringList headings;
+    mStrMod_GrepMBS_GetAll(QStringLiteral("<<h>>").repeated(40000), QStringLiteral("<<(.+?)>>"), headings);
+    EXPECT_EQ(headings.size(), 40000);
+    EXPECT_EQ(headings.last(), QStringLiteral("h"));
+}
+
 TEST_F(RegexHelpers, GetAllEndsOnAMatchOfNoCharacters)
 {
     // Group 1 inside a look-ahead captures while the match itself is empty.

@@ -1,0 +1,77 @@
+#include "data/ContentsMarkup.h"
+
+namespace ContentsMarkup {
+
+namespace {
+
+struct Marks {
+    QLatin1String open;
+    QLatin1String close;
+};
+
+constexpr Marks kHeading{QLatin1String("<<"), QLatin1String(">>")};
+constexpr Marks kIndexItem{QLatin1String("</"), QLatin1String("/>")};
+
+// Calls `take(start, innerStart, innerEnd, end)` for every span of `marks` in
+// `text`. Once a span is found the search goes on after it; when an opening
+// mark has no closing mark after it, no later opening mark has one either.
+template <typename Take>
+void forEachSpan(QStringView text, Marks marks, Take take)
+{
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype start = text.indexOf(marks.open, from);
+        if (start < 0)
+            return;
+        const qsizetype innerStart = start + marks.open.size();
+        const qsizetype innerEnd = text.indexOf(marks.close, innerStart + 1);
+        if (innerEnd < 0)
+            return;
+        from = innerEnd + marks.close.size();
+        take(start, innerStart, innerEnd, from);
+    }
+}
+
+QList<QStringView> inners(QStringView contents, Marks marks)
+{
+    QList<QStringView> found;
+    forEachSpan(contents, marks, [&](qsizetype, qsizetype innerStart, qsizetype innerEnd, qsizetype) {
+        found.append(contents.mid(innerStart, innerEnd - innerStart));
+    });
+    return found;
+}
+
+QString withoutSpans(QStringView text, Marks marks)
+{
+    QString kept;
+    qsizetype copiedUpTo = 0;
+    forEachSpan(text, marks, [&](qsizetype start, qsizetype, qsizetype, qsizetype end) {
+        kept += text.mid(copiedUpTo, start - copiedUpTo);
+        copiedUpTo = end;
+    });
+    if (copiedUpTo == 0)
+        return text.toString();
+    kept += text.mid(copiedUpTo);
+    return kept;
+}
+
+} // namespace
+
+QList<QStringView> headings(QStringView contents)
+{
+    return inners(contents, kHeading);
+}
+
+QList<QStringView> indexItems(QStringView contents)
+{
+    return inners(contents, kIndexItem);
+}
+
+QString pageText(QStringView contents)
+{
+    const QString withoutHeadings = withoutSpans(contents, kHeading);
+    // Unicode white space, the ideographic space of Japanese texts included.
+    return withoutSpans(withoutHeadings, kIndexItem).trimmed();
+}
+
+} // namespace ContentsMarkup
