@@ -171,7 +171,7 @@ QString DictionaryAppWindow::prefFile() const
 void DictionaryAppWindow::applyPlace(const QStringList& lines)
 {
     // Left, top, width and height; a missing line or a text that is no number reads as 0.
-    auto value = [&lines](int i) { return int(Numbers::readInteger(lines.value(i))); };
+    auto value = [&lines](int i) { return Numbers::readInt(lines.value(i)); };
     setGeometry(value(0), value(1), value(2), value(3));
 }
 

@@ -176,7 +176,7 @@ bool NewSmartCanvas::readPdfPageCount(const QString& file)
     if (run.exitCode == 0) {
         for (const QString& line : outputLines(run.output)) {
             if (sameText(line.section(QLatin1Char(':'), 0, 0), QStringLiteral("Pages"))) {
-                m_PageTotal = int(Numbers::readInteger(line.section(QLatin1Char(':'), 1, 1).trimmed()));
+                m_PageTotal = Numbers::readInt(line.section(QLatin1Char(':'), 1, 1).trimmed());
                 return true;
             }
         }

@@ -7,7 +7,6 @@
 #include "data/ThrottledYield.h"
 #include "platform/core/Numbers.h"
 
-#include <cmath>
 
 namespace SearchDispatch {
 
@@ -41,7 +40,7 @@ qint64 searchNumber(DataObject& data, DataTabControls& tab, const QString& word)
     case BookPage:
         return data.mGetBookPage(word);
     case PdfPage:
-        return qint64(std::trunc(Numbers::readNumber(word) - 1.0));
+        return Numbers::toInteger(Numbers::readNumber(word) - 1.0);
     default:
         return searchIndexRow(data, popup, word);
     }

@@ -88,7 +88,7 @@ void MainWindow::mReadPref()
     // unreadable line reads as 0. The values are applied as they stand.
     const QStringList lines =
         QString::fromUtf8(file.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    const auto value = [&](int i) { return int(Numbers::readInteger(lines.value(i))); };
+    const auto value = [&](int i) { return Numbers::readInt(lines.value(i)); };
     move(value(0), value(1));
     resize(value(2), value(3) + menuBarHeight());
     // A place stored while another screen was connected may lie off every

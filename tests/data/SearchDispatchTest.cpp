@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <limits>
+#include <string>
+
 namespace {
 
 struct SearchCase {
@@ -37,6 +40,9 @@ protected:
     }
 };
 
+const qint64 kBeyond = std::numeric_limits<qint64>::max();
+const std::string kFourHundredDigits = "9" + std::string(399, '9');
+
 // Text popup: Chapter name, Contents, -, Names.
 // Number popup: Book page, Pdf page, -, §, *Sig.
 TEST_F(SearchTest, EachPopupRowFindsItsPage)
@@ -64,6 +70,10 @@ TEST_F(SearchTest, EachPopupRowFindsItsPage)
         {"2.9", 0, 1, 1, {}, false},
         {"1000", 0, 1, -1, {999}, false},
         {"-4", 0, 1, -1, {-5}, false},                // no row; the view ignores it
+        {"99999999999999999999", 0, 1, -1, {kBeyond}, false}, // held in range: the last page
+        {"1e30", 1, 1, -1, {kBeyond}, false},
+        {kFourHundredDigits.c_str(), 1, 1, -1, {kBeyond}, false}, // a number, not a contents search
+        {"-1e30", 0, 1, -1, {std::numeric_limits<qint64>::min()}, false},
         {"2", 0, 3, 3, {}, false},                    // section 2
         {"7", 0, 3, 9, {}, false},                    // after the last section: its page
         {"aa1", 0, 4, 6, {}, false},                  // marked index by its sort key

@@ -55,6 +55,7 @@ protected:
 
 TEST_F(BookTabTest, EachSearchKindSelectsTheRowOfItsPageAndShowsThePage)
 {
+    const std::string fourHundredDigits = "1" + std::string(399, '0');
     struct Case {
         const char* word;
         int textRow;    // row of the text popup
@@ -72,6 +73,9 @@ TEST_F(BookTabTest, EachSearchKindSelectsTheRowOfItsPageAndShowsThePage)
         {"12", 0, 1, 11, 11},          // PDF page 12
         {"8", 0, 1, 7, -1},            // PDF page 8 has no row: the view moves alone
         {"1000", 0, 1, 11, -1},        // past the end: the last page
+        {"99999999999999999999", 0, 1, 11, -1}, // far past the end: the last page
+        {"1e30", 1, 1, 11, -1},
+        {fourHundredDigits.c_str(), 1, 1, 11, -1}, // still a number, not a contents search
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 TEST(Numbers, ReadsTheNumberATextBeginsWith)
@@ -23,6 +25,39 @@ TEST(Numbers, IntegerDropsTheFractionTowardZero)
     EXPECT_EQ(Numbers::readInteger(QStringLiteral("2.9")), 2);
     EXPECT_EQ(Numbers::readInteger(QStringLiteral("-2.9")), -2);
     EXPECT_EQ(Numbers::readInteger(QStringLiteral("x")), 0);
+}
+
+TEST(Numbers, NumbersBeyondEveryRangeAreHeldAtItsEnds)
+{
+    constexpr double maxDouble = std::numeric_limits<double>::max();
+    constexpr qint64 maxInteger = std::numeric_limits<qint64>::max();
+    constexpr qint64 minInteger = std::numeric_limits<qint64>::min();
+    const QString fourHundredDigits = QStringLiteral("1") + QString(399, QLatin1Char('0'));
+    // Still a number, however long.
+    EXPECT_EQ(Numbers::readNumber(fourHundredDigits), maxDouble);
+    EXPECT_EQ(Numbers::readNumber(QStringLiteral("-") + fourHundredDigits), -maxDouble);
+    EXPECT_EQ(Numbers::readNumber(QStringLiteral("1e400")), maxDouble);
+    EXPECT_EQ(Numbers::readNumber(QStringLiteral("1e-400")), 0.0);
+
+    const struct {
+        const char* text;
+        qint64 integer;
+        int smallInteger;
+    } cases[] = {
+        {"99999999999999999999", maxInteger, std::numeric_limits<int>::max()},
+        {"1e30", maxInteger, std::numeric_limits<int>::max()},
+        {"-1e30", minInteger, std::numeric_limits<int>::min()},
+        {"9223372036854775807", maxInteger, std::numeric_limits<int>::max()},
+        {"3000000000", 3000000000, std::numeric_limits<int>::max()},
+        {"-12.7", -12, -12},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Numbers::readInteger(QString::fromLatin1(c.text)), c.integer) << c.text;
+        EXPECT_EQ(Numbers::readInt(QString::fromLatin1(c.text)), c.smallInteger) << c.text;
+    }
+    EXPECT_EQ(Numbers::readInteger(fourHundredDigits), maxInteger);
+    EXPECT_EQ(Numbers::toInteger(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(Numbers::toInteger(-std::numeric_limits<double>::infinity()), minInteger);
 }
 
 TEST(Numbers, WritesWithAPointWhateverTheLocale)

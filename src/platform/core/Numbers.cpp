@@ -1,5 +1,6 @@
 #include "platform/core/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,17 +48,36 @@ double readNumber(const QString& text)
     }
     bool ok = false;
     const double value = text.mid(start, end - start).toDouble(&ok);
-    return ok ? value : 0.0;
+    if (ok)
+        return value;
+    // An overflow gives an infinity; a number too small to tell from 0 gives 0.
+    if (std::isinf(value))
+        return std::copysign(std::numeric_limits<double>::max(), value);
+    return 0.0;
 }
 
-qint64 readInteger(const QString& text)
+qint64 toInteger(double value)
 {
-    const double value = std::trunc(readNumber(text));
+    if (std::isnan(value))
+        return 0;
+    value = std::trunc(value);
+    // 2^63 is exactly a double; everything below it in size fits.
     if (value >= double(std::numeric_limits<qint64>::max()))
         return std::numeric_limits<qint64>::max();
     if (value <= double(std::numeric_limits<qint64>::min()))
         return std::numeric_limits<qint64>::min();
     return qint64(value);
+}
+
+qint64 readInteger(const QString& text)
+{
+    return toInteger(readNumber(text));
+}
+
+int readInt(const QString& text)
+{
+    return int(std::clamp<qint64>(readInteger(text), std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
 }
 
 QString writeNumber(double value)
