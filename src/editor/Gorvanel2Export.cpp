@@ -29,9 +29,10 @@ int digitsOf(qint64 number)
 QString imageNames(const SiblingExportJob& job)
 {
     const QString pdfName = job.pdfFileName();
-    const int digits = digitsOf(job.rows.size());
+    const int rowCount = job.table.rowCount();
+    const int digits = digitsOf(rowCount);
     QString text;
-    for (qint64 row = 1; row <= job.rows.size(); ++row) {
+    for (qint64 row = 1; row <= rowCount; ++row) {
         text += pdfName + u'#' + padded(row, digits) + u'\n';
         ThrottledYield::yield();
     }
@@ -40,24 +41,24 @@ QString imageNames(const SiblingExportJob& job)
 
 // The pattern of the book-page head words: as many "0" as the largest book
 // number has digits.
-QString pagePattern(const QList<ExportRow>& rows)
+QString pagePattern(const SiblingExportJob& job)
 {
     qint64 largest = 0;
-    for (const ExportRow& row : rows)
-        largest = qMax(largest, wholeNumber(row.bookPage));
+    for (int row = 0; row < job.table.rowCount(); ++row)
+        largest = qMax(largest, job.bookNumber(row));
     return StringModule::mStrMod_GetFormatOfNumber(largest);
 }
 
-QString headWords(const QList<ExportRow>& rows, const QString& pattern)
+QString headWords(const SiblingExportJob& job, const QString& pattern)
 {
     QStringList words;
-    for (const ExportRow& row : rows) {
-        const qint64 bookNumber = wholeNumber(row.bookPage);
+    for (int row = 0; row < job.table.rowCount(); ++row) {
+        const qint64 bookNumber = job.bookNumber(row);
         words << (bookNumber != 0 ? padded(bookNumber, int(pattern.size())) : QString());
         ThrottledYield::yield();
     }
-    for (const ExportRow& row : rows) {
-        QString key = searchKey(row.contents);
+    for (int row = 0; row < job.table.rowCount(); ++row) {
+        QString key = searchKey(job.contents(row));
         key.remove(u' ');
         key.remove(u'-');
         words << key;
@@ -100,9 +101,9 @@ bool putOnDesktop(const QString& work)
 
 } // namespace
 
-bool mCheckBookPageSection(const QList<ExportRow>& rows)
+bool mCheckBookPageSection(const EditorPageTable& table)
 {
-    for (const ExportRow& row : rows) {
+    for (const EditorPageTable::Row& row : table.rows()) {
         if (!row.bookPage.isEmpty())
             return true;
     }
@@ -112,7 +113,7 @@ bool mCheckBookPageSection(const QList<ExportRow>& rows)
 bool mMakeGorvanel2data(const SiblingExportJob& job)
 {
     Dialogs& dialogs = Dialogs::instance();
-    if (!mCheckBookPageSection(job.rows)) {
+    if (!mCheckBookPageSection(job.table)) {
         dialogs.message(QStringLiteral("Book page section of the list is empty. Please set book page number, "
                                        "which is indispensable to make Gorvanel2 Dictionary."));
         return false;
@@ -138,8 +139,8 @@ bool mMakeGorvanel2data(const SiblingExportJob& job)
         ThisAppliModule::ZipMake(work, out.inside(QStringLiteral("mImg/") + name + QStringLiteral(".zip")));
     }
     out.writeText(QStringLiteral("ZuDicImage"), imageNames(job).repeated(2));
-    const QString pattern = pagePattern(job.rows);
-    out.writeText(QStringLiteral("ZuDicHeadWord"), headWords(job.rows, pattern));
+    const QString pattern = pagePattern(job);
+    out.writeText(QStringLiteral("ZuDicHeadWord"), headWords(job, pattern));
     out.writeText(QStringLiteral("format"), pattern + u'\n');
     out.commitInto(place);
 

@@ -14,18 +14,28 @@ constexpr qsizetype kMaxNameBytes = 255;
 
 bool SiblingExportJob::rangeIsInList() const
 {
-    if (firstRow >= 0 && firstRow <= lastRow && lastRow < rows.size())
+    if (firstRow >= 0 && firstRow <= lastRow && lastRow < table.rowCount())
         return true;
     Dialogs::instance().message(QStringLiteral("The rows %1 to %2 cannot be exported: the list has %3 rows.")
                                     .arg(firstRow + 1)
                                     .arg(lastRow + 1)
-                                    .arg(rows.size()));
+                                    .arg(table.rowCount()));
     return false;
 }
 
 QString SiblingExportJob::pdfFileName() const
 {
     return QFileInfo(pdf).fileName();
+}
+
+qint64 SiblingExportJob::pdfPageNumber(qint64 row) const
+{
+    return ExportCells::wholeNumber(table.text(int(row), EditorPageTable::PdfPageColumn));
+}
+
+qint64 SiblingExportJob::bookNumber(qint64 row) const
+{
+    return ExportCells::wholeNumber(table.bookPage(int(row)));
 }
 
 namespace ExportCells {

@@ -1,26 +1,23 @@
 #pragma once
 // What the exports for the sibling products (ZuParvelonde, ZuGorvanel,
 // Gorvanel2) are given, and how they read the editor's cells: the editor's
-// rows, the data's PDF, the range of rows, whether page files are wanted, and
-// where to report progress.
-#include <QList>
+// page table, the data's PDF, the range of rows, whether page files are
+// wanted, and where to report progress.
+#include "data/EditorPageTable.h"
+
 #include <QString>
 
 #include <functional>
-
-// One row of the editor's page list, as its three columns show it.
-struct ExportRow {
-    QString pdfPage;   // the 1-based PDF page, as decimal text
-    QString bookPage;  // the book-page label: "12", "xii", "2/15" or empty
-    QString contents;  // the contents with their markup
-};
 
 // Called with a value out of a maximum as an export goes on; the editor's
 // progress bar shows it. A maximum of 0 asks for a busy bar.
 using ExportProgress = std::function<void(qint64 value, qint64 maximum)>;
 
 struct SiblingExportJob {
-    QList<ExportRow> rows;     // the editor's whole list, row 0 first
+    explicit SiblingExportJob(const EditorPageTable& rows)
+        : table(rows) {}
+
+    const EditorPageTable& table;  // the editor's whole list, read only
     QString pdf;               // the data's PDF (absolute path, any alias resolved)
     qint64 firstRow = 0;       // 0-based, both ends included
     qint64 lastRow = -1;
@@ -32,6 +29,11 @@ struct SiblingExportJob {
     bool rangeIsInList() const;
     // The PDF's file name ("Book.pdf").
     QString pdfFileName() const;
+    // The cells of `row`: the PDF page and the book page as the whole numbers
+    // they begin with, the contents as they stand.
+    qint64 pdfPageNumber(qint64 row) const;
+    qint64 bookNumber(qint64 row) const;
+    QString contents(qint64 row) const { return table.contents(int(row)); }
 };
 
 namespace ExportCells {

@@ -53,14 +53,14 @@ bool mMakeZuGorvanelData(const SiblingExportJob& job)
     QStringList headWords;
     QStringList images;
     for (qint64 row = job.firstRow; row <= job.lastRow; ++row) {
-        const qint64 bookNumber = wholeNumber(job.rows.at(row).bookPage);
+        const qint64 bookNumber = job.bookNumber(row);
         headWords << (bookNumber != 0 ? fourDigits(bookNumber) : QString());
-        images << PdfPageSplitter::pageFileName(wholeNumber(job.rows.at(row).pdfPage), 4);
+        images << PdfPageSplitter::pageFileName(job.pdfPageNumber(row), 4);
         ThrottledYield::yield();
     }
     for (qint64 row = job.firstRow; row <= job.lastRow; ++row) {
-        headWords << zuGorvanelContentsKey(job.rows.at(row).contents);
-        images << PdfPageSplitter::pageFileName(wholeNumber(job.rows.at(row).pdfPage), 4);
+        headWords << zuGorvanelContentsKey(job.contents(row));
+        images << PdfPageSplitter::pageFileName(job.pdfPageNumber(row), 4);
         ThrottledYield::yield();
     }
     out.writeText(QStringLiteral("ZuDicHeadWord"), headWords.join(u'\n'));

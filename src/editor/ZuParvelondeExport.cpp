@@ -33,7 +33,7 @@ QStringList categoriesOf(const SiblingExportJob& job)
     QStringList found;
     QSet<QString> seen;
     for (qint64 row = job.firstRow; row <= job.lastRow; ++row) {
-        for (const QString& piece : job.rows.at(row).contents.split(QStringLiteral("/>"))) {
+        for (const QString& piece : job.contents(row).split(QStringLiteral("/>"))) {
             const QRegularExpressionMatch match = opening.match(piece);
             if (match.hasMatch() && !seen.contains(match.captured(1).toCaseFolded())) {
                 seen.insert(match.captured(1).toCaseFolded());
@@ -70,10 +70,9 @@ QString categoryLines(const SiblingExportJob& job, const Category& category)
 {
     QString text;
     for (qint64 row = job.firstRow; row <= job.lastRow; ++row) {
-        const ExportRow& cells = job.rows.at(row);
-        const QRegularExpressionMatch match = category.term.match(cells.contents);
+        const QRegularExpressionMatch match = category.term.match(job.contents(row));
         if (match.hasMatch())
-            text += searchKey(match.captured(1)) + u'\t' + fourDigits(wholeNumber(cells.pdfPage)) + u'\n';
+            text += searchKey(match.captured(1)) + u'\t' + fourDigits(job.pdfPageNumber(row)) + u'\n';
         ThrottledYield::yield();
     }
     return text;
@@ -83,9 +82,8 @@ QString pageTable(const SiblingExportJob& job)
 {
     QString text;
     for (qint64 row = job.firstRow; row <= job.lastRow; ++row) {
-        const ExportRow& cells = job.rows.at(row);
-        const qint64 pdfPage = wholeNumber(cells.pdfPage);
-        const qint64 bookNumber = wholeNumber(cells.bookPage);
+        const qint64 pdfPage = job.pdfPageNumber(row);
+        const qint64 bookNumber = job.bookNumber(row);
         text += fourDigits(bookNumber != 0 ? bookNumber : pdfPage) + u'\t' + fourDigits(pdfPage) + u'\n';
         ThrottledYield::yield();
     }

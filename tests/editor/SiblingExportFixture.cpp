@@ -17,12 +17,12 @@ void SiblingExportTest::SetUp()
     ASSERT_TRUE(QDir().mkpath(place));
     dialogs.folderAnswers << place << place << place;
     rows = {
-        {"1", "i", QStringLiteral("<<Préface>>")},
-        {"2", "ii", QStringLiteral("</Index/_/été/></index/_/b/>")},
-        {"3", "1", QStringLiteral("</Index/_/Saint-Denis/></*Places/_/Paris/>")},
-        {"4", "2", QStringLiteral("Chapitre un - préface")},
-        {"5", "2/15", QStringLiteral("</Index/_/x/></Index/_/y/>")},
-        {"6", "", ""},
+        {"i", QStringLiteral("<<Préface>>")},
+        {"ii", QStringLiteral("</Index/_/été/></index/_/b/>")},
+        {"1", QStringLiteral("</Index/_/Saint-Denis/></*Places/_/Paris/>")},
+        {"2", QStringLiteral("Chapitre un - préface")},
+        {"2/15", QStringLiteral("</Index/_/x/></Index/_/y/>")},
+        {"", ""},
     };
 }
 
@@ -31,16 +31,15 @@ void SiblingExportTest::TearDown()
     qputenv("PATH", m_savedPath);
 }
 
-SiblingExportJob SiblingExportTest::job(qint64 first, qint64 last, bool withPageImages) const
+SiblingExportJob SiblingExportTest::job(qint64 first, qint64 last, bool withPageImages)
 {
-    SiblingExportJob job;
-    job.rows = rows;
+    table.setRows(rows);
+    SiblingExportJob job(table);
     job.pdf = pdf;
     job.firstRow = first;
     job.lastRow = last;
     job.withPageImages = withPageImages;
-    auto* seen = const_cast<QList<std::pair<qint64, qint64>>*>(&progress);
-    job.progress = [seen](qint64 value, qint64 maximum) { seen->append({value, maximum}); };
+    job.progress = [this](qint64 value, qint64 maximum) { progress.append({value, maximum}); };
     return job;
 }
 

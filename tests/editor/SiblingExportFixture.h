@@ -3,6 +3,7 @@
 // space, rows with Roman pages, a volume page, accents, two index categories
 // and an empty row, a folder to export into, and the dialogs answered from a
 // script. PDFtk is the real one on the PATH unless a test puts a stand-in there.
+#include "data/EditorPageTable.h"
 #include "editor/SiblingExportJob.h"
 #include "platform/core/ScriptedDialogs.h"
 #include "support/core/FileTree.h"
@@ -18,8 +19,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // rows first..last of the six rows, with or without page files.
-    SiblingExportJob job(qint64 first, qint64 last, bool withPageImages) const;
+    // Rows first..last of `rows`, with or without page files.
+    SiblingExportJob job(qint64 first, qint64 last, bool withPageImages);
     // Puts `script` as the only "pdftk" on the PATH.
     void useStandIn(const QByteArray& script);
     // Leaves nothing on the PATH.
@@ -39,7 +40,8 @@ protected:
     ScriptedDialogs dialogs;
     QString pdf;
     QString place;
-    QList<ExportRow> rows;
+    QList<EditorPageTable::Row> rows;
+    EditorPageTable table;
     QList<std::pair<qint64, qint64>> progress;
 
 private:

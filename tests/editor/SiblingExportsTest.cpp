@@ -179,7 +179,7 @@ TEST_F(SiblingExportTest, Gorvanel2PatternsFollowTheLargestNumbers)
     // gives the pattern "00".
     rows.clear();
     for (int i = 1; i <= 10; ++i)
-        rows.append({QString::number(i), i == 1 ? QStringLiteral("xii") : QString::number(i * 10 - 4), ""});
+        rows.append({i == 1 ? QStringLiteral("xii") : QString::number(i * 10 - 4), ""});
     ASSERT_TRUE(mMakeGorvanel2data(job(0, 0, false)));
 
     const QString out = place + QStringLiteral("/My Book");
@@ -196,7 +196,7 @@ TEST_F(SiblingExportTest, Gorvanel2PatternsFollowTheLargestNumbers)
 
 TEST_F(SiblingExportTest, Gorvanel2NeedsBookPages)
 {
-    for (ExportRow& row : rows)
+    for (EditorPageTable::Row& row : rows)
         row.bookPage.clear();
     EXPECT_FALSE(mMakeGorvanel2data(job(0, 5, true)));
     EXPECT_EQ(dialogs.log, QStringList({"Book page section of the list is empty. Please set book page number, "
@@ -226,11 +226,11 @@ TEST_F(SiblingExportTest, AnExistingFolderIsNeverReplaced)
 TEST_F(SiblingExportTest, CategoriesStayInsideTheIndexFolder)
 {
     rows = {
-        {"1", "1", QStringLiteral("</../x/_/up/>")},
-        {"2", "2", QStringLiteral("</Page/_/first/>")},
-        {"3", "3", QStringLiteral("</page/_/second/>")},
-        {"4", "4", QStringLiteral("</../_/dots/></a/b/_/slash/>")},
-        {"5", "5", QStringLiteral("</PAGE_1/_/numbered/>")},
+        {"1", QStringLiteral("</../x/_/up/>")},
+        {"2", QStringLiteral("</Page/_/first/>")},
+        {"3", QStringLiteral("</page/_/second/>")},
+        {"4", QStringLiteral("</../_/dots/></a/b/_/slash/>")},
+        {"5", QStringLiteral("</PAGE_1/_/numbered/>")},
     };
     ASSERT_TRUE(mMakeZuParvelondeData(job(0, 4, false)));
 
