@@ -1,12 +1,10 @@
 #include "packages/PkgManagerWin.h"
 
 #include "app/App.h"
-#include "app/MainMenuBar.h"
 #include "app/WindowPlacement.h"
 
-#include <QMenuBar>
+#include <QCloseEvent>
 #include <QPushButton>
-#include <QShortcut>
 
 QPointer<PkgManagerWin> PkgManagerWin::s_instance;
 
@@ -24,30 +22,9 @@ PkgManagerWin* PkgManagerWin::existing()
 
 PkgManagerWin::PkgManagerWin()
 {
-    // It names no menu bar of its own, so it shows the shared one.
-    setMenuBar(MainMenuBar::instance()->menuBarFor(this));
-    setObjectName(QStringLiteral("PkgManagerWin"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setWindowTitle(QStringLiteral("Pkg Data Manager Windpw"));
-    resize(942, 878);
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
-    PushButton2 = new QPushButton(QStringLiteral("Close"), central);
-    PushButton2->setObjectName(QStringLiteral("PushButton2"));
-    PushButton2->move(10, 10);
-    const auto closeButton = [this] {
-        App::guarded([this] {
-            PushButton2_Action();
-            return true;
-        });
-    };
-    connect(PushButton2, &QPushButton::clicked, this, closeButton);
-    // The Close button is the window's cancel button: Escape presses it.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, closeButton);
+    CreateControls();
     AddMenuHandlers();
+    MakeList();
 }
 
 void PkgManagerWin::AddMenuHandlers()
@@ -55,8 +32,52 @@ void PkgManagerWin::AddMenuHandlers()
     WindowPlacement::addPlacementHandlers(*this, this);
 }
 
+void PkgManagerWin::OKBT_Action(int index)
+{
+    static void (PkgManagerWin::*const operations[])() = {
+        &PkgManagerWin::OK_0, &PkgManagerWin::OK_1, &PkgManagerWin::OK_2, &PkgManagerWin::OK_3, &PkgManagerWin::OK_4,
+    };
+    if (index >= 0 && index < int(std::size(operations)))
+        runOperation(operations[index]);
+}
+
+void PkgManagerWin::runOperation(void (PkgManagerWin::*operation)())
+{
+    if (m_running)
+        return;
+    m_running = true;
+    for (QPushButton* button : std::as_const(m_OKBT))
+        button->setEnabled(false);
+    m_PushButton2->setEnabled(false);
+    const auto restore = [this] {
+        for (QPushButton* button : std::as_const(m_OKBT))
+            button->setEnabled(true);
+        m_PushButton2->setEnabled(true);
+        m_running = false;
+    };
+    try {
+        (this->*operation)();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+void PkgManagerWin::closeEvent(QCloseEvent* event)
+{
+    // An operation yields once per row: the window stays until it has ended.
+    if (m_running) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void PkgManagerWin::PushButton2_Action()
 {
+    if (m_running)
+        return;
     App::instance()->mNewMainWindow();
     close();
 }

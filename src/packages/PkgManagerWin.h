@@ -1,14 +1,25 @@
 #pragma once
-// The package manager. It exists once and is reached through instance(). Its
-// Close button (or Escape) opens a new main window before it closes; its close
-// box closes it alone. This is its frame: the shared menu bar, the placement
-// commands it serves and the Close button; the package list grows inside it.
+// The package manager: every package of the library with the kind and state
+// of its PDF entry, and five operations on those entries (relinking by file
+// name, alias to copy, copy to alias, linking a chosen PDF, removing). It
+// exists once and is reached through instance(). Its Close button (or Escape)
+// opens a new main window before it closes; its close box closes it alone.
+//
+// The list is the row model: each row's texts are its cells, and the package
+// folder, the original and the PDF entry ride on cells 0, 2 and 3 (the row's
+// tags). The operations read a row, change its package through
+// PackageOperations, and write the row back in place; the list is built once.
 #include "app/MenuHandlerTarget.h"
+#include "data/CaseInsensitiveDictionary.h"
+#include "data/PackageRow.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
+class QLabel;
 class QPushButton;
+class QTableWidget;
 
 class PkgManagerWin : public QMainWindow, public MenuHandlerTarget {
     Q_OBJECT
@@ -18,13 +29,60 @@ public:
     // The open package manager, or nullptr; makes none.
     static PkgManagerWin* existing();
 
+    // The role under which a cell carries its tag.
+    static constexpr int TagRole = Qt::UserRole;
+
+    // The name table of relinking by file name (name -> file).
+    CaseInsensitiveDictionary FileNameDic;
+
+    QTableWidget* LB() const { return m_LB; }
+    QLabel* DataCountST() const { return m_DataCountST; }
+    QLabel* StatusST() const { return m_StatusST; }
+
     void AddMenuHandlers();
+    // Builds the list anew from the library.
+    void MakeList();
+    // The selected rows in ascending order, or every row when none is selected.
+    void GetListSelection(QList<int>& rows) const;
+    void OKBT_Action(int index);
     // The Close button: opens a new main window, then closes the package manager.
     void PushButton2_Action();
 
+    // Relinks unlinked aliases and packages without PDF to same-named files of a chosen folder.
+    void OK_0();
+    // Replaces the linked aliases of the selected rows by copies of their originals.
+    void OK_1();
+    // Replaces the copies of the selected rows by links to files the user picks.
+    void OK_2();
+    // Links the selected packages without a working PDF to files the user picks.
+    void OK_3();
+    // Takes the PDF entries out of the selected packages.
+    void OK_4();
+    void MakeFileNameDic();
+
+    // Row `index` of the list as the operations see it, and back.
+    PackageRow rowAt(int index) const;
+    void setRow(int index, const PackageRow& row);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     PkgManagerWin();
+    void CreateControls();
+    QLabel* addLabel(const QString& name, const QString& text, const QRect& geometry, int edges, const char* colour);
+    void setStatus(const QString& text);
+    bool isRowSelected(int index) const;
+    // Runs one operation with the buttons disabled and the window kept open
+    // until it ends: its loops give the event loop a turn once per row.
+    void runOperation(void (PkgManagerWin::*operation)());
 
-    QPushButton* PushButton2 = nullptr;
+    QWidget* m_content = nullptr;
+    QTableWidget* m_LB = nullptr;
+    QLabel* m_DataCountST = nullptr;
+    QLabel* m_StatusST = nullptr;
+    QList<QPushButton*> m_OKBT;
+    QPushButton* m_PushButton2 = nullptr;
+    bool m_running = false;
     static QPointer<PkgManagerWin> s_instance;
 };

@@ -37,7 +37,8 @@ const PackageRow* rowNamed(const QList<PackageRow>& rows, const QString& name)
 
 TEST(PackageInventory, ListsEveryStateWithItsTextsAndTags)
 {
-    PackageLibrary lib;
+    TempHome home;
+    PackageLibrary lib(home);
     const QList<PackageRow> rows = PackageInventory::build(lib.library());
     ASSERT_EQ(names(rows), (QStringList{"Broken.pkg", "Copy.pkg", "Empty.pkg", "Linked.pkg"}));
 
@@ -64,7 +65,8 @@ TEST(PackageInventory, ListsEveryStateWithItsTextsAndTags)
 
 TEST(PackageInventory, NamesTheFolderThatHoldsEachPackage)
 {
-    PackageLibrary lib;
+    TempHome home;
+    PackageLibrary lib(home);
     ASSERT_TRUE(lib.add({{"Greek/Iliad.pkg/Data.txt", "x"},
                          {"Greek/Old/Hesiod.pkg/Data.txt", "x"},
                          {"Latin/activedata/Cicero.pkg/Data.txt", "x"}}));
@@ -77,7 +79,8 @@ TEST(PackageInventory, NamesTheFolderThatHoldsEachPackage)
 
 TEST(PackageInventory, TellsPackagesAndTheirPdfEntryApart)
 {
-    PackageLibrary lib;
+    TempHome home;
+    PackageLibrary lib(home);
     const QByteArray toBook = "-> " + lib.book("Linked.pdf").toUtf8();
     const QByteArray toFolder = "-> " + lib.package("Greek").toUtf8();
     ASSERT_TRUE(lib.add({
@@ -107,7 +110,8 @@ TEST(PackageInventory, TellsPackagesAndTheirPdfEntryApart)
 
 TEST(PackageInventory, FollowsAliasChainsToTheirEnd)
 {
-    PackageLibrary lib;
+    TempHome home;
+    PackageLibrary lib(home);
     const QString middle = lib.home.path() + QStringLiteral("/middle.pdf");
     ASSERT_TRUE(QFile::link(lib.book("Linked.pdf"), middle));
     ASSERT_TRUE(lib.add({{"Chain.pkg/Chain.pdf", "-> " + middle.toUtf8()},

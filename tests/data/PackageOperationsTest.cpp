@@ -40,7 +40,8 @@ protected:
                                       QDir::Name);
     }
 
-    PackageLibrary lib;
+    TempHome home;
+    PackageLibrary lib{home};
     ScriptedDialogs dialogs;
 };
 

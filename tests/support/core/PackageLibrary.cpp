@@ -1,6 +1,7 @@
 #include "support/core/PackageLibrary.h"
 
-PackageLibrary::PackageLibrary()
+PackageLibrary::PackageLibrary(const TempHome& home)
+    : home(home)
 {
     FileTree::write(books(), {{"Linked.pdf", "%PDF-1.4 linked book"}, {"Broken.pdf", "%PDF-1.4 found again"}});
     const QByteArray linked = "-> " + book(QStringLiteral("Linked.pdf")).toUtf8();

@@ -1,6 +1,6 @@
 #pragma once
-// A library holding one package for each state of its PDF entry, in a
-// temporary home (so the Desktop and the trash are the test's own):
+// A library holding one package for each state of its PDF entry, written into
+// a temporary home (so the Desktop and the trash are the test's own):
 //   Broken.pkg  an alias Broken.pdf whose original is gone
 //   Copy.pkg    a copy Copy.pdf
 //   Empty.pkg   no PDF
@@ -13,9 +13,9 @@
 
 class PackageLibrary {
 public:
-    PackageLibrary();
+    explicit PackageLibrary(const TempHome& home);
 
-    TempHome home;
+    const TempHome& home;
     QString library() const { return home.activeData(); }
     QString books() const { return home.path() + QStringLiteral("/Books"); }
     QString package(const QString& name) const { return library() + u'/' + name; }

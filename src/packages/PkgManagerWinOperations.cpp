@@ -1,0 +1,149 @@
+// The five operations of the package manager's buttons. Each walks the list,
+// lets PackageOperations change the package of a row that calls for it, and
+// writes the row back; a failing row shows its failure in the State column and
+// the walk goes on. The event loop gets a turn once per row.
+#include "packages/PkgManagerWin.h"
+
+#include "data/PackageOperations.h"
+#include "data/PdfNameTable.h"
+#include "modules/FileTypes1.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/Errors.h"
+#include "platform/core/EventLoop.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QTableWidget>
+
+using namespace PackageOperations;
+
+namespace {
+
+const QString kReconstructing = QStringLiteral("Reconstructing the aliases./エイリアスを再構築中 ");
+const QString kAnalysing = QStringLiteral("Analysing the selected folder./選択フォルダを精査中 ");
+const QString kRemoving = QStringLiteral("Removing the pdf files./PDFを削除中 ");
+
+QString pdfFilter()
+{
+    return FileTypes1::mNameFilter(QStringLiteral("application/pdf"));
+}
+
+} // namespace
+
+void PkgManagerWin::setStatus(const QString& text)
+{
+    m_StatusST->setText(text);
+    m_StatusST->repaint();
+}
+
+void PkgManagerWin::MakeFileNameDic()
+{
+    FileNameDic.clear();
+    Dialogs::instance().message(QStringLiteral(
+        "Select a folder which contains the original files.\nオリジナルファイルの入っているフォルダを選択"));
+    const QString folder = Dialogs::instance().chooseFolder(QString());
+    if (folder.isEmpty())
+        return;
+    setStatus(kAnalysing);
+    PdfNameTable::fill(FileNameDic, folder);
+}
+
+void PkgManagerWin::OK_0()
+{
+    setStatus(kReconstructing);
+    MakeFileNameDic();
+    QList<int> rows;
+    GetListSelection(rows);
+    for (int i : std::as_const(rows)) {
+        PackageRow row = rowAt(i);
+        if (takesLinking(row) && relinkByName(row, FileNameDic) != Outcome::Passed)
+            setRow(i, row);
+        EventLoop::yield();
+    }
+    setStatus(QString());
+}
+
+void PkgManagerWin::OK_1()
+{
+    for (int i = 0; i < m_LB->rowCount(); ++i) {
+        PackageRow row = rowAt(i);
+        if (isRowSelected(i) && takesAliasToCopy(row)) {
+            aliasToCopy(row);
+            setRow(i, row);
+        }
+        EventLoop::yield();
+    }
+}
+
+void PkgManagerWin::OK_2()
+{
+    QString receiving;
+    try {
+        receiving = makeReceivingFolder();
+    } catch (const IOError& error) {
+        Dialogs::instance().message(error.reason());
+        return;
+    }
+    for (int i = 0; i < m_LB->rowCount(); ++i) {
+        PackageRow row = rowAt(i);
+        if (isRowSelected(i) && takesCopyToAlias(row)) {
+            const QString chosen = Dialogs::instance().chooseFile(QString(), pdfFilter());
+            if (!chosen.isEmpty()) {
+                copyToAlias(row, QFileInfo(chosen).absoluteFilePath(), receiving);
+                setRow(i, row);
+            }
+        }
+        EventLoop::yield();
+    }
+}
+
+void PkgManagerWin::OK_3()
+{
+    for (int i = 0; i < m_LB->rowCount(); ++i) {
+        PackageRow row = rowAt(i);
+        if (isRowSelected(i) && takesLinking(row)) {
+            const QString chosen = Dialogs::instance().chooseFile(
+                QStringLiteral("Please selec the PDF file for ") + workingName(row.name), pdfFilter());
+            if (!chosen.isEmpty()) {
+                linkTo(row, QFileInfo(chosen).absoluteFilePath(), PackageTexts::kLinkFailed);
+                setRow(i, row);
+            }
+        }
+        EventLoop::yield();
+    }
+}
+
+void PkgManagerWin::OK_4()
+{
+    setStatus(kRemoving);
+    QList<int> rows;
+    if (m_LB->selectionModel()->hasSelection())
+        GetListSelection(rows);
+    QList<int> toRemove;
+    int copies = 0;
+    for (int i : std::as_const(rows)) {
+        const PackageRow row = rowAt(i);
+        if (takesRemoval(row)) {
+            toRemove.append(i);
+            if (!QFileInfo(row.entry).isSymLink())
+                ++copies;
+        }
+    }
+    // An alias holds nothing of the book; a copy may be its only one.
+    if (copies > 0
+        && Dialogs::instance().question(
+               QStringLiteral("PDF copies to move to the Trash: %1\nゴミ箱に移すPDFコピー：%1件")
+                   .arg(copies),
+               {QStringLiteral("Move to Trash"), QStringLiteral("Cancel")})
+            != 0) {
+        setStatus(QString());
+        return;
+    }
+    for (int i : std::as_const(toRemove)) {
+        PackageRow row = rowAt(i);
+        if (removeEntry(row) != Outcome::Passed)
+            setRow(i, row);
+        EventLoop::yield();
+    }
+    setStatus(QString());
+}
