@@ -1,0 +1,178 @@
+// The package manager over a library of 1,000 packages: building the list
+// (the inventory alone, and the window's list), and relinking every package's
+// unlinked alias against a folder of 10,000 PDFs. Beside each figure: a plain
+// walk over the same tree in the same run ("plain_walk_ms": every entry
+// listed and its kind read, nothing else), the floor any listing must pay.
+#include "BenchMain.h"
+
+#include "app/App.h"
+#include "data/CaseInsensitiveDictionary.h"
+#include "data/PackageInventory.h"
+#include "data/PackageOperations.h"
+#include "data/PdfNameTable.h"
+#include "packages/PkgManagerWin.h"
+#include "support/app/AppSession.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTableWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kPackages = 1000;
+constexpr int kOriginals = 10000;
+
+bool writeFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+QString bookName(int n)
+{
+    return QStringLiteral("Book%1.pdf").arg(n, 5, 10, QLatin1Char('0'));
+}
+
+// A library of 1,000 packages in ten sub-folders, each with its page table,
+// its settings and an alias whose original is gone; and a folder of 10,000
+// PDFs in 100 sub-folders, among them one of each package's name.
+struct Library {
+    Library()
+        : session(false)
+    {
+        library = session.home.activeData();
+        originals = session.home.path() + QStringLiteral("/Originals");
+        QByteArray dataTxt;
+        for (int page = 1; page <= 300; ++page)
+            dataTxt += QByteArray::number(page) + "\tThe contents of page " + QByteArray::number(page) + "\n";
+        const QByteArray pdf = "%PDF-1.4\n" + QByteArray(4000, 'x') + "\n%%EOF\n";
+        ok = true;
+        for (int n = 0; n < kPackages && ok; ++n) {
+            const QString package = QStringLiteral("%1/Shelf%2/Book%3.pkg")
+                                        .arg(library)
+                                        .arg(n % 10)
+                                        .arg(n, 5, 10, QLatin1Char('0'));
+            ok = QDir().mkpath(package) && writeFile(package + QStringLiteral("/Data.txt"), dataTxt)
+                && writeFile(package + QStringLiteral("/PkgSettings.txt"), "0\n0\n1\n1\n");
+        }
+        for (int n = 0; n < kOriginals && ok; ++n) {
+            const QString folder = QStringLiteral("%1/Box%2").arg(originals).arg(n % 100);
+            ok = QDir().mkpath(folder) && writeFile(folder + u'/' + bookName(n), pdf);
+        }
+        breakAliases();
+        App::instance()->pActiveDataFolder = library;
+    }
+
+    // Gives every package an alias whose original is gone, as after a move of
+    // the PDFs to another disk.
+    void breakAliases()
+    {
+        for (const PackageRow& row : PackageInventory::build(library)) {
+            if (!row.entry.isEmpty())
+                QFile::remove(row.entry);
+            const QString name = QString(row.name).replace(QStringLiteral(".pkg"), QStringLiteral(".pdf"));
+            ok = ok && QFile::link(session.home.path() + QStringLiteral("/Gone/") + name, row.package + u'/' + name);
+        }
+    }
+
+    // A walk over every entry below `root` reading each one's kind, the best of three.
+    static double plainWalkMs(const QString& root)
+    {
+        double best = 1e12;
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            qint64 links = 0;
+            QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                it.next();
+                links += it.fileInfo().isSymLink();
+            }
+            benchmark::DoNotOptimize(links);
+            best = qMin(best, clock.nsecsElapsed() / 1e6);
+        }
+        return best;
+    }
+
+    AppSession session;
+    QString library;
+    QString originals;
+    bool ok = false;
+};
+
+Library& theLibrary()
+{
+    static Library instance;
+    return instance;
+}
+
+void BM_ListThousandPackages(benchmark::State& state)
+{
+    Library& data = theLibrary();
+    if (!data.ok) {
+        state.SkipWithError("the library could not be written");
+        return;
+    }
+    qsizetype rows = 0;
+    for (auto _ : state)
+        rows = PackageInventory::build(data.library).size();
+    if (rows != kPackages)
+        state.SkipWithError("not every package was listed");
+    state.counters["plain_walk_ms"] = Library::plainWalkMs(data.library);
+}
+BENCHMARK(BM_ListThousandPackages)->Unit(benchmark::kMillisecond);
+
+void BM_ListThousandPackagesInTheWindow(benchmark::State& state)
+{
+    Library& data = theLibrary();
+    if (!data.ok) {
+        state.SkipWithError("the library could not be written");
+        return;
+    }
+    PkgManagerWin* window = PkgManagerWin::instance();
+    for (auto _ : state)
+        window->MakeList();
+    if (window->LB()->rowCount() != kPackages)
+        state.SkipWithError("not every package was listed");
+    window->close();
+    state.counters["plain_walk_ms"] = Library::plainWalkMs(data.library);
+}
+BENCHMARK(BM_ListThousandPackagesInTheWindow)->Unit(benchmark::kMillisecond);
+
+void BM_RelinkThousandPackagesAgainstTenThousandPdfs(benchmark::State& state)
+{
+    Library& data = theLibrary();
+    if (!data.ok) {
+        state.SkipWithError("the library could not be written");
+        return;
+    }
+    int relinked = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.breakAliases();
+        QList<PackageRow> rows = PackageInventory::build(data.library);
+        state.ResumeTiming();
+        CaseInsensitiveDictionary table;
+        PdfNameTable::fill(table, data.originals);
+        relinked = 0;
+        for (PackageRow& row : rows)
+            relinked += PackageOperations::takesLinking(row)
+                && PackageOperations::relinkByName(row, table) == PackageOperations::Outcome::Done;
+    }
+    if (relinked != kPackages)
+        state.SkipWithError("not every package was relinked");
+    state.counters["plain_walk_ms"] = Library::plainWalkMs(data.originals);
+}
+BENCHMARK(BM_RelinkThousandPackagesAgainstTenThousandPdfs)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runBenchmarks<App>(argc, argv);
+}
