@@ -1,5 +1,6 @@
 #include "editor/NewExportFolder.h"
 
+#include "modules/AtomicSave.h"
 #include "modules/SafeRename.h"
 #include "modules/TreeCopy.h"
 #include "modules/UniqueFileName.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <filesystem>
 
@@ -58,11 +58,7 @@ QString NewExportFolder::makeFolder(const QString& relative)
 
 void NewExportFolder::writeText(const QString& relative, const QString& text)
 {
-    const QString path = inside(relative);
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw IOError(QStringLiteral("\"%1\" could not be written: %2").arg(path, file.errorString()));
+    AtomicSave::mWriteText(inside(relative), text);
 }
 
 QString NewExportFolder::commitInto(const QString& place)

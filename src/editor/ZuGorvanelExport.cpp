@@ -3,7 +3,7 @@
 #include "data/ThrottledYield.h"
 #include "editor/NewExportFolder.h"
 #include "editor/PdfPageSplitter.h"
-#include "editor/PdftkTool.h"
+#include "editor/RangeExportStart.h"
 
 #include "platform/core/Dialogs.h"
 
@@ -31,22 +31,11 @@ QString zuGorvanelContentsKey(const QString& contents)
 
 bool mMakeZuGorvanelData(const SiblingExportJob& job)
 {
-    if (!job.rangeIsInList())
+    const RangeExportStart::Started started = RangeExportStart::begin(
+        job, QStringLiteral("Choose the folder for the ZuGorvanel data."), QStringLiteral("mImg"));
+    if (!started.folder)
         return false;
-    Dialogs& dialogs = Dialogs::instance();
-    const QString place = dialogs.chooseFolder(QStringLiteral("Choose the folder for the ZuGorvanel data."));
-    if (place.isEmpty())
-        return false;
-    const QString pdftk = PdftkTool::mCheckPDFTK();
-    if (pdftk.isEmpty())
-        return false;
-
-    NewExportFolder out(safeComponent(nameWithoutPdf(job.pdfFileName())));
-    if (job.withPageImages) {
-        const QString pages = out.makeFolder(QStringLiteral("mImg"));
-        if (!PdfPageSplitter::splitPages(pdftk, job.pdf, pages, job.firstRow + 1, job.lastRow + 1, 4, job.progress))
-            return false;
-    }
+    NewExportFolder& out = *started.folder;
 
     // Line k of the head words and line k of the images belong together: the
     // book pages of the range first, then its contents, each with its page.
@@ -66,8 +55,8 @@ bool mMakeZuGorvanelData(const SiblingExportJob& job)
     out.writeText(QStringLiteral("ZuDicHeadWord"), headWords.join(u'\n'));
     out.writeText(QStringLiteral("format"), QStringLiteral("0000\n"));
     out.writeText(QStringLiteral("ZuDicImage"), images.join(u'\n') + u'\n');
-    out.commitInto(place);
-    dialogs.message(QStringLiteral("The work is done."));
+    out.commitInto(started.place);
+    Dialogs::instance().message(QStringLiteral("The work is done."));
     return true;
 }
 

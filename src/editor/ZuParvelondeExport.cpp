@@ -2,8 +2,7 @@
 
 #include "data/ThrottledYield.h"
 #include "editor/NewExportFolder.h"
-#include "editor/PdfPageSplitter.h"
-#include "editor/PdftkTool.h"
+#include "editor/RangeExportStart.h"
 #include "modules/UniqueFileName.h"
 
 #include "platform/core/Dialogs.h"
@@ -94,22 +93,11 @@ QString pageTable(const SiblingExportJob& job)
 
 bool mMakeZuParvelondeData(const SiblingExportJob& job)
 {
-    if (!job.rangeIsInList())
+    const RangeExportStart::Started started = RangeExportStart::begin(
+        job, QStringLiteral("Choose the folder for the ZuParvelonde data."), QStringLiteral("PDF"));
+    if (!started.folder)
         return false;
-    Dialogs& dialogs = Dialogs::instance();
-    const QString place = dialogs.chooseFolder(QStringLiteral("Choose the folder for the ZuParvelonde data."));
-    if (place.isEmpty())
-        return false;
-    const QString pdftk = PdftkTool::mCheckPDFTK();
-    if (pdftk.isEmpty())
-        return false;
-
-    NewExportFolder out(safeComponent(nameWithoutPdf(job.pdfFileName())));
-    if (job.withPageImages) {
-        const QString pages = out.makeFolder(QStringLiteral("PDF"));
-        if (!PdfPageSplitter::splitPages(pdftk, job.pdf, pages, job.firstRow + 1, job.lastRow + 1, 4, job.progress))
-            return false;
-    }
+    NewExportFolder& out = *started.folder;
     out.writeText(QStringLiteral("PageCount"), QString::number(job.lastRow - job.firstRow + 1) + u'\n');
     out.makeFolder(QStringLiteral("Index"));
     for (const Category& category : namedCategories(categoriesOf(job))) {
@@ -117,8 +105,8 @@ bool mMakeZuParvelondeData(const SiblingExportJob& job)
         ThrottledYield::yield();
     }
     out.writeText(QStringLiteral("Index/") + kPageTable, pageTable(job));
-    out.commitInto(place);
-    dialogs.message(QStringLiteral("The work is done."));
+    out.commitInto(started.place);
+    Dialogs::instance().message(QStringLiteral("The work is done."));
     return true;
 }
 

@@ -5,67 +5,16 @@
 #include "editor/Gorvanel2Export.h"
 #include "editor/ZuGorvanelExport.h"
 #include "editor/ZuParvelondeExport.h"
+#include "support/core/ZipReadBack.h"
 
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 
 #include <zip.h>
 
 using namespace SiblingExports;
 
 namespace {
-
-struct ZipEntry {
-    QString name;
-    quint16 method = 0;
-    quint16 flags = 0;   // general purpose flags: bit 1 marks the deflate level 8 or 9
-    QByteArray data;
-};
-
-struct ZipContents {
-    bool opened = false;
-    QString comment;
-    QList<ZipEntry> entries;
-};
-
-// What libzip reads back from the archive, with the flags of each entry taken
-// from the archive's central directory.
-ZipContents readZip(const QString& path)
-{
-    ZipContents contents;
-    int error = 0;
-    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (!zip)
-        return contents;
-    contents.opened = true;
-    contents.comment = QString::fromUtf8(zip_get_archive_comment(zip, nullptr, 0));
-    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
-        zip_stat_t stat;
-        zip_stat_index(zip, zip_uint64_t(i), 0, &stat);
-        ZipEntry entry{QString::fromUtf8(stat.name), stat.comp_method, 0, QByteArray(qsizetype(stat.size), '\0')};
-        zip_file_t* file = zip_fopen_index(zip, zip_uint64_t(i), 0);
-        if (file) {
-            zip_fread(file, entry.data.data(), stat.size);
-            zip_fclose(file);
-        }
-        contents.entries << entry;
-    }
-    zip_close(zip);
-
-    QFile raw(path);
-    raw.open(QIODevice::ReadOnly);
-    const QByteArray bytes = raw.readAll();
-    const qsizetype end = bytes.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
-    const uchar* base = reinterpret_cast<const uchar*>(bytes.constData());
-    qsizetype record = qFromLittleEndian<quint32>(base + end + 16);
-    for (ZipEntry& entry : contents.entries) {
-        entry.flags = qFromLittleEndian<quint16>(base + record + 8);
-        record += 46 + qFromLittleEndian<quint16>(base + record + 28) + qFromLittleEndian<quint16>(base + record + 30)
-                  + qFromLittleEndian<quint16>(base + record + 32);
-    }
-    return contents;
-}
 
 QByteArray twice(const QByteArray& text)
 {
@@ -150,11 +99,11 @@ TEST_F(SiblingExportTest, Gorvanel2ZipsEveryPageAndLeavesTheWorkFilesOnTheDeskto
     EXPECT_EQ(QDir(out + QStringLiteral("/mImg")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"My Book.zip"}));
 
-    const ZipContents zip = readZip(out + QStringLiteral("/mImg/My Book.zip"));
+    const ZipReadBack::Archive zip = ZipReadBack::read(out + QStringLiteral("/mImg/My Book.zip"));
     ASSERT_TRUE(zip.opened);
     EXPECT_EQ(zip.comment, QStringLiteral("global comment"));
     QStringList names;
-    for (const ZipEntry& entry : zip.entries) {
+    for (const ZipReadBack::Entry& entry : zip.entries) {
         names << entry.name;
         EXPECT_EQ(entry.method, ZIP_CM_DEFLATE) << entry.name.toStdString();
         EXPECT_EQ(entry.flags & 0x6, 0x2) << entry.name.toStdString();

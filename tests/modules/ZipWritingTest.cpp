@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "support/core/FileTree.h"
+#include "support/core/ZipReadBack.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -19,47 +20,8 @@ using ThisAppliModule::ZipMake;
 
 namespace {
 
-struct Entry {
-    QString name;
-    QByteArray data;
-    quint16 method = 0;
-    qint64 modified = 0;
-    quint8 system = 0;
-    quint32 attributes = 0;
-};
-
-struct Archive {
-    bool opened = false;
-    QString comment;
-    QList<Entry> entries;
-};
-
-// Everything libzip reads back from the archive at `path`.
-Archive readBack(const QString& path)
-{
-    Archive archive;
-    int error = 0;
-    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (!zip)
-        return archive;
-    archive.opened = true;
-    archive.comment = QString::fromUtf8(zip_get_archive_comment(zip, nullptr, 0));
-    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
-        zip_stat_t stat;
-        zip_stat_index(zip, zip_uint64_t(i), 0, &stat);
-        Entry entry{QString::fromUtf8(stat.name), {}, stat.comp_method, qint64(stat.mtime)};
-        zip_file_get_external_attributes(zip, zip_uint64_t(i), 0, &entry.system, &entry.attributes);
-        entry.data.resize(qsizetype(stat.size));
-        zip_file_t* file = zip_fopen_index(zip, zip_uint64_t(i), 0);
-        if (file) {
-            zip_fread(file, entry.data.data(), stat.size);
-            zip_fclose(file);
-        }
-        archive.entries << entry;
-    }
-    zip_close(zip);
-    return archive;
-}
+using ZipReadBack::Archive;
+using ZipReadBack::Entry;
 
 QByteArray bytes(int size)
 {
@@ -99,7 +61,7 @@ TEST(ZipWriting, EveryVisibleFileDepthFirstUnderTheFoldersName)
 
     const QString archivePath = dir.filePath("Work.zip");
     ZipMake(dir.filePath("Work"), archivePath);
-    const Archive archive = readBack(archivePath);
+    const Archive archive = ZipReadBack::read(archivePath);
     ASSERT_TRUE(archive.opened);
     EXPECT_EQ(archive.comment, QStringLiteral("global comment"));
 
@@ -117,6 +79,7 @@ TEST(ZipWriting, EveryVisibleFileDepthFirstUnderTheFoldersName)
         EXPECT_EQ(entry.name, QString::fromUtf8(expected[i].name));
         EXPECT_EQ(entry.data, expected[i].data) << expected[i].name;
         EXPECT_EQ(entry.method, ZIP_CM_DEFLATE) << expected[i].name;
+        EXPECT_EQ(entry.flags & 0x6, 0x2) << "not deflated at level 9: " << expected[i].name;
         if (entry.name.endsWith(QStringLiteral("link.pdf"))) {
             // A link is kept as a link, not as the file it points to.
             EXPECT_EQ(entry.system, ZIP_OPSYS_UNIX);
@@ -134,7 +97,7 @@ TEST(ZipWriting, EmptyFolderGivesAnArchiveWithOnlyTheComment)
     QTemporaryDir dir;
     ASSERT_TRUE(FileTree::write(dir.path(), {{"Work/.DS_Store", "hidden only"}}));
     ZipMake(dir.filePath("Work"), dir.filePath("Work.zip"));
-    const Archive archive = readBack(dir.filePath("Work.zip"));
+    const Archive archive = ZipReadBack::read(dir.filePath("Work.zip"));
     ASSERT_TRUE(archive.opened);
     EXPECT_TRUE(archive.entries.isEmpty());
     EXPECT_EQ(archive.comment, QStringLiteral("global comment"));
@@ -147,7 +110,7 @@ TEST(ZipWriting, OnlyFilesAndLinksAreRead)
     ASSERT_TRUE(FileTree::write(dir.path(), {{"Work/0001.pdf", "page"}}));
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("Work/pipe")).constData(), 0644), 0);
     ZipMake(dir.filePath("Work"), dir.filePath("Work.zip"));
-    const Archive archive = readBack(dir.filePath("Work.zip"));
+    const Archive archive = ZipReadBack::read(dir.filePath("Work.zip"));
     ASSERT_EQ(archive.entries.size(), 1);
     EXPECT_EQ(archive.entries.at(0).name, QStringLiteral("Work/0001.pdf"));
 }
