@@ -12,11 +12,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTextStream>
 #include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include <exception>
 
@@ -59,6 +61,16 @@ namespace {
 // How many handlers are running: a command that gives the event loop a turn
 // while it swaps windows is still under way.
 int handlersRunning = 0;
+// Windows closed while a handler ran, deleted once the last one returns.
+QList<QPointer<QObject>> closedWindows;
+
+void deleteClosedWindows()
+{
+    const QList<QPointer<QObject>> windows = std::exchange(closedWindows, {});
+    for (const QPointer<QObject>& window : windows)
+        if (window)
+            window->deleteLater();
+}
 } // namespace
 
 void App::quitIfNoWindowLeft()
@@ -206,8 +218,21 @@ void App::quitProgram()
 bool App::guarded(const std::function<bool()>& handler)
 {
     ++handlersRunning;
-    const auto done = qScopeGuard([] { --handlersRunning; });
+    const auto done = qScopeGuard([] {
+        if (--handlersRunning == 0)
+            deleteClosedWindows();
+    });
     return reportingErrors(handler);
+}
+
+void App::deleteWhenIdle(QObject* window)
+{
+    if (handlersRunning == 0) {
+        window->deleteLater();
+        return;
+    }
+    if (!closedWindows.contains(window))
+        closedWindows.append(window);
 }
 
 bool App::reportingErrors(const std::function<bool()>& handler)

@@ -78,6 +78,12 @@ public:
     // reason); the program goes on. Returns the handler's result, false after an error.
     static bool guarded(const std::function<bool()>& handler);
 
+    // Deletes a closed window once no command is running. A command chosen
+    // from a window's own menu runs inside that menu's click: the window, its
+    // bar and its menus must outlast the click, and a command that yields to
+    // the event loop must not see a deferred deletion carried out beneath it.
+    static void deleteWhenIdle(QObject* window);
+
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:

@@ -54,8 +54,8 @@ void MainWindow::handlerStarted()
 void MainWindow::handlerEnded()
 {
     // A close while a handler ran left the deletion to the last one to return.
-    if (--m_handlersRunning == 0 && m_closed && !testAttribute(Qt::WA_DeleteOnClose))
-        deleteLater();
+    if (--m_handlersRunning == 0 && m_closed)
+        App::deleteWhenIdle(this);
 }
 
 void MainWindow::place(QWidget* control, QWidget* parent, const QRect& windowRect, int edges)

@@ -49,7 +49,8 @@ void MainWindow::Event_Open()
 void MainWindow::Event_Activate()
 {
     App* app = App::instance();
-    if (!app)
+    // A closed window waiting for its deletion is no longer in the registry.
+    if (!app || m_closed)
         return;
     app->pCurrentMainWindowID = pMyIDNum;
     if (!m_fileListBuilt)
@@ -148,8 +149,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     guarded([this] { Event_Close(); });
     m_closed = true;
-    // A handler of this window still running would go on with a deleted
-    // window when its loop next yields: it deletes the window as it returns.
-    if (m_handlersRunning > 0)
-        setAttribute(Qt::WA_DeleteOnClose, false);
+    // Never deleted on the spot: the close may come from this window's own
+    // menu, whose click is still being handled, or a handler of this window
+    // may still be running and would go on with a deleted window when its
+    // loop next yields (the last one to return deletes the window).
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (m_handlersRunning == 0)
+        App::deleteWhenIdle(this);
 }
