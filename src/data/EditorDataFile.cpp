@@ -2,10 +2,10 @@
 
 #include "data/EditorPageTable.h"
 #include "data/TextLineReader.h"
+#include "modules/AtomicSave.h"
 #include "platform/core/Errors.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace EditorDataFile {
 
@@ -41,12 +41,7 @@ void read(const QString& path, EditorPageTable& table)
 
 void write(const QString& path, const EditorPageTable& table)
 {
-    const QByteArray bytes = encode(table);
-    QSaveFile file(path);
-    // Unbuffered, so that a write cut short (a full disk) is seen here: a
-    // buffered QSaveFile can commit a file that lost its tail.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
-        throw IOError(QStringLiteral("The file \"%1\" could not be saved: %2").arg(path, file.errorString()));
+    AtomicSave::mWrite(path, encode(table));
 }
 
 } // namespace EditorDataFile

@@ -1,19 +1,60 @@
+// The editor's single instance, its window events and its help texts.
 #include "editor/EditWindow.h"
 
 #include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "app/WindowPlacement.h"
+#include "data/EditorPageTable.h"
+#include "editor/HelpLabel.h"
+#include "platform/core/Errors.h"
 
 #include <QCloseEvent>
-#include <QMenuBar>
-#include <QPushButton>
+#include <QFrame>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
 
 QPointer<EditWindow> EditWindow::s_instance;
 
+namespace {
+
+// What each help label explains, element i for HelpST(i).
+const QStringList& helpTexts()
+{
+    static const QStringList texts{
+    // About the data ...
+    QStringLiteral("\tTo make a new data, fill the new data name field, and you can select a PDF file for the data.\n\tYou can make several data for one PDF file (Every data must have a unique name). \n\tThe parvelonde data is a pkg file, which is made automatically in the \"ActiveData\" folder (home/documents/Parvelonde/ActiveData).\n\tIn the \"ActiveData\", you can make a hierarchical structure. You can utilize also aliases."),
+    // About the section B ...
+    QStringLiteral("\t<<A>>: ``A'' will appear in the table of contents.\n\t</A/_/B/>: \"B\" will be registered in the index \"A\" (Every index is independently searchable).\n\n\tFor one page, you can set several items formatted with <<...>>. That is also the case for  </.../_/.../> (but you can not put one item in another). \n\n\tThe item which is not formatted will be searchable as a normal tag. \n"),
+    // About C ...
+    QStringLiteral("\tIf the index of the original book refer not to page numbers but to section numbers, you have to prepare section number field, otherwise you cant use properly the index. You have only to input the first section number of every page (for the page which does not have any section number, leave the filed empty).\n\n\tTo input section number, fill the text filed of the section C of the window, and push the return key. The number of the text field will be automatically incremented, but please be careful the number suggested is not necessarily correct, because the number is increased always by one ! "),
+    // About the button D ...
+    QStringLiteral("\tYou can fill the contents field of several pages. To do so, \n\n\t1) Make a text data where the contents for every page must be separated with a return character. \n\t2) Copy the text data.\n\t3) Select on the list the page from which you want to paste the data\n\t4) Paste the data.\n"),
+    // About the book page ...
+    QStringLiteral("The page numbers of the PDF and those of the original book are not always the same. By linking the two series of page numbers, you can easily find any page of the book.\n\n1) Start: select on the list  the page from which the page count will start, and push \"list sel.\" button.\n2) End: select on the list the page where the page count will end, and push \"list sel.\" button.\n3) Initial val: set the start number of the page count.\n4) Format: you can two kinds of numeral and you can use one of them, or both of them.\n5) Interval: normally the page number increase one by one. \n6) Push the Write button, otherwise the page counting will not be executed. "),
+    // About the special menu ...
+    QStringLiteral("Special: this set of functions has nothing to do with the page number, except that it treats several pages on the list. With the `special' menu, you apply the same function to  the contents of several pages: replace all, delete ...\n\tTo use ``add suffix or prefix'', you have to fill the prefix field or/and suffix field of the section B."),
+    // About F ...
+    QStringLiteral("If the total page count of the PDF and that of the list  are not equal, one of the buttons will be enabled: \n\"Add\" when the total page count of the list is smaller than that of PDF; \"Remove\" in the contrary case. We recommend you not to neglect any contradiction between the PDF file and the list. "),
+    };
+    return texts;
+}
+
+template <class Control>
+Control* member(const QList<QPointer<Control>>& set, const QString& name, int index)
+{
+    Control* control = set.value(index);
+    if (!control)
+        throw OutOfRangeError(QStringLiteral("%1(%2) does not exist.").arg(name).arg(index));
+    return control;
+}
+
+} // namespace
+
 EditWindow* EditWindow::instance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new EditWindow();
+        s_instance->Event_Open();
+    }
     return s_instance;
 }
 
@@ -22,60 +63,82 @@ EditWindow* EditWindow::existing()
     return s_instance;
 }
 
-EditWindow::EditWindow()
+EditWindow::EditWindow() : m_rows(new EditorPageTable(this))
 {
-    // The shared menu bar comes first, before any other property is set.
-    setMenuBar(MainMenuBar::instance()->menuBarFor(this));
-    setObjectName(QStringLiteral("EditWindow"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(1000, 600);
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
-    PushButton1 = new QPushButton(QStringLiteral("Close"), central);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->move(10, 10);
-    connect(PushButton1, &QPushButton::clicked, this, [this] {
-        App::guarded([this] {
-            PushButton1_Action();
-            return true;
-        });
-    });
+    // Every change to the rows, however it is made, is a change to save.
+    connect(m_rows, &EditorPageTable::rowsEdited, this, [this] { pDirtyFrag = true; });
+    Layout();
+    CreateControls();
     AddMenuHandlers();
 }
 
-void EditWindow::AddMenuHandlers()
+bool EditWindow::guarded(const std::function<void()>& handler)
 {
-    // Row stepping, saving and page moves act on the rows and the page view
-    // that the editor shows; with none shown there is nothing to do.
-    const auto nothingToDo = [](int) { return true; };
-    addMenuHandler(QStringLiteral("ListBack"), nothingToDo);
-    addMenuHandler(QStringLiteral("FileSave"), nothingToDo);
-    addMenuHandler(QStringLiteral("ListNext"), nothingToDo);
-    addMenuHandler(QStringLiteral("PDFUp"), nothingToDo);
-    addMenuHandler(QStringLiteral("PDFDown"), nothingToDo);
-    addMenuHandler(QStringLiteral("SpecialMinimizewindow"), [this](int) {
-        showMinimized();
+    return App::guarded([&handler] {
+        handler();
         return true;
     });
-    WindowPlacement::addPlacementHandlers(*this, this);
 }
 
-void EditWindow::PushButton1_Action()
+void EditWindow::Event_Open()
 {
-    if (App* app = App::instance())
-        app->pEditMode = false;
-    close();
+    pHelp = helpTexts();
+    setAcceptDrops(true);
+    mReadPref();
 }
 
 void EditWindow::Event_Close()
 {
-    // However the editor closes, edit mode ends with it.
+    mCheckDataSave();
+    // A place that cannot be stored is reported; it keeps no one from closing.
+    guarded([this] { mWritePref(); });
     if (App* app = App::instance())
         app->pEditMode = false;
 }
 
 void EditWindow::closeEvent(QCloseEvent* event)
 {
-    Event_Close();
+    // A data that cannot be saved keeps the editor open, in edit mode, so that
+    // nothing typed is lost: the error has been reported.
+    if (!guarded([this] { Event_Close(); })) {
+        event->ignore();
+        return;
+    }
     event->accept();
+    // On Linux a program without a window has no menu bar left to reach: the
+    // main window the user would open next comes by itself.
+    App* app = App::instance();
+    if (app && !app->isQuitting() && app->pMainWindowArray.isEmpty())
+        guarded([app] { app->mNewMainWindow(); });
+}
+
+QLabel* EditWindow::ST(int index) const
+{
+    return member(m_ST, QStringLiteral("ST"), index);
+}
+
+HelpLabel* EditWindow::HelpST(int index) const
+{
+    return member(m_HelpST, QStringLiteral("HelpST"), index);
+}
+
+QFrame* EditWindow::Sep(int index) const
+{
+    return member(m_Sep, QStringLiteral("Sep"), index);
+}
+
+int EditWindow::selectedRow() const
+{
+    const QModelIndexList selected = m_LB->selectionModel()->selectedRows();
+    return selected.size() == 1 ? selected.first().row() : -1;
+}
+
+void EditWindow::selectRow(int row)
+{
+    if (row < 0 || row >= m_rows->rowCount()) {
+        m_LB->clearSelection();
+        return;
+    }
+    m_LB->selectRow(row);
+    m_LB->scrollTo(m_rows->index(row, 0));
 }

@@ -1,34 +1,290 @@
 #pragma once
-// The data editor. It exists once, is reached through instance(), and takes
-// the place of the main windows while edit mode is on: closing it in any way
-// ends edit mode. This is its frame: the shared menu bar, the menu commands it
-// serves and the Close button; the editing itself grows inside it.
+// The data editor: the window in which a data's page table is built and
+// corrected row by row, beside the page of the selected row.
+//
+// It exists once and is reached through instance(); while it is open it takes
+// the place of the main windows (edit mode). Its page table is an
+// EditorPageTable (src/data) shown by the list LB; every change to the rows
+// marks the data changed (pDirtyFrag), and the data is saved to its
+// package's Data.txt by File > Save, before another data takes its place,
+// and when the editor closes.
+//
+// The class is split over several files by topic:
+//   EditWindow.cpp          single instance, window events, help texts
+//   EditWindowForm.cpp      the form: every control, its place and its wiring
+//   EditWindowData.cpp      section A and the package: new, open, drop, save, close
+//   EditWindowPlace.cpp     the window's place file
+//   EditWindowPageView.cpp  the page display beside the list
+//   EditWindowContents.cpp  the entry field and the selected row
+//   EditWindowMenus.cpp     the menu commands the editor serves
 #include "app/MenuHandlerTarget.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
 
+#include <functional>
+
+class BevelButton;
+class EditorPageTable;
+class HelpLabel;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
 class QPushButton;
+class QTableView;
+class QTimer;
+class SegmentedControl;
 
 class EditWindow : public QMainWindow, public MenuHandlerTarget {
     Q_OBJECT
 public:
-    // The open editor, made first when none is open.
+    // The open editor, made (and opened, but not shown) first when none is open.
     static EditWindow* instance();
     // The open editor, or nullptr; makes none.
     static EditWindow* existing();
 
-    void AddMenuHandlers();
-    // The Close button: ends edit mode and closes the editor; opens no main window.
+    // --- Properties -----------------------------------------------------------
+    bool pProtect = false;      // LB_Change is filling ContentsTF: do not write it back
+    bool pDirtyFrag = false;    // the rows hold changes not yet in Data.txt
+    QString pDataFi;            // the open package's Data.txt; empty: no data to save
+    QString pObjPDFFi;          // the data's PDF, links resolved
+    QString pDataFolFi;         // the open package folder
+    QStringList pBackUp;        // the contents column before the last Special function
+    int pDrawSize = 0;          // the text palette's text size
+    QString pDrawfont;          // the text palette's font
+    QStringList pHelp;          // the seven help texts, HelpST(i) shows element i
+    int pPdfPageCount = 0;      // page count of the PDF loaded last
+    int pViewMode = 0;          // 0: the PDF view is shown, 1: the page canvas
+
+    // The page table the list shows.
+    EditorPageTable& rows() const { return *m_rows; }
+    // The window's content area (below the menu bar); controls use its coordinates.
+    QWidget* content() const { return m_content; }
+
+    // --- Controls ---------------------------------------------------------------
+    QTableView* LB() const { return m_LB; }
+    QLineEdit* ContentsTF() const { return m_ContentsTF; }
+    QLabel* ST(int index) const;
+    HelpLabel* HelpST(int index) const;
+    QCheckBox* CheckBox1() const { return m_CheckBox1; }
+    QPushButton* PdfPageBT() const { return m_PdfPageBT; }
+    QFrame* Sep(int index) const;
+    QLineEdit* StartTF() const { return m_StartTF; }
+    QLineEdit* EndTF() const { return m_EndTF; }
+    BevelButton* StartBV() const { return m_StartBV; }
+    BevelButton* EndBV() const { return m_EndBV; }
+    QLineEdit* InitialValueTF() const { return m_InitialValueTF; }
+    QComboBox* ChifferPU() const { return m_ChifferPU; }
+    QComboBox* StepPU() const { return m_StepPU; }
+    BevelButton* NewDataBV() const { return m_NewDataBV; }
+    BevelButton* EditDATABV() const { return m_EditDATABV; }
+    QLineEdit* NewDataNameTF() const { return m_NewDataNameTF; }
+    QProgressBar* PB() const { return m_PB; }
+    BevelButton* OpenDatafolderBT() const { return m_OpenDatafolderBT; }
+    QPushButton* NextBT() const { return m_NextBT; }
+    BevelButton* DataPasteBV() const { return m_DataPasteBV; }
+    QCheckBox* SwitchModeCB() const { return m_SwitchModeCB; }
+    BevelButton* FirstItemBT() const { return m_FirstItemBT; }
+    BevelButton* LastItemBT() const { return m_LastItemBT; }
+    QLineEdit* AddTF1() const { return m_AddTF1; }
+    QLineEdit* AddTF2() const { return m_AddTF2; }
+    BevelButton* AddBV1() const { return m_AddBV1; }
+    QCheckBox* AddCB() const { return m_AddCB; }
+    BevelButton* AddBV2() const { return m_AddBV2; }
+    QComboBox* SpecialFuncPU() const { return m_SpecialFuncPU; }
+    QComboBox* PatternPU() const { return m_PatternPU; }
+    QLineEdit* NumTF() const { return m_NumTF; }
+    BevelButton* UndoNumBT() const { return m_UndoNumBT; }
+    QCheckBox* SpelleCheckCB() const { return m_SpelleCheckCB; }
+    QCheckBox* StepTwoCB() const { return m_StepTwoCB; }
+    QCheckBox* AddSectionNumCB() const { return m_AddSectionNumCB; }
+    QComboBox* CheckOderPU() const { return m_CheckOderPU; }
+    QWidget* PDFView() const { return m_PDFView; }
+    QLabel* Label1() const { return m_Label1; }
+    BevelButton* ReloardBV() const { return m_ReloardBV; }
+    BevelButton* LaunchBV() const { return m_LaunchBV; }
+    QComboBox* VolNumPU() const { return m_VolNumPU; }
+    QFrame* Separator1() const { return m_Separator1; }
+    BevelButton* LIstAddBV() const { return m_LIstAddBV; }
+    BevelButton* ListRemoveBV() const { return m_ListRemoveBV; }
+    QLabel* PDFpageST() const { return m_PDFpageST; }
+    QLabel* ListPageST() const { return m_ListPageST; }
+    QLabel* RatioST() const { return m_RatioST; }
+    QTimer* Timer1() const { return m_Timer1; }
+    SegmentedControl* PageSizeSeg() const { return m_PageSizeSeg; }
+    QCheckBox* AntiAliasCB() const { return m_AntiAliasCB; }
+    QPushButton* PushButton1() const { return m_PushButton1; }
+    QWidget* ViewCanvas() const { return m_ViewCanvas; }
+    BevelButton* JumpSelPageBV() const { return m_JumpSelPageBV; }
+
+    // The selected row of LB; -1 when none is selected.
+    int selectedRow() const;
+    // Selects `row` (-1: none); LB_Change runs as for a click.
+    void selectRow(int row);
+
+    // --- Control events (EditWindowData.cpp, EditWindowPageView.cpp, EditWindowContents.cpp)
+    void LB_Change();
+    bool LB_SortColumn(int column);
+    void ContentsTF_TextChange();
+    void NewDataBV_Action();
+    void EditDATABV_Action();
+    void NewDataNameTF_TextChange();
+    void OpenDatafolderBT_Action();
+    void SwitchModeCB_Action();
+    void ReloardBV_Action();
+    void LaunchBV_Action();
+    void VolNumPU_Open();
+    void Timer1_Action();
+    void PageSizeSeg_Action(int segment);
     void PushButton1_Action();
+
+    // --- Window events (EditWindow.cpp, EditWindowData.cpp)
+    void Event_Open();
     void Event_Close();
+    void Event_Activate() {}
+    // A file dropped on the window (`file` is its path).
+    void Event_DropObject(const QString& file);
+
+    // --- Menus (EditWindowMenus.cpp)
+    void AddMenuHandlers();
+    // Save is offered only while a data is open.
+    void Event_EnableMenuItems() override;
+    // Works out the menu items' states for the editor in front, so that their
+    // shortcuts act without the menu being opened first.
+    void refreshMenus();
+    bool _ListBack_Action();
+    bool _FileSave_Action();
+    bool _ListNext_Action();
+    bool _PDFUp_Action();
+    bool _PDFDown_Action();
+    bool _SpecialMinimizewindow_Action();
+
+    // --- The data and its package (EditWindowData.cpp)
+    // Opens the package `folder`; empty: asks for one. The open data is saved
+    // first when changed; a package that cannot be opened leaves it open.
+    void mOpenData(const QString& folder);
+    // Makes the new data `name` from the PDF `pdf` (empty: asks for one),
+    // saving the open data first when changed.
+    void mMakeNewData(const QString& name, const QString& pdf);
+    // Saves the open data when it holds changes.
+    void mCheckDataSave();
+    // Forgets the open data and empties the list, without saving.
+    void mResetData();
+    // Writes the rows to pDataFi (atomically); throws IOError when it cannot.
+    void mWriteData();
+    // Fills the rows from pDataFi; throws IOError when it cannot be read.
+    void mReadData();
+    // Shows the two page counts and enables "Add" or "Remove" when they differ.
+    void mCheckPageCount();
+
+    // --- The page display (EditWindowPageView.cpp)
+    void mOpenPDF(const QString& pdf);
+    void mLoadPDF(const QString& pdf);
+    void SwitchViewMode();
+
+    // --- The place file (EditWindowPlace.cpp)
+    void mReadPref();
+    void mWritePref();
+
+    // Runs a handler; an error that leaves it is reported and the editor stays open.
+    static bool guarded(const std::function<void()>& handler);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     EditWindow();
 
-    QPushButton* PushButton1 = nullptr;
+    // The form (EditWindowForm.cpp).
+    void Layout();
+    void CreateControls();
+    void createSectionA();
+    void createSectionB();
+    void createSectionsCDF();
+    void createSectionE();
+    void createPageDisplay();
+    void wireControls();
+    // Adds `control` to the content area at `place`, keeping the `edges` of
+    // EdgeLocks at their distances when the window is resized.
+    template <class Control>
+    Control* place(Control* control, const QString& name, const QRect& place, int edges);
+
+    // Puts the package's parts in place once its rows are in the list.
+    void attachPackage(const QString& folder, const QString& dataFile, const QString& pdf);
+    // Enables what needs an open data: Reload and Launch.
+    void enableDataControls();
+    // Shows PDF page `page` (1-based) in the page display in use.
+    void showPage(int page);
+    // The scale of the PDF view (1.0: 100 %).
+    double pdfViewScale() const;
+
+    EditorPageTable* m_rows = nullptr;
+    QWidget* m_content = nullptr;
+    bool m_closing = false;
+
+    QTableView* m_LB = nullptr;
+    QLineEdit* m_ContentsTF = nullptr;
+    QList<QPointer<QLabel>> m_ST;
+    QList<QPointer<HelpLabel>> m_HelpST;
+    QCheckBox* m_CheckBox1 = nullptr;
+    QPushButton* m_PdfPageBT = nullptr;
+    QList<QPointer<QFrame>> m_Sep;
+    QLineEdit* m_StartTF = nullptr;
+    QLineEdit* m_EndTF = nullptr;
+    BevelButton* m_StartBV = nullptr;
+    BevelButton* m_EndBV = nullptr;
+    QLineEdit* m_InitialValueTF = nullptr;
+    QComboBox* m_ChifferPU = nullptr;
+    QComboBox* m_StepPU = nullptr;
+    BevelButton* m_NewDataBV = nullptr;
+    BevelButton* m_EditDATABV = nullptr;
+    QLineEdit* m_NewDataNameTF = nullptr;
+    QProgressBar* m_PB = nullptr;
+    BevelButton* m_OpenDatafolderBT = nullptr;
+    QPushButton* m_NextBT = nullptr;
+    BevelButton* m_DataPasteBV = nullptr;
+    QCheckBox* m_SwitchModeCB = nullptr;
+    BevelButton* m_FirstItemBT = nullptr;
+    BevelButton* m_LastItemBT = nullptr;
+    QLineEdit* m_AddTF1 = nullptr;
+    QLineEdit* m_AddTF2 = nullptr;
+    BevelButton* m_AddBV1 = nullptr;
+    QCheckBox* m_AddCB = nullptr;
+    BevelButton* m_AddBV2 = nullptr;
+    QComboBox* m_SpecialFuncPU = nullptr;
+    QComboBox* m_PatternPU = nullptr;
+    QLineEdit* m_NumTF = nullptr;
+    BevelButton* m_UndoNumBT = nullptr;
+    QCheckBox* m_SpelleCheckCB = nullptr;
+    QCheckBox* m_StepTwoCB = nullptr;
+    QCheckBox* m_AddSectionNumCB = nullptr;
+    QComboBox* m_CheckOderPU = nullptr;
+    QWidget* m_PDFView = nullptr;
+    QLabel* m_Label1 = nullptr;
+    BevelButton* m_ReloardBV = nullptr;
+    BevelButton* m_LaunchBV = nullptr;
+    QComboBox* m_VolNumPU = nullptr;
+    QFrame* m_Separator1 = nullptr;
+    BevelButton* m_LIstAddBV = nullptr;
+    BevelButton* m_ListRemoveBV = nullptr;
+    QLabel* m_PDFpageST = nullptr;
+    QLabel* m_ListPageST = nullptr;
+    QLabel* m_RatioST = nullptr;
+    QTimer* m_Timer1 = nullptr;
+    SegmentedControl* m_PageSizeSeg = nullptr;
+    QCheckBox* m_AntiAliasCB = nullptr;
+    QPushButton* m_PushButton1 = nullptr;
+    QWidget* m_ViewCanvas = nullptr;
+    BevelButton* m_JumpSelPageBV = nullptr;
+
     static QPointer<EditWindow> s_instance;
 };

@@ -191,8 +191,10 @@ TEST_F(AppCommands, EditDataClosesEveryMainWindowAndOpensTheEditorInEditMode)
 
     // The editor's own commands are offered while it is in front.
     MenuRouter::updateEnabling(editor);
-    for (const char* name : {"FileSave", "ListBack", "ListNext", "PDFUp", "PDFDown", "FitToScreen"})
+    for (const char* name : {"ListBack", "ListNext", "PDFUp", "PDFDown", "FitToScreen"})
         EXPECT_TRUE(isEnabled(QString::fromLatin1(name))) << name;
+    // Save waits for a data to be open.
+    EXPECT_FALSE(isEnabled(QStringLiteral("FileSave")));
 }
 
 TEST_F(AppCommands, TheProgramHasAWindowShownThroughoutEditDataAndNoneAfterTheLastCloses)
@@ -201,7 +203,13 @@ TEST_F(AppCommands, TheProgramHasAWindowShownThroughoutEditDataAndNoneAfterTheLa
     choose(QStringLiteral("FileEditdata"));
     // Every main window has closed, and the editor stands in their place.
     EXPECT_TRUE(app->hasVisibleWindow());
+    // Closing the editor brings one main window back; once that one is closed
+    // too, no window is left.
     EditWindow::existing()->close();
+    flush();
+    EXPECT_TRUE(app->hasVisibleWindow());
+    app->pCurrentMainWindowID = 0;
+    app->mCloseMainWindow();
     flush();
     EXPECT_FALSE(app->hasVisibleWindow());
     // A command under way may be swapping windows: the program waits for it.
@@ -218,7 +226,7 @@ TEST_F(AppCommands, TheProgramHasAWindowShownThroughoutEditDataAndNoneAfterTheLa
     EXPECT_FALSE(app->isQuitting());
 }
 
-TEST_F(AppCommands, ClosingTheEditorEndsEditModeAndOpenThenOpensAMainWindow)
+TEST_F(AppCommands, ClosingTheEditorEndsEditModeAndBringsBackOneMainWindow)
 {
     for (const bool byButton : {true, false}) {
         choose(QStringLiteral("FileEditdata"));
@@ -231,9 +239,11 @@ TEST_F(AppCommands, ClosingTheEditorEndsEditModeAndOpenThenOpensAMainWindow)
         flush();
         EXPECT_TRUE(editor.isNull()) << byButton;
         EXPECT_FALSE(app->pEditMode) << byButton;
-        EXPECT_EQ(session.windowCount(), 0) << "the editor opens no main window";
-        EXPECT_TRUE(MenuRouter::choose(nullptr, QStringLiteral("FileOpen")));
-        EXPECT_EQ(session.windowCount(), 1);
+        // A program without a window could not be reached: one main window comes back.
+        EXPECT_EQ(session.windowCount(), 1) << byButton;
+        EXPECT_TRUE(app->hasVisibleWindow());
+        EXPECT_TRUE(MenuRouter::choose(nullptr, QStringLiteral("FileNew")));
+        EXPECT_EQ(session.windowCount(), 2);
     }
 }
 

@@ -142,13 +142,15 @@ TEST(WindowPlacement, TheEditorAndThePackageManagerPlaceThemselvesWhenInFront)
         App::instance()->mNewMainWindow();
         MainWindow* main = session.window(0);
         main->setGeometry(area.left() + 200, area.top() + 100, 1100, 550);
+        // The editor cannot be made smaller than its form: its own size is kept.
         window->setGeometry(area.left() + 300, area.top() + 200, 500, 300);
+        const QSize size = window->size();
 
         EXPECT_TRUE(MenuRouter::choose(window, QStringLiteral("FitToScreen"))) << c.command;
-        EXPECT_EQ(window->geometry(), QRect(area.left() + 10, area.top() + 30, 500, 300)) << c.command;
+        EXPECT_EQ(window->geometry(), QRect(QPoint(area.left() + 10, area.top() + 30), size)) << c.command;
         EXPECT_EQ(main->geometry(), QRect(area.left() + 200, area.top() + 100, 1100, 550)) << c.command;
         EXPECT_TRUE(MenuRouter::choose(window, QStringLiteral("MoveTo2dWin"))) << c.command;
-        EXPECT_EQ(window->geometry(), QRect(area.left() + 10, area.top() + 30, 500, 300)) << "one screen";
+        EXPECT_EQ(window->geometry(), QRect(QPoint(area.left() + 10, area.top() + 30), size)) << "one screen";
 
         window->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "editor/EditWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "modules/Fi_Module.h"
 #include "modules/ThisAppliModule.h"
@@ -33,6 +34,11 @@ int AppSession::windowCount() const
 void AppSession::resetApp()
 {
     App* app = App::instance();
+    // An editor left open goes first, without saving what the test left in it.
+    if (EditWindow* editor = EditWindow::existing()) {
+        editor->pDataFi.clear();
+        editor->close();
+    }
     for (MainWindow* window : std::as_const(app->pMainWindowArray))
         window->closeByApp();
     app->pMainWindowArray.clear();

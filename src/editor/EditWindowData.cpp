@@ -1,0 +1,245 @@
+// Section A and the open data's package: a new data from a PDF (chosen or
+// dropped), an existing package opened, the rows saved, the editor closed.
+//
+// A data is replaced only once its successor is ready: a cancelled dialog, a
+// refused name or a package that cannot be read leave the open data fully
+// open, and a data that cannot be saved is never let go.
+#include "editor/EditWindow.h"
+
+#include "app/App.h"
+#include "data/EditorDataFile.h"
+#include "data/EditorPackage.h"
+#include "data/EditorPageTable.h"
+#include "modules/Fi_Module.h"
+#include "platform/BevelButton.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/Errors.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTableView>
+#include <QUrl>
+
+namespace {
+
+const QString kNoData = QStringLiteral("正常なデータが選択されませんでした");
+const QString kCreated = QStringLiteral("新しいデータが作成されました。");
+const QString kEditExisting =
+    QStringLiteral("このPDFから作成されたデータがすでに存在するようです。既存データを編集しますか");
+const QString kMakeFromDrop = QStringLiteral("ドロップされたPDFから、新規データを作成しますが、よろしいですか。");
+
+QString library()
+{
+    App* app = App::instance();
+    if (!app || app->pActiveDataFolder.isEmpty())
+        throw NilObjectError(QStringLiteral("The library folder is not known."));
+    return app->pActiveDataFolder;
+}
+
+bool yes(const QString& question)
+{
+    return Dialogs::instance().question(question, {QStringLiteral("Yes"), QStringLiteral("No")}) == 0;
+}
+
+bool isPdfName(const QString& name)
+{
+    return Fi_Module::mFiMod_GetExtensionFromFileName(name).compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
+}
+
+// The first local file of a drag; empty when it brings none.
+QString firstFile(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls())
+        return {};
+    const QList<QUrl> urls = mime->urls();
+    return !urls.isEmpty() && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+}
+
+} // namespace
+
+void EditWindow::NewDataNameTF_TextChange()
+{
+    m_NewDataBV->setEnabled(!m_NewDataNameTF->text().isEmpty());
+}
+
+void EditWindow::NewDataBV_Action()
+{
+    // The name goes as typed: spaces are part of it.
+    mMakeNewData(m_NewDataNameTF->text(), QString());
+}
+
+void EditWindow::EditDATABV_Action()
+{
+    mOpenData(QString());
+}
+
+void EditWindow::OpenDatafolderBT_Action()
+{
+    Dialogs::instance().openUrl(QUrl::fromLocalFile(library()));
+}
+
+void EditWindow::mCheckDataSave()
+{
+    if (pDataFi.isEmpty() || !pDirtyFrag)
+        return;
+    mWriteData();
+    pDirtyFrag = false;
+}
+
+void EditWindow::mResetData()
+{
+    pDataFi.clear();
+    pDataFolFi.clear();
+    pObjPDFFi.clear();
+    pDirtyFrag = false;
+    pProtect = false;
+    m_rows->clear();
+    enableDataControls();
+}
+
+void EditWindow::enableDataControls()
+{
+    m_ReloardBV->setEnabled(!pObjPDFFi.isEmpty());
+    m_LaunchBV->setEnabled(!pObjPDFFi.isEmpty());
+    refreshMenus();
+}
+
+void EditWindow::mWriteData()
+{
+    if (pDataFi.isEmpty())
+        throw NilObjectError(QStringLiteral("No data is open."));
+    EditorDataFile::write(pDataFi, *m_rows);
+}
+
+void EditWindow::mReadData()
+{
+    EditorDataFile::read(pDataFi, *m_rows);
+}
+
+void EditWindow::attachPackage(const QString& folder, const QString& dataFile, const QString& pdf)
+{
+    pDataFolFi = folder;
+    pDataFi = dataFile;
+    pObjPDFFi = pdf;
+    pDirtyFrag = false;
+    pProtect = false;
+    enableDataControls();
+    mOpenPDF(pdf);
+    setWindowTitle(QFileInfo(folder).fileName());
+    mCheckPageCount();
+}
+
+void EditWindow::mOpenData(const QString& folder)
+{
+    QString chosen = folder;
+    if (chosen.isEmpty()) {
+        chosen = Dialogs::instance().chooseFolder(QString(), library());
+        if (chosen.isEmpty())
+            return;
+    }
+    const EditorPackage::Package package = EditorPackage::open(chosen);
+    if (!QFileInfo(package.dataFile).isFile()) {
+        Dialogs::instance().message(kNoData);
+        return;
+    }
+    // The open data is saved first: the package chosen may be that very one.
+    // Then the file is read into a table of its own, so that a file that
+    // cannot be read leaves the open data as it is.
+    mCheckDataSave();
+    EditorPageTable read;
+    EditorDataFile::read(package.dataFile, read);
+    m_LB->clearSelection();
+    m_rows->setRows(read.rows());
+    attachPackage(package.folder, package.dataFile, package.pdf);
+}
+
+void EditWindow::mMakeNewData(const QString& name, const QString& pdf)
+{
+    const QString folder = library();
+    if (const QString problem = EditorPackage::newDataProblem(folder, name); !problem.isEmpty()) {
+        Dialogs::instance().message(problem);
+        return;
+    }
+    QString file = pdf;
+    if (file.isEmpty()) {
+        file = Dialogs::instance().chooseFile(QStringLiteral("PDFを選択"), QStringLiteral("PDF (*.pdf *.PDF)"),
+                                              QDir::homePath());
+        if (file.isEmpty())
+            return;
+    }
+    mCheckDataSave();
+    EditorPackage::Package made;
+    m_LB->clearSelection();
+    if (const QString problem = EditorPackage::create(folder, name, file, made, *m_rows); !problem.isEmpty()) {
+        Dialogs::instance().message(problem);
+        return;
+    }
+    attachPackage(made.folder, made.dataFile, made.pdf);
+    Dialogs::instance().message(kCreated);
+}
+
+void EditWindow::mCheckPageCount()
+{
+    const int listed = m_rows->rowCount();
+    m_PDFpageST->setText(QStringLiteral("PDF page: ") + QString::number(pPdfPageCount));
+    m_ListPageST->setText(QStringLiteral("List page: ") + QString::number(listed));
+    m_LIstAddBV->setEnabled(listed < pPdfPageCount);
+    m_ListRemoveBV->setEnabled(listed > pPdfPageCount);
+}
+
+bool EditWindow::_FileSave_Action()
+{
+    if (!pDataFi.isEmpty()) {
+        mWriteData();
+        pDirtyFrag = false;
+    }
+    return true;
+}
+
+void EditWindow::Event_DropObject(const QString& file)
+{
+    if (!isPdfName(QFileInfo(file).fileName()))
+        return;
+    const QString name = Fi_Module::mFiMod_RemoveExtesionFromFileName(QFileInfo(file).fileName());
+    const QString package = QDir(library()).filePath(name + QStringLiteral(".pkg"));
+    if (QFileInfo(package).isDir()) {
+        if (yes(kEditExisting))
+            mOpenData(QFileInfo(package).canonicalFilePath());
+        return;
+    }
+    if (!yes(kMakeFromDrop))
+        return;
+    m_NewDataNameTF->setText(name);
+    mMakeNewData(name, file);
+}
+
+void EditWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!firstFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void EditWindow::dropEvent(QDropEvent* event)
+{
+    const QString file = firstFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The questions are modal: they are asked once the drop has ended.
+    QMetaObject::invokeMethod(
+        this, [this, file] { guarded([this, file] { Event_DropObject(file); }); }, Qt::QueuedConnection);
+}
+
+void EditWindow::PushButton1_Action()
+{
+    // A data that cannot be saved stops here: the editor stays open in edit mode.
+    mCheckDataSave();
+    if (App* app = App::instance())
+        app->pEditMode = false;
+    close();
+}
