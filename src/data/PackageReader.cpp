@@ -90,6 +90,11 @@ QString noDataMessage()
     return QStringLiteral("正常なデータが選択されませんでした");
 }
 
+QString damagedDataMessage()
+{
+    return QStringLiteral("データが壊れています。Data.txt にテキストでない部分があります。読める行だけを開きました。");
+}
+
 QString dataNameOf(const QString& packageFolder)
 {
     QString name = QFileInfo(QDir::cleanPath(packageFolder)).fileName();
@@ -117,6 +122,11 @@ void mReadData(const QString& packageFolder, DataObject& data, DataTabControls& 
         chooseStoredRow(tab.SearchObjectPU(), data.PkgPref.value(0));
         chooseStoredRow(tab.SearchObjectPUNum(), data.PkgPref.value(1));
     }
+    // Every line keeps its page, damaged bytes shown as replacement marks, so
+    // that what is intact still maps to its PDF page; the user is told once,
+    // as the tab opens.
+    if (reader.looksDamaged())
+        Dialogs::instance().message(damagedDataMessage());
     runPendingRelisting(data, tab);
 }
 

@@ -15,11 +15,15 @@ namespace PackageReader {
 
 // The message shown when a package holds no readable Data.txt.
 QString noDataMessage();
+// The message shown when Data.txt is not text (NUL bytes, or mostly bytes
+// that are not UTF-8); the lines are still read as far as they go.
+QString damagedDataMessage();
 
 // Reads the package's Data.txt once, as its tab opens: the data's name, page
 // labels, headings, page texts and indexes; the page list's rows (index rows
 // when PkgPref(3) is 1); the index names in the search popups, whose rows
-// are then chosen from PkgPref(0) and PkgPref(1).
+// are then chosen from PkgPref(0) and PkgPref(1). A file that is not text is
+// read as far as it goes and reported as damaged.
 void mReadData(const QString& packageFolder, DataObject& data, DataTabControls& tab);
 
 // Rebuilds the tab's page list and the page labels from the current Data.txt,

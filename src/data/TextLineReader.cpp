@@ -1,13 +1,19 @@
 #include "data/TextLineReader.h"
 
+#include "data/ThrottledYield.h"
+
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr qint64 kBlockSize = 64 * 1024;
 
 qsizetype lineEndAt(const QByteArray& bytes, qsizetype from)
 {
+    const char* const data = bytes.constData();
     for (qsizetype i = from; i < bytes.size(); ++i) {
-        if (bytes.at(i) == '\n' || bytes.at(i) == '\r')
+        if (data[i] == '\n' || data[i] == '\r')
             return i;
     }
     return -1;
@@ -29,39 +35,74 @@ bool TextLineReader::open()
     return true;
 }
 
+bool TextLineReader::looksDamaged() const
+{
+    return m_sawNul || m_invalidLines * 2 > m_lines;
+}
+
 bool TextLineReader::readBlock()
 {
     m_buffer.remove(0, m_start);
     m_start = 0;
-    const QByteArray block = m_file.isOpen() ? m_file.read(kBlockSize) : QByteArray();
-    if (block.isEmpty()) {
+    // A line longer than a block is being gathered: let the windows breathe.
+    if (m_buffer.size() >= kBlockSize)
+        ThrottledYield::yield();
+    // Read straight onto the end of the buffer, whose room grows by doubling:
+    // appending a block (an insertion at the end) may copy the whole buffer
+    // each time, which over a line of many blocks adds up to a great deal.
+    const qsizetype kept = m_buffer.size();
+    if (m_buffer.capacity() < kept + kBlockSize)
+        m_buffer.reserve(std::max<qsizetype>(2 * m_buffer.capacity(), kept + kBlockSize));
+    m_buffer.resize(kept + kBlockSize);
+    const qint64 got = m_file.isOpen() ? m_file.read(m_buffer.data() + kept, kBlockSize) : 0;
+    m_buffer.resize(kept + std::max<qint64>(got, 0));
+    if (got <= 0) {
         m_atEnd = true;
         return false;
     }
-    m_buffer += block;
     return true;
+}
+
+QString TextLineReader::decodedLine(qsizetype end)
+{
+    const char* const bytes = m_buffer.constData() + m_start;
+    const qsizetype size = end - m_start;
+    ++m_lines;
+    if (!m_sawNul && std::memchr(bytes, 0, size_t(size)))
+        m_sawNul = true;
+    QString line = m_decoder.decode(QByteArrayView(bytes, size));
+    if (m_decoder.hasError()) {
+        ++m_invalidLines;
+        m_decoder.resetState();
+    }
+    return line;
 }
 
 bool TextLineReader::readLine(QString& line)
 {
     for (;;) {
-        const qsizetype end = lineEndAt(m_buffer, m_start);
+        const qsizetype end = lineEndAt(m_buffer, m_start + m_scanned);
         // A CR that ends the bytes at hand may be the first half of a CR LF.
         const bool mayContinue = end >= 0 && end == m_buffer.size() - 1 && m_buffer.at(end) == '\r' && !m_atEnd;
         if (end >= 0 && !mayContinue) {
-            line = QString::fromUtf8(m_buffer.constData() + m_start, end - m_start);
+            line = decodedLine(end);
             m_start = end + 1;
+            m_scanned = 0;
             if (m_buffer.at(end) == '\r' && m_start < m_buffer.size() && m_buffer.at(m_start) == '\n')
                 ++m_start;
             return true;
         }
+        // The bytes up to here hold no line end (a CR at the very end is
+        // looked at again once the next block is in).
+        m_scanned = (end >= 0 ? end : m_buffer.size()) - m_start;
         if (readBlock() || end >= 0)
             continue;
         if (m_start >= m_buffer.size())
             return false;
         // The last line, without a line end.
-        line = QString::fromUtf8(m_buffer.constData() + m_start, m_buffer.size() - m_start);
+        line = decodedLine(m_buffer.size());
         m_start = m_buffer.size();
+        m_scanned = 0;
         return true;
     }
 }

@@ -2,11 +2,15 @@
 // Reads a UTF-8 text file one line at a time. Lines may end in LF, CR or
 // CR LF, in any mix, and the last line may lack an end. A byte-order mark at
 // the start is dropped; bytes that are not valid UTF-8 become U+FFFD, so a
-// damaged file still reads as far as it goes. The file is read in blocks and
-// never held whole, whatever its line ends.
+// damaged file still reads as far as it goes, and the reader counts what it
+// met so that the caller can tell the user. The file is read in blocks and
+// never held whole, whatever its line ends; a line is searched for its end
+// only once, however many blocks it spans, and the event loop is given turns
+// while a very long line is gathered.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringDecoder>
 
 class TextLineReader {
 public:
@@ -17,11 +21,21 @@ public:
     // The next line without its line end; false at the end of the file.
     bool readLine(QString& line);
 
+    // Whether what was read so far is not text: it holds a NUL byte, which no
+    // text file does, or more than half of its lines are not valid UTF-8.
+    bool looksDamaged() const;
+
 private:
     bool readBlock();
+    QString decodedLine(qsizetype end);
 
     QFile m_file;
     QByteArray m_buffer;    // bytes read and not yet handed out, from m_start on
     qsizetype m_start = 0;
+    qsizetype m_scanned = 0; // bytes from m_start on known to hold no line end
     bool m_atEnd = false;   // the whole file is in m_buffer
+    QStringDecoder m_decoder{QStringDecoder::Utf8, QStringConverter::Flag::Stateless};
+    qint64 m_lines = 0;
+    qint64 m_invalidLines = 0; // lines with bytes that are not valid UTF-8
+    bool m_sawNul = false;
 };

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -184,6 +185,46 @@ TEST_F(DataTest, BadPageTablesOpenWithWhatCanBeRead)
         EXPECT_TRUE(model.TableItem.isEmpty());
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(DataTest, APageTableThatIsNotTextIsReportedAsDamaged)
+{
+    QByteArray noise;
+    QRandomGenerator random(14);
+    for (int i = 0; i < 8192; ++i)
+        noise += char(random.bounded(256));
+    QByteArray mostlyLatin1;
+    for (int i = 0; i < 10; ++i)
+        mostlyLatin1 += QByteArray::number(i) + (i < 6 ? "\tcaf\xE9\n" : "\tcafe\n");
+    const QByteArray withNul("1\tone\n2\tt\0wo\n3\tthree\n", 21);
+    struct Case {
+        const char* what;
+        QByteArray text;
+        bool damaged;
+    } cases[] = {
+        {"random bytes", noise, true},
+        {"NUL bytes", withNul, true},
+        {"most lines not UTF-8", mostlyLatin1, true},
+        {"some lines not UTF-8", mostlyLatin1.mid(mostlyLatin1.indexOf("4\t")), false},
+        {"the composite table", DataFixture::compositeDataTxt(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.messages.clear();
+        DataObject model;
+        MemoryDataTab view;
+        PackageReader::mReadData(writePackage(QString("%1.pkg").arg(c.what), c.text), model, view);
+        EXPECT_EQ(dialogs.messages,
+                  c.damaged ? QStringList({PackageReader::damagedDataMessage()}) : QStringList());
+    }
+
+    // What can be read still opens, every line on its own page.
+    DataObject model;
+    MemoryDataTab view;
+    PackageReader::mReadData(writePackage("Nul.pkg", withNul), model, view);
+    EXPECT_EQ(model.PageName, QStringList({"1", "2", "3"}));
+    EXPECT_EQ(model.ContentsNum, QList<qint64>({0, 1, 2}));
+    EXPECT_EQ(model.Contents.last(), "three");
 }
 
 TEST(DataObject, ANewObjectIsEmptyWithFourZeroSettings)

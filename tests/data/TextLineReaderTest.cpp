@@ -66,6 +66,20 @@ TEST(TextLineReader, KeepsLinesWholeAcrossTheBlocksItReads)
     EXPECT_EQ(readLines(first + "\r\ny"), QStringList({QString::fromLatin1(first), QStringLiteral("y")}));
 }
 
+TEST(TextLineReader, ALineOfManyBlocksIsSearchedForItsEndOnlyOnce)
+{
+    // 16 MB on one line: searching the gathered bytes afresh, or copying
+    // them, after every block of 64 KiB would go over them some 128 times.
+    const QByteArray longLine(16 * 1024 * 1024, 'x');
+    QByteArray bytes;
+    bytes.reserve(longLine.size() + 8);
+    bytes.append("a\n").append(longLine).append("\r\nb");
+    const QStringList lines = readLines(bytes);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1].size(), longLine.size());
+    EXPECT_EQ(lines[2], QStringLiteral("b"));
+}
+
 TEST(TextLineReader, AFileThatCannotBeOpenedReadsNothing)
 {
     TextLineReader reader(QStringLiteral("/nonexistent/Data.txt"));
