@@ -94,6 +94,9 @@ public:
         bool busy = false;       // a reading or re-listing is filling the list
         int pendingShowIndex = -1; // a re-listing asked for meanwhile: 0/1, -1 none
     } pListing;
+    // How many chapter-name and contents searches have started; a search that
+    // finds a later one started meanwhile leaves the hits to it.
+    quint64 pTextSearchesStarted = 0;
     // The texts and index entries as the searches compare them, prepared once.
     SearchCache pSearchCache;
 };

@@ -3,7 +3,94 @@
 
 #include "platform/core/Dialogs.h"
 
+#include <QList>
 #include <QStringList>
+
+namespace {
+
+// A run of `count` equal letters of a numeral; letter 0 stands for characters
+// that no step reads (UTF-16 units, each of which counts 1).
+struct NumeralRun {
+    char16_t letter;
+    qint64 count;
+};
+
+// One rewriting step: every `first` followed by `times` (0 or more) `second`,
+// taken from left to right without overlap, becomes `length` letters `into`.
+struct RewritingStep {
+    char16_t first;
+    char16_t second;
+    qint64 times;
+    char16_t into;
+    qint64 length;
+};
+
+constexpr RewritingStep kRewritingSteps[] = {
+    {u'C', u'M', 1, u'C', 9},   {u'D', u'C', 3, u'C', 8}, {u'D', u'C', 2, u'C', 7},
+    {u'D', u'C', 1, u'C', 6},   {u'C', u'D', 1, u'C', 4}, {u'D', 0, 0, u'C', 5},
+    {u'X', u'C', 1, u'X', 9},   {u'L', u'X', 3, u'X', 8}, {u'L', u'X', 2, u'X', 7},
+    {u'L', u'X', 1, u'X', 6},   {u'X', u'L', 1, u'X', 4}, {u'L', 0, 0, u'X', 5},
+    {u'I', u'X', 1, u'I', 9},   {u'V', u'I', 3, u'I', 8}, {u'V', u'I', 2, u'I', 7},
+    {u'V', u'I', 1, u'I', 6},   {u'I', u'V', 1, u'I', 4}, {u'V', 0, 0, u'I', 5},
+    {u'C', 0, 0, u'I', 100},    {u'X', 0, 0, u'I', 10},
+};
+
+// Adds `count` letters at the end, joining a run of the same letter.
+void append(QList<NumeralRun>& runs, char16_t letter, qint64 count)
+{
+    if (count <= 0)
+        return;
+    if (!runs.isEmpty() && runs.last().letter == letter)
+        runs.last().count += count;
+    else
+        runs.append({letter, count});
+}
+
+// The letters are matched without regard to case, as a case-insensitive
+// replacement matches them.
+QList<NumeralRun> numeralRuns(const QString& text)
+{
+    QList<NumeralRun> runs;
+    for (const QChar c : text) {
+        const char16_t folded = c.toCaseFolded().unicode();
+        const bool numeral = folded == u'c' || folded == u'd' || folded == u'i' || folded == u'l'
+            || folded == u'm' || folded == u'v' || folded == u'x';
+        append(runs, numeral ? char16_t(folded - u'a' + u'A') : char16_t(0), 1);
+    }
+    return runs;
+}
+
+// One step over maximal runs: a match can only start at the last letter of a
+// run of `first` and take the start of the run of `second` right after it.
+QList<NumeralRun> rewritten(const QList<NumeralRun>& runs, const RewritingStep& step)
+{
+    QList<NumeralRun> result;
+    result.reserve(runs.size() + 8);
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const NumeralRun& run = runs[i];
+        if (run.letter != step.first) {
+            append(result, run.letter, run.count);
+            continue;
+        }
+        if (step.times == 0) {
+            append(result, step.into, run.count * step.length);
+            continue;
+        }
+        const bool followed = i + 1 < runs.size() && runs[i + 1].letter == step.second
+            && runs[i + 1].count >= step.times;
+        if (!followed) {
+            append(result, run.letter, run.count);
+            continue;
+        }
+        append(result, run.letter, run.count - 1);
+        append(result, step.into, step.length);
+        append(result, step.second, runs[i + 1].count - step.times);
+        ++i;
+    }
+    return result;
+}
+
+} // namespace
 
 namespace ThisAppliModule {
 
@@ -28,29 +115,19 @@ QString mThis_RomanChiffer(qint64 n)
 
 qint64 mThis_ArrabicChiffer(const QString& text)
 {
-    // Each group becomes a run of its letter, then C and X become runs of I,
-    // so that the numeral's value is the length of what is left.
-    struct Step {
-        const char16_t* pattern;
-        char16_t letter;
-        int times;
-    };
-    static constexpr Step steps[] = {
-        {u"CM", u'C', 9},   {u"DCCC", u'C', 8}, {u"DCC", u'C', 7},  {u"DC", u'C', 6},
-        {u"CD", u'C', 4},   {u"D", u'C', 5},    {u"XC", u'X', 9},   {u"LXXX", u'X', 8},
-        {u"LXX", u'X', 7},  {u"LX", u'X', 6},   {u"XL", u'X', 4},   {u"L", u'X', 5},
-        {u"IX", u'I', 9},   {u"VIII", u'I', 8}, {u"VII", u'I', 7},  {u"VI", u'I', 6},
-        {u"IV", u'I', 4},   {u"V", u'I', 5},    {u"C", u'I', 100},  {u"X", u'I', 10},
-    };
-    QString rewritten = text;
-    for (const Step& step : steps) {
-        // The runs are made here rather than by the module's repeat helper,
-        // which yields to the event loop once per letter: a page search reads
-        // many labels, and no event should run in the middle of one.
-        rewritten.replace(QString::fromUtf16(step.pattern), QString(step.times, QChar(step.letter)),
-                          Qt::CaseInsensitive);
-    }
-    return rewritten.size();
+    // The value is what the numeral's rewriting would leave: each group
+    // becomes a run of its letter, then every C and X a run of I, and the
+    // value is the length of what is left. The rewriting is followed on runs
+    // of equal letters with their lengths, not on the letters themselves, so
+    // that a long label (a "C" is a hundred letters once rewritten) costs one
+    // short pass per step.
+    QList<NumeralRun> runs = numeralRuns(text);
+    for (const RewritingStep& step : kRewritingSteps)
+        runs = rewritten(runs, step);
+    qint64 value = 0;
+    for (const NumeralRun& run : runs)
+        value += run.count;
+    return value;
 }
 
 } // namespace ThisAppliModule

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
+#include <QTimer>
 
 #include <limits>
 #include <string>
@@ -127,6 +129,25 @@ TEST_F(SearchTest, RepeatedSearchesStepThroughTheHitsAndWrapAround)
     EXPECT_EQ(tab.status, SearchDispatch::notFoundMessage());
     search("page");
     EXPECT_EQ(tab.selectedPage(), 6);
+}
+
+TEST_F(SearchTest, ASearchStartedWhileAnotherGivesTheEventLoopATurnLeavesEveryHitOnce)
+{
+    // The search button pressed again while a contents search gives the
+    // event loop its first turn (which it does at once when no turn was
+    // given for a while).
+    tab.textPopup.chosen = 1;
+    tab.word = "garden";
+    bool pressedAgain = false;
+    QTimer::singleShot(0, [&] {
+        pressedAgain = true;
+        SearchDispatch::mSearch(data, tab);
+    });
+    QThread::msleep(20);
+    data.mSearchContents("garden");
+    ASSERT_TRUE(pressedAgain);
+    EXPECT_EQ(data.SearchResult, QList<qint64>({3, 9}));
+    EXPECT_EQ(tab.selectedPage(), 3);
 }
 
 TEST_F(SearchTest, AFailedSearchLeavesTheSelectionAsItWas)

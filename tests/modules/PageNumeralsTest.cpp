@@ -2,6 +2,8 @@
 
 #include "platform/core/ScriptedDialogs.h"
 
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 using namespace ThisAppliModule;
@@ -51,4 +53,50 @@ TEST(PageNumerals, EveryWrittenNumeralReadsBack)
 {
     for (qint64 n = 1; n <= 999; ++n)
         ASSERT_EQ(mThis_ArrabicChiffer(mThis_RomanChiffer(n)), n) << n;
+}
+
+namespace {
+
+// The reading as a literal rewriting of the text, step by step: the
+// definition that the program's reading must agree with.
+qint64 valueByRewriting(const QString& text)
+{
+    const struct {
+        const char16_t* pattern;
+        char16_t letter;
+        int times;
+    } steps[] = {
+        {u"CM", u'C', 9},   {u"DCCC", u'C', 8}, {u"DCC", u'C', 7},  {u"DC", u'C', 6},
+        {u"CD", u'C', 4},   {u"D", u'C', 5},    {u"XC", u'X', 9},   {u"LXXX", u'X', 8},
+        {u"LXX", u'X', 7},  {u"LX", u'X', 6},   {u"XL", u'X', 4},   {u"L", u'X', 5},
+        {u"IX", u'I', 9},   {u"VIII", u'I', 8}, {u"VII", u'I', 7},  {u"VI", u'I', 6},
+        {u"IV", u'I', 4},   {u"V", u'I', 5},    {u"C", u'I', 100},  {u"X", u'I', 10},
+    };
+    QString rewritten = text;
+    for (const auto& step : steps)
+        rewritten.replace(QString::fromUtf16(step.pattern), QString(step.times, QChar(step.letter)),
+                          Qt::CaseInsensitive);
+    return rewritten.size();
+}
+
+} // namespace
+
+TEST(PageNumerals, ReadingAgreesWithTheRewritingOnAnyText)
+{
+    const QString alphabet = QStringLiteral("IVXLCDMivxlcdm?7\u0130\u212A\u2160");
+    QRandomGenerator random(1107);
+    for (int n = 0; n < 30000; ++n) {
+        QString text;
+        const int length = random.bounded(14);
+        for (int i = 0; i < length; ++i)
+            text += random.bounded(40) == 0 ? QStringLiteral("\U0001F110") : QString(alphabet.at(random.bounded(alphabet.size())));
+        ASSERT_EQ(mThis_ArrabicChiffer(text), valueByRewriting(text)) << text.toStdString();
+    }
+}
+
+TEST(PageNumerals, ALongLabelIsReadWithoutWritingItOut)
+{
+    // Written out, three million C would be three hundred million letters.
+    EXPECT_EQ(mThis_ArrabicChiffer(QString(3000000, QLatin1Char('C'))), 300000000);
+    EXPECT_EQ(mThis_ArrabicChiffer(QStringLiteral("CM").repeated(200000)), 180000000);
 }
