@@ -29,7 +29,7 @@ int digitsOf(qint64 number)
 QString imageNames(const SiblingExportJob& job)
 {
     const QString pdfName = job.pdfFileName();
-    const int rowCount = job.table.rowCount();
+    const int rowCount = job.rowCount();
     const int digits = digitsOf(rowCount);
     QString text;
     for (qint64 row = 1; row <= rowCount; ++row) {
@@ -44,7 +44,7 @@ QString imageNames(const SiblingExportJob& job)
 QString pagePattern(const SiblingExportJob& job)
 {
     qint64 largest = 0;
-    for (int row = 0; row < job.table.rowCount(); ++row)
+    for (int row = 0; row < job.rowCount(); ++row)
         largest = qMax(largest, job.bookNumber(row));
     return StringModule::mStrMod_GetFormatOfNumber(largest);
 }
@@ -52,12 +52,12 @@ QString pagePattern(const SiblingExportJob& job)
 QString headWords(const SiblingExportJob& job, const QString& pattern)
 {
     QStringList words;
-    for (int row = 0; row < job.table.rowCount(); ++row) {
+    for (int row = 0; row < job.rowCount(); ++row) {
         const qint64 bookNumber = job.bookNumber(row);
         words << (bookNumber != 0 ? padded(bookNumber, int(pattern.size())) : QString());
         ThrottledYield::yield();
     }
-    for (int row = 0; row < job.table.rowCount(); ++row) {
+    for (int row = 0; row < job.rowCount(); ++row) {
         QString key = searchKey(job.contents(row));
         key.remove(u' ');
         key.remove(u'-');
@@ -101,9 +101,9 @@ bool putOnDesktop(const QString& work)
 
 } // namespace
 
-bool mCheckBookPageSection(const EditorPageTable& table)
+bool mCheckBookPageSection(const QList<EditorPageTable::Row>& rows)
 {
-    for (const EditorPageTable::Row& row : table.rows()) {
+    for (const EditorPageTable::Row& row : rows) {
         if (!row.bookPage.isEmpty())
             return true;
     }
@@ -113,7 +113,7 @@ bool mCheckBookPageSection(const EditorPageTable& table)
 bool mMakeGorvanel2data(const SiblingExportJob& job)
 {
     Dialogs& dialogs = Dialogs::instance();
-    if (!mCheckBookPageSection(job.table)) {
+    if (!mCheckBookPageSection(job.rows)) {
         dialogs.message(QStringLiteral("Book page section of the list is empty. Please set book page number, "
                                        "which is indispensable to make Gorvanel2 Dictionary."));
         return false;

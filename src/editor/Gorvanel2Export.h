@@ -14,12 +14,12 @@ namespace SiblingExports {
 inline const QString kGorvanel2Trash = QStringLiteral("Parvelonde2-trash-Please_Delete_This");
 
 // The "Make Gorvanel2 Data" rows of the editor's Special popup: exports every
-// row of job.table; the range is not used. Returns true when the export was
+// row of job.rows; the range is not used. Returns true when the export was
 // written and the closing message shown; false when the list has no book page,
 // the user cancelled, or a failure was reported, and nothing was then written.
 bool mMakeGorvanel2data(const SiblingExportJob& job);
 
-// True when a row of `table` has a book-page label, whatever it is.
-bool mCheckBookPageSection(const EditorPageTable& table);
+// True when one of `rows` has a book-page label, whatever it is.
+bool mCheckBookPageSection(const QList<EditorPageTable::Row>& rows);
 
 } // namespace SiblingExports

@@ -14,12 +14,12 @@ constexpr qsizetype kMaxNameBytes = 255;
 
 bool SiblingExportJob::rangeIsInList() const
 {
-    if (firstRow >= 0 && firstRow <= lastRow && lastRow < table.rowCount())
+    if (firstRow >= 0 && firstRow <= lastRow && lastRow < rowCount())
         return true;
     Dialogs::instance().message(QStringLiteral("The rows %1 to %2 cannot be exported: the list has %3 rows.")
                                     .arg(firstRow + 1)
                                     .arg(lastRow + 1)
-                                    .arg(table.rowCount()));
+                                    .arg(rowCount()));
     return false;
 }
 
@@ -28,14 +28,9 @@ QString SiblingExportJob::pdfFileName() const
     return QFileInfo(pdf).fileName();
 }
 
-qint64 SiblingExportJob::pdfPageNumber(qint64 row) const
-{
-    return ExportCells::wholeNumber(table.text(int(row), EditorPageTable::PdfPageColumn));
-}
-
 qint64 SiblingExportJob::bookNumber(qint64 row) const
 {
-    return ExportCells::wholeNumber(table.bookPage(int(row)));
+    return ExportCells::wholeNumber(rows.at(row).bookPage);
 }
 
 namespace ExportCells {

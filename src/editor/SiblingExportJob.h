@@ -14,10 +14,13 @@
 using ExportProgress = std::function<void(qint64 value, qint64 maximum)>;
 
 struct SiblingExportJob {
-    explicit SiblingExportJob(const EditorPageTable& rows)
-        : table(rows) {}
+    // The job takes the table's rows as they stand now: the export yields to
+    // the event loop as it goes, and what the user does to the list meanwhile
+    // (or closing the editor) must not change or pull away the rows it writes.
+    explicit SiblingExportJob(const EditorPageTable& table)
+        : rows(table.rows()) {}
 
-    const EditorPageTable& table;  // the editor's whole list, read only
+    QList<EditorPageTable::Row> rows;  // the editor's whole list, row 0 first
     QString pdf;               // the data's PDF (absolute path, any alias resolved)
     qint64 firstRow = 0;       // 0-based, both ends included
     qint64 lastRow = -1;
@@ -29,11 +32,12 @@ struct SiblingExportJob {
     bool rangeIsInList() const;
     // The PDF's file name ("Book.pdf").
     QString pdfFileName() const;
-    // The cells of `row`: the PDF page and the book page as the whole numbers
-    // they begin with, the contents as they stand.
-    qint64 pdfPageNumber(qint64 row) const;
+    int rowCount() const { return int(rows.size()); }
+    // The cells of `row`: the PDF page (row 0 is page 1) and the book page as
+    // the whole numbers they begin with, the contents as they stand.
+    qint64 pdfPageNumber(qint64 row) const { return row + 1; }
     qint64 bookNumber(qint64 row) const;
-    QString contents(qint64 row) const { return table.contents(int(row)); }
+    QString contents(qint64 row) const { return rows.at(row).contents; }
 };
 
 namespace ExportCells {

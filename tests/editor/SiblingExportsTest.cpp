@@ -51,7 +51,12 @@ TEST_F(SiblingExportTest, ZuParvelondeWritesTheRangeWithItsPageFiles)
 
 TEST_F(SiblingExportTest, ZuGorvanelWritesHeadWordsAndTheirPages)
 {
-    ASSERT_TRUE(mMakeZuGorvanelData(job(0, 2, true)));
+    // The list is emptied while the PDF is split: the export writes the rows
+    // as they stood when it began.
+    SiblingExportJob started = job(0, 2, true);
+    started.progress = [this](qint64, qint64) { table.clear(); };
+    ASSERT_TRUE(mMakeZuGorvanelData(started));
+    EXPECT_EQ(table.rowCount(), 0);
 
     const QString out = place + QStringLiteral("/My Book");
     const FileTree::Tree expected{
