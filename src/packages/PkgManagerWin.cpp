@@ -10,8 +10,12 @@ QPointer<PkgManagerWin> PkgManagerWin::s_instance;
 
 PkgManagerWin* PkgManagerWin::instance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new PkgManagerWin();
+        // The walk gives the event loop turns: the window is known by then, so
+        // a second request meanwhile finds it instead of making another.
+        s_instance->LB_Open();
+    }
     return s_instance;
 }
 
@@ -24,6 +28,10 @@ PkgManagerWin::PkgManagerWin()
 {
     CreateControls();
     AddMenuHandlers();
+}
+
+void PkgManagerWin::LB_Open()
+{
     MakeList();
 }
 

@@ -40,6 +40,8 @@ public:
     QLabel* StatusST() const { return m_StatusST; }
 
     void AddMenuHandlers();
+    // The list's first showing: builds it.
+    void LB_Open();
     // Builds the list anew from the library.
     void MakeList();
     // The selected rows in ascending order, or every row when none is selected.

@@ -111,6 +111,37 @@ TEST_F(PkgManagerWinTest, ListsEveryPackageWithItsPdfInTheFiveColumns)
     EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 
+TEST_F(PkgManagerWinTest, TheRowsToActOnAreTheSelectedOnesOrEveryRow)
+{
+    ASSERT_TRUE(lib.add({{"More/E.pkg/Data.txt", "x"}, {"More/F.pkg/Data.txt", "x"}, {"More/G.pkg/Data.txt", "x"},
+                         {"More/H.pkg/Data.txt", "x"}}));
+    manager->MakeList();
+    ASSERT_EQ(list->rowCount(), 8);
+    QList<int> rows{99};
+    manager->GetListSelection(rows);
+    EXPECT_EQ(rows, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+
+    list->selectionModel()->select(list->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    list->selectionModel()->select(list->model()->index(5, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    manager->GetListSelection(rows);
+    EXPECT_EQ(rows, (QList<int>{2, 5}));
+
+    // Rows chosen from the keyboard: a click on row 1, then Shift+Down twice.
+    list->setFocus();
+    const QRect first = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+    manager->GetListSelection(rows);
+    EXPECT_EQ(rows, (QList<int>{1, 2, 3}));
+
+    ASSERT_TRUE(QDir(lib.library()).removeRecursively());   // a library that is gone lists nothing
+    manager->MakeList();
+    manager->GetListSelection(rows);
+    EXPECT_TRUE(rows.isEmpty());
+    EXPECT_EQ(manager->findChild<QLabel*>(QStringLiteral("DataCountST"))->text(), "0");
+}
+
 TEST_F(PkgManagerWinTest, RelinkingByNameTakesEveryRowWhenNoneIsSelected)
 {
     ASSERT_TRUE(FileTree::write(lib.books(), {{"deeper/Empty.pdf", "%PDF empty"}}));
