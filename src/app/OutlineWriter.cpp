@@ -83,8 +83,9 @@ void OutlineWriter::addBookmark(const QString& pdfFileName, const QString& title
 QString OutlineWriter::saveToDesktop()
 {
     QPDF pdf;
+    const QByteArray pdfName = QFile::encodeName(m_pdfPath);
     try {
-        pdf.processFile(QFile::encodeName(m_pdfPath).constData());
+        pdf.processFile(pdfName.constData());
     } catch (const std::exception&) {
         throw IOError(QStringLiteral("The PDF could not be read: ") + m_pdfPath);
     }
@@ -92,8 +93,11 @@ QString OutlineWriter::saveToDesktop()
     pdf.getRoot().replaceKey("/Outlines", buildOutline(pdf));
 
     const QString copy = Fi_Module::mFiMod_CreateUniqueFile(QFileInfo(m_pdfPath).fileName(), UserFolders::desktop());
+    // The writer keeps the name's pointer until write() is done: the bytes
+    // must outlive it.
+    const QByteArray copyName = QFile::encodeName(copy);
     try {
-        QPDFWriter writer(pdf, QFile::encodeName(copy).constData());
+        QPDFWriter writer(pdf, copyName.constData());
         writer.write();
     } catch (const std::exception&) {
         QFile::remove(copy);

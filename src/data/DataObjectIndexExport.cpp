@@ -3,11 +3,13 @@
 #include "data/DataObject.h"
 
 #include "data/ThrottledYield.h"
+#include "modules/AtomicSave.h"
 #include "modules/Fi_Module.h"
 #include "modules/UniqueFileName.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Errors.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -37,10 +39,22 @@ void writeTerms(const QString& path, const QString& entries)
         ThrottledYield::yield();
     }
     // The file is new and ours (made empty when its name was taken), so it is
-    // written in place.
+    // written in place: its name may already be as long as a name can be.
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush())
-        throw IOError(QStringLiteral("%1 could not be written.").arg(path));
+    if (!file.open(QIODevice::WriteOnly) || !AtomicSave::writeAll(file, text) || !file.flush())
+        throw IOError(QStringLiteral("%1 could not be written: %2.").arg(path, file.errorString()));
+}
+
+// An export that stopped half-way (a full disk, a folder taken away) would
+// leave whole files beside a cut one that looks whole: the new folder is ours
+// alone, so all of it goes, and the message says so, or says what is left.
+[[noreturn]] void discardUnfinished(const QString& target, const QString& reason)
+{
+    if (QDir(target).removeRecursively())
+        throw IOError(QStringLiteral("The index export was not finished: %1 Nothing of it was kept.").arg(reason));
+    throw IOError(QStringLiteral("The index export was not finished: %1 The folder %2 holds an incomplete export "
+                                 "and could not be removed.")
+                      .arg(reason, target));
 }
 
 } // namespace
@@ -54,12 +68,16 @@ void DataObject::mExportIndex()
         return;
     const QString target =
         Fi_Module::mFiMod_CreateUniqueFolder(DataName + QStringLiteral("-ExportedIndex"), chosen);
-    for (const QString& name : IndexNames) {
-        // Two names may give one file name ("a/b" and "a_b"); the later one
-        // gets a numbered name instead of replacing the earlier file.
-        const QString path = Fi_Module::mFiMod_CreateUniqueFile(safeFileName(name), target);
-        writeTerms(path, IndexDictionary.value(name));
-        ThrottledYield::yield();
+    try {
+        for (const QString& name : IndexNames) {
+            // Two names may give one file name ("a/b" and "a_b"); the later one
+            // gets a numbered name instead of replacing the earlier file.
+            const QString path = Fi_Module::mFiMod_CreateUniqueFile(safeFileName(name), target);
+            writeTerms(path, IndexDictionary.value(name));
+            ThrottledYield::yield();
+        }
+    } catch (const ProgramError& error) {
+        discardUnfinished(target, error.reason());
     }
     dialogs.message(DataName + QStringLiteral("を書き出しました。"));
 }

@@ -15,6 +15,21 @@ namespace {
 
 } // namespace
 
+bool writeAll(QFileDevice& file, const QByteArray& bytes)
+{
+    // A large block goes past the buffer straight to the disk, and a write
+    // that runs out of room there comes back short without an error: the
+    // next write brings the reason.
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 void mWrite(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
@@ -26,7 +41,7 @@ void mWrite(const QString& path, const QByteArray& bytes)
     // buffer is flushed, and commit() would still put the short temporary
     // file in the old one's place. Flush first and look at the error before
     // committing, so that a failed write never replaces anything.
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    const bool written = writeAll(file, bytes) && file.flush();
     if (!written || file.error() != QFileDevice::NoError) {
         const QString reason = file.errorString();
         file.cancelWriting();

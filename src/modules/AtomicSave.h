@@ -5,6 +5,7 @@
 // a read-only folder or a quota leaves the old file as it was, and the caller
 // learns why.
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 namespace AtomicSave {
@@ -15,5 +16,10 @@ void mWrite(const QString& path, const QByteArray& bytes);
 
 // The same for a text, written as UTF-8.
 void mWriteText(const QString& path, const QString& text);
+
+// Writes all of `bytes` to the open `file`; false when it could not, with the
+// reason in the file's errorString(). For a file that is new and the
+// program's own, written in place.
+bool writeAll(QFileDevice& file, const QByteArray& bytes);
 
 } // namespace AtomicSave

@@ -1,6 +1,7 @@
 #include "modules/UniqueFileName.h"
 
 #include "modules/Fi_Module.h"
+#include "modules/PathText.h"
 
 #include "platform/core/Errors.h"
 #include "platform/core/EventLoop.h"
@@ -29,7 +30,7 @@ qsizetype utf8Size(const QString& text)
 
 QString joined(const QString& folder, const QString& name)
 {
-    return QDir(folder).filePath(name);
+    return PathText::join(folder, name);
 }
 
 } // namespace
@@ -154,7 +155,7 @@ QString mFiMod_GetUniqueFileNameFolderitem(const QString& item)
         return {};
     const QFileInfo info(QDir::cleanPath(item));
     const QString folder = info.absolutePath();
-    return QDir(folder).filePath(mFiMod_GetUniqueFileName(info.fileName(), folder));
+    return PathText::join(folder, mFiMod_GetUniqueFileName(info.fileName(), folder));
 }
 
 QString mFiMod_CreateUniqueFile(const QString& name, const QString& folder)

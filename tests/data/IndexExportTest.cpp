@@ -4,6 +4,8 @@
 #include "data/PackageReader.h"
 #include "platform/core/Errors.h"
 
+#include "support/core/FullDisk.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -110,4 +112,32 @@ TEST_F(IndexExportTest, AnIndexNameFromDamagedBytesIsStillWritten)
     EXPECT_EQ(entriesOf(folder), QStringList({"Names.txt", "caf_.txt"}));
     EXPECT_EQ(readAll(QDir(folder).filePath("caf_.txt")), QByteArray("one\n"));
     EXPECT_EQ(dialogs.messages.last(), "Lexiconを書き出しました。");
+}
+
+TEST_F(IndexExportTest, AnExportThatRunsOutOfRoomKeepsNothingAndSaysSo)
+{
+    // The first index fits on the small disk, the second does not.
+    FullDisk disk(chosen);
+    SKIP_UNLESS_MOUNTED(disk);
+    QByteArray dataTxt = "1\t</A/_/one/>\n";
+    for (int i = 2; i < 20000; ++i)
+        dataTxt += QByteArray::number(i) + "\t</B/_/term number " + QByteArray::number(i) + "/>\n";
+    try {
+        exportIndexes(dataTxt);
+        FAIL() << "an export cut short was reported as done";
+    } catch (const IOError& error) {
+        EXPECT_TRUE(error.reason().contains("No space left")) << error.what();
+        EXPECT_TRUE(error.reason().contains("Nothing of it was kept")) << error.what();
+    }
+    EXPECT_TRUE(entriesOf(chosen).isEmpty()) << entriesOf(chosen).join(" ").toStdString();
+    EXPECT_FALSE(dialogs.messages.contains("Lexiconを書き出しました。"));
+}
+
+TEST_F(IndexExportTest, AnIndexNamedLikeAResourceIsWrittenInTheNewFolder)
+{
+    exportIndexes("1\t</:Sig/_/one/>\n");
+    const QString folder = QDir(chosen).filePath("Lexicon-ExportedIndex");
+    EXPECT_EQ(entriesOf(folder), QStringList({":Sig.txt"}));
+    EXPECT_EQ(readAll(folder + "/:Sig.txt"), QByteArray("one\n"));
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("./:Sig.txt")));
 }

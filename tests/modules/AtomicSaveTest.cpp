@@ -13,27 +13,41 @@
 
 TEST(AtomicSave, AFullDiskKeepsTheOldFileAndSaysWhy)
 {
-    FullDisk disk;
-    SKIP_UNLESS_MOUNTED(disk);
-    const QString path = disk.path() + QStringLiteral("/PkgSettings.txt");
-    ASSERT_TRUE(FileTree::write(disk.path(), {{"PkgSettings.txt", "3\n4\n0\n1\n"}}));
-    disk.fill();
+    // A few bytes wait in a buffer and fail at its flush; a megabyte goes
+    // past the buffer and comes back short.
+    struct Case {
+        const char* what;
+        bool fillFirst;
+        QByteArray bytes;
+    } cases[] = {
+        {"a few bytes on a full disk", true, "1\n2\n1\n0\n"},
+        {"more than the disk holds", false, QByteArray(1 << 20, 'x')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FullDisk disk;
+        SKIP_UNLESS_MOUNTED(disk);
+        const QString path = disk.path() + QStringLiteral("/PkgSettings.txt");
+        ASSERT_TRUE(FileTree::write(disk.path(), {{"PkgSettings.txt", "3\n4\n0\n1\n"}}));
+        if (c.fillFirst)
+            disk.fill();
 
-    try {
-        AtomicSave::mWrite(path, QByteArray("1\n2\n1\n0\n"));
-        FAIL() << "a save on a full disk was reported as done";
-    } catch (const IOError& error) {
-        EXPECT_TRUE(error.reason().contains(path)) << error.what();
-        EXPECT_TRUE(error.reason().contains(QStringLiteral("No space left"))) << error.what();
+        try {
+            AtomicSave::mWrite(path, c.bytes);
+            ADD_FAILURE() << "a save on a full disk was reported as done";
+        } catch (const IOError& error) {
+            EXPECT_TRUE(error.reason().contains(path)) << error.what();
+            EXPECT_TRUE(error.reason().contains(QStringLiteral("No space left"))) << error.what();
+        }
+        FileTree::Tree left = FileTree::read(disk.path());
+        left.remove(QStringLiteral(".filler"));
+        EXPECT_EQ(left, (FileTree::Tree{{"PkgSettings.txt", "3\n4\n0\n1\n"}})) << "no temporary file stays behind";
+
+        // Once there is room again, a save goes through.
+        disk.makeRoom();
+        AtomicSave::mWriteText(path, QStringLiteral("1\n2\n1\n0\n"));
+        EXPECT_EQ(FileTree::read(disk.path()), (FileTree::Tree{{"PkgSettings.txt", "1\n2\n1\n0\n"}}));
     }
-    FileTree::Tree left = FileTree::read(disk.path());
-    left.remove(QStringLiteral(".filler"));
-    EXPECT_EQ(left, (FileTree::Tree{{"PkgSettings.txt", "3\n4\n0\n1\n"}})) << "no temporary file stays behind";
-
-    // Once there is room again, the same save goes through.
-    disk.makeRoom();
-    AtomicSave::mWriteText(path, QStringLiteral("1\n2\n1\n0\n"));
-    EXPECT_EQ(FileTree::read(disk.path()), (FileTree::Tree{{"PkgSettings.txt", "1\n2\n1\n0\n"}}));
 }
 
 TEST(AtomicSave, AFileThatCannotBeMadeIsReportedByName)
