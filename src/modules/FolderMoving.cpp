@@ -1,5 +1,6 @@
 // Moving a file or a folder tree into another folder.
 #include "modules/Fi_Module.h"
+#include "modules/PathText.h"
 #include "modules/SafeRename.h"
 #include "modules/TreeCopy.h"
 
@@ -43,7 +44,7 @@ QString mFiMod_MoveFileOrFolderTo(const QString& item, const QString& destinatio
         throw IOError(QStringLiteral("\"%1\" cannot be moved into \"%2\": that is no folder.").arg(item, destination));
 
     const QString name = source.fileName();
-    const QString target = QDir(destination).filePath(name);
+    const QString target = PathText::join(destination, name);
     const QFileInfo existing(target);
     if (existing.exists() || existing.isSymLink()) {
         Dialogs::instance().message(QStringLiteral("The item which has the same name exists already.\n%1\n%2")

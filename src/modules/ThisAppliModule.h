@@ -35,12 +35,13 @@ QString mThis_GetPdfFi(const QString& package);
 // `folder`, each named after the folder, the sub-folders on the way and the
 // file ("Work/img/0001.png"), with the comment "global comment". Links are
 // stored as links, not followed. Throws IOError when the archive cannot be
-// written or `archive` already exists; no partial archive is left behind.
+// written, `archive` already exists or one of the files cannot be read; no
+// archive, partial or not, is left behind.
 void ZipMake(const QString& folder, const QString& archive);
 // Adds the visible items of `folder` below `prefix` + the folder's name + "/".
 void ZipFolder(ZipWriter& zip, const QString& folder, const QString& prefix);
-// Adds `file` as the entry `prefix` + its name; a file that cannot be read,
-// and anything that is no file or link (a pipe, a device), is left out.
+// Adds `file` as the entry `prefix` + its name. Throws IOError naming the
+// file when it cannot be read or is no file or link (a pipe, a device).
 void ZipFile(ZipWriter& zip, const QString& file, const QString& prefix);
 
 } // namespace ThisAppliModule

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -45,6 +46,8 @@ void copyFolder(const fs::path& from, const fs::path& to)
     }
     if (error)
         fail(QStringLiteral("Cannot list the folder"), from, error);
+    // In name order, so that a copy that stops does so at the same place each time.
+    std::sort(entries.begin(), entries.end());
     for (const fs::path& child : entries) {
         copyItem(child, to / child.filename());
         EventLoop::yield();
@@ -75,6 +78,34 @@ void copyItem(const fs::path& from, const fs::path& to)
     }
 }
 
+// A folder copied whole was given its original's permissions, perhaps
+// read-only: its entries could then not be removed. Every folder of the
+// partial copy is made the owner's to change before it goes.
+void makeFoldersWritable(const fs::path& path)
+{
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(path, error)))
+        return;
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, error);
+    for (fs::directory_iterator entry(path, error); !error && entry != fs::directory_iterator();
+         entry.increment(error))
+        makeFoldersWritable(entry->path());
+}
+
+// Removes what a failed copy made at `to`; when that fails too, the report
+// says where the partial copy is, so that the user can clear it before
+// trying again.
+[[noreturn]] void undoCopy(const fs::path& to, const IOError& cause)
+{
+    makeFoldersWritable(to);
+    std::error_code error;
+    fs::remove_all(to, error);
+    if (!error && !fs::exists(fs::symlink_status(to, error)))
+        throw cause;
+    throw IOError(QStringLiteral("%1 The partial copy \"%2\" could not be removed: %3")
+                      .arg(cause.reason(), shown(to), QString::fromLocal8Bit(error.message())));
+}
+
 } // namespace
 
 void moveByCopy(const fs::path& from, const fs::path& to)
@@ -84,10 +115,9 @@ void moveByCopy(const fs::path& from, const fs::path& to)
         fail(QStringLiteral("Cannot move onto the existing item"), to, std::make_error_code(std::errc::file_exists));
     try {
         copyItem(from, to);
-    } catch (const IOError&) {
+    } catch (const IOError& cause) {
         // `to` did not exist before: everything there is this copy's.
-        fs::remove_all(to, error);
-        throw;
+        undoCopy(to, cause);
     }
     fs::remove_all(from, error);
     if (error)

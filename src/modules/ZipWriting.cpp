@@ -60,13 +60,19 @@ void ZipFile(ZipWriter& zip, const QString& file, const QString& prefix)
         zip.addLink(entry, file, linkModified(file));
         return;
     }
-    // A pipe, socket or device is no file to store: opening a pipe would wait
-    // for a writer for ever, and a device may never end.
+    // An archive that lacks a file without saying so would be taken for a
+    // whole one: a file that cannot be read stops the archive, and the
+    // caller's writer, never closed, leaves no archive behind. A pipe, socket
+    // or device is refused before it is opened: opening a pipe would wait for
+    // a writer for ever, and a device may never end.
     if (!info.isFile())
-        return;
+        throw IOError(QStringLiteral("\"%1\" cannot be put in the archive: it is not a regular file. "
+                                     "No archive was written.")
+                          .arg(file));
     QFile data(file);
     if (!data.open(QIODevice::ReadOnly))
-        return;
+        throw IOError(QStringLiteral("\"%1\" cannot be put in the archive: %2. No archive was written.")
+                          .arg(file, data.errorString()));
     zip.addFile(entry, file, info.lastModified());
 }
 

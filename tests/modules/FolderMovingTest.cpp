@@ -4,6 +4,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/ScriptedDialogs.h"
 #include "support/core/FileTree.h"
+#include "support/core/PlainUserRights.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -150,6 +151,32 @@ TEST(FolderMoving, ByCopyUndoesAFailedCopy)
     ASSERT_TRUE(FileTree::write(from.path(), {{"Book.txt", "mine"}}));
     EXPECT_THROW(TreeCopy::moveByCopy(native(from.filePath("Book.txt")), native(to.filePath("Book.txt"))), IOError);
     EXPECT_EQ(FileTree::read(to.path()), (FileTree::Tree{{"Book.txt", "theirs"}}));
+}
+
+TEST(FolderMoving, ByCopyRemovesAPartialCopyWithReadOnlyFolders)
+{
+    // "a" is copied whole and made read-only like its original before the
+    // pipe "z" stops the copy. Run as an ordinary user would: root could
+    // remove the read-only folder's entries anyway.
+    QTemporaryDir from, to;
+    ASSERT_TRUE(FileTree::write(from.path(), {{"Work/a/note.txt", "note"}}));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(from.filePath("Work/z")).constData(), 0644), 0);
+    const QByteArray readOnly = QFile::encodeName(from.filePath("Work/a"));
+    ASSERT_EQ(::chmod(readOnly.constData(), 0555), 0);
+    {
+        PlainUserRights plain;
+        try {
+            TreeCopy::moveByCopy(native(from.filePath("Work")), native(to.filePath("Work")));
+            ADD_FAILURE() << "a copy that stopped was reported as done";
+        } catch (const IOError& error) {
+            EXPECT_TRUE(error.reason().startsWith("Cannot copy the special file")) << error.what();
+            EXPECT_FALSE(error.reason().contains("partial copy")) << error.what();
+        }
+        EXPECT_TRUE(QDir(to.path()).isEmpty()) << "the partial copy blocks the next try";
+
+    }
+    ::chmod(readOnly.constData(), 0755);
+    EXPECT_EQ(FileTree::read(from.path()).value("Work/a/note.txt"), "note");
 }
 
 TEST(FolderMoving, AcrossFileSystems)

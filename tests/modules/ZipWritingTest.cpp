@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "support/core/FileTree.h"
+#include "support/core/PlainUserRights.h"
 #include "support/core/ZipReadBack.h"
 
 #include <QDateTime>
@@ -13,6 +14,8 @@
 
 #include <sys/stat.h>
 #include <zip.h>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -103,16 +106,35 @@ TEST(ZipWriting, EmptyFolderGivesAnArchiveWithOnlyTheComment)
     EXPECT_EQ(archive.comment, QStringLiteral("global comment"));
 }
 
-TEST(ZipWriting, OnlyFilesAndLinksAreRead)
+TEST(ZipWriting, AFileThatCannotBeReadStopsTheArchive)
 {
-    // Opening a pipe would wait for a writer for ever.
-    QTemporaryDir dir;
-    ASSERT_TRUE(FileTree::write(dir.path(), {{"Work/0001.pdf", "page"}}));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("Work/pipe")).constData(), 0644), 0);
-    ZipMake(dir.filePath("Work"), dir.filePath("Work.zip"));
-    const Archive archive = ZipReadBack::read(dir.filePath("Work.zip"));
-    ASSERT_EQ(archive.entries.size(), 1);
-    EXPECT_EQ(archive.entries.at(0).name, QStringLiteral("Work/0001.pdf"));
+    // An archive that lacks a file would pass for a whole one. A pipe is
+    // refused before it is opened: opening it would wait for a writer for ever.
+    struct Case {
+        const char* what;
+        std::function<void(const QByteArray& path)> make;
+    } cases[] = {
+        {"unreadable", [](const QByteArray& path) {
+             ASSERT_TRUE(FileTree::write(QFileInfo(QFile::decodeName(path)).path(), {{"page", "secret"}}));
+             ASSERT_EQ(::chmod(path.constData(), 0), 0);
+         }},
+        {"pipe", [](const QByteArray& path) { ASSERT_EQ(::mkfifo(path.constData(), 0644), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(FileTree::write(dir.path(), {{"Work/0001.pdf", "page"}}));
+        const QString bad = dir.filePath("Work/page");
+        c.make(QFile::encodeName(bad));
+        PlainUserRights plain;   // root would read the unreadable file all the same
+        try {
+            ZipMake(dir.filePath("Work"), dir.filePath("Work.zip"));
+            ADD_FAILURE() << "an archive without one of the files was made";
+        } catch (const IOError& error) {
+            EXPECT_TRUE(error.reason().contains(bad)) << error.what();
+        }
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("Work.zip")));
+    }
 }
 
 TEST(ZipWriting, TargetThatCannotBeWrittenIsReported)
