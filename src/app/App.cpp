@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/MainMenuBar.h"
+#include "app/MenuRouter.h"
 #include "mainwindow/MainWindow.h"
 #include "modules/Fi_Module.h"
 #include "modules/StringModule.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextStream>
 #include <QScopeGuard>
@@ -253,6 +255,13 @@ bool App::reportingErrors(const std::function<bool()>& handler)
 
 bool App::notify(QObject* receiver, QEvent* event)
 {
+    // The menus' key equivalents come before the focused control's own keys;
+    // an override left unaccepted lets the shortcut through.
+    if (event->type() == QEvent::ShortcutOverride
+        && MenuRouter::menuTakesKey(receiver, *static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return false;
+    }
     bool result = false;
     reportingErrors([&] {
         result = QApplication::notify(receiver, event);

@@ -5,6 +5,8 @@
 #include "app/MenuHandlerTarget.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -61,6 +63,24 @@ void updateEnabling(QWidget* frontWindow)
         target->Event_EnableMenuItems();
     if (App* app = App::instance())
         app->Event_EnableMenuItems();
+}
+
+bool menuTakesKey(QObject* receiver, const QKeyEvent& override)
+{
+    // Every shortcut of the bar holds Ctrl; other keys are the control's.
+    if (!(override.modifiers() & Qt::ControlModifier))
+        return false;
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    QWidget* front = widget ? widget->window() : QApplication::activeWindow();
+    updateEnabling(front);
+    // Arrow keys of a keypad carry a modifier of their own that no shortcut names.
+    const QKeySequence pressed(QKeyCombination(override.modifiers() & ~Qt::KeypadModifier, Qt::Key(override.key())));
+    for (MenuItem* item : MainMenuBar::instance()->commandItems()) {
+        if (item->isEnabled() && !textControlSlot(item->name())
+            && MenuItem::keySequence(item->shortcut()) == pressed)
+            return true;
+    }
+    return false;
 }
 
 bool choose(QWidget* frontWindow, const QString& name, int index)

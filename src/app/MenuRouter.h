@@ -3,6 +3,8 @@
 // every item. The front window is asked first, then the application object.
 #include <QString>
 
+class QKeyEvent;
+class QObject;
 class QWidget;
 
 namespace MenuRouter {
@@ -15,5 +17,14 @@ bool choose(QWidget* frontWindow, const QString& name, int index = -1);
 // application serves and disables the rest; then lets the front window's and
 // the application's enable-menu events adjust the items they name.
 void updateEnabling(QWidget* frontWindow);
+
+// A key press with Ctrl is about to be matched against the menus' shortcuts
+// (`override` is its ShortcutOverride event, `receiver` the focused control):
+// works the enabling out afresh for the receiver's window, as Qt never fires a
+// disabled item's shortcut. Returns true when an enabled item other than the
+// standard editing items bears the key: the menu takes it before the control
+// does, so Ctrl+Left in a search field turns the page instead of moving the
+// cursor by a word.
+bool menuTakesKey(QObject* receiver, const QKeyEvent& override);
 
 } // namespace MenuRouter
