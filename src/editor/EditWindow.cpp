@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "data/EditorPageTable.h"
+#include "editor/DrawWin.h"
 #include "editor/HelpLabel.h"
 #include "platform/core/Errors.h"
 
@@ -94,6 +95,9 @@ void EditWindow::Event_Close()
     guarded([this] { mWritePref(); });
     if (App* app = App::instance())
         app->pEditMode = false;
+    // The palette types into this editor: it goes with it.
+    if (DrawWin* palette = DrawWin::existing())
+        palette->close();
 }
 
 void EditWindow::closeEvent(QCloseEvent* event)

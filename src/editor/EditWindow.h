@@ -144,6 +144,44 @@ public:
     void PageSizeSeg_Action(int segment);
     void PushButton1_Action();
 
+    // --- Contents entry and row stepping (EditWindowEntry.cpp)
+    // Shows `text` in the text palette, unless the palette is writing into the entry.
+    void mDrawOnPDF(const QString& text);
+    // Confirms the entry and steps on: order check, automatic prefix and
+    // suffix or section number, one or two rows down, focus where typing goes on.
+    void mListNext();
+    // Next; with `shift` one row back instead, with nothing added.
+    void NextBT_Action(bool shift);
+    void CheckBox1_Action();
+    void SpelleCheckCB_Action();
+    // True when the entry follows the entry before it, or there is nothing to compare.
+    bool mOrderIsOK();
+    static QString mAdd(const QString& prefix, const QString& suffix, const QString& item);
+    void mAddToContents(int mode);
+    void mAddToSelection(int mode);
+    void AddBV1_Open();
+    void AddBV1_Action(int mode);
+    void AddBV2_Open();
+    void AddBV2_Action(int mode);
+    void mAddSectionNum();
+    void AddSectionNumCB_Action();
+    void UndoNumBT_Action();
+    void NumTF_LostFocus();
+
+    // --- The "Auto input" pattern menu (EditWindowPatterns.cpp)
+    void PatternPU_MouseEnter();
+    void PatternPU_Change(int index);
+
+    // --- Help labels (EditWindowHelp.cpp)
+    void HelpST_MouseUp(int index, int x, int y);
+
+    // --- The list as a whole (EditWindowRows.cpp)
+    void DataPasteBV_Open();
+    void DataPasteBV_Action(int mode);
+    void LIstAddBV_Action();
+    void ListRemoveBV_Action();
+    void JumpSelPageBV_Action();
+
     // --- Window events (EditWindow.cpp, EditWindowData.cpp)
     void Event_Open();
     void Event_Close();
@@ -217,6 +255,15 @@ private:
     // EdgeLocks at their distances when the window is resized.
     template <class Control>
     Control* place(Control* control, const QString& name, const QRect& place, int edges);
+
+    // Entry editing, patterns and row operations connect their own controls.
+    void wireEntry();
+    void wirePatternMenu();
+    void wireRows();
+    void wireHelpLabels();
+    void takeSelectedRowPattern();
+    void explainPatternMenu();
+    void showHelpText(const QString& text);
 
     // Puts the package's parts in place once its rows are in the list.
     void attachPackage(const QString& folder, const QString& dataFile, const QString& pdf);

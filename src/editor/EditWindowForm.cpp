@@ -174,6 +174,9 @@ void EditWindow::CreateControls()
     createSectionE();
     createPageDisplay();
     wireControls();
+    wireEntry();
+    wireRows();
+    wireHelpLabels();
 }
 
 void EditWindow::createSectionA()

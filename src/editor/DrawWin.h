@@ -1,0 +1,72 @@
+#pragma once
+// The floating text palette: one line of text that mirrors the editor's entry
+// field in a font and size of the user's choice. Typing in it writes into the
+// entry field; Return confirms the entry and steps to the next row as "Next"
+// does, Shift+Return steps back. It exists once, is reached through
+// instance(), and keeps its place, font, size and spell-check choice in
+// "DrawWin.txt" in the preference folder.
+//
+// It reaches the editor only while one is open, and never makes one: keys
+// and text typed in a palette whose editor has gone change nothing.
+#include <QPointer>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+class DrawWin : public QWidget {
+    Q_OBJECT
+public:
+    // The palette, made and shown first when none exists.
+    static DrawWin* instance();
+    // The palette, or nullptr; makes none.
+    static DrawWin* existing();
+
+    bool pProtectEditWin = false;  // the editor is writing into TA: do not copy it back
+    bool pProtectMe = false;       // the palette is writing into the entry field: do not echo
+
+    QLineEdit* TA() const { return m_TA; }
+    QComboBox* FontsPU() const { return m_FontsPU; }
+    QComboBox* SizePU() const { return m_SizePU; }
+    QCheckBox* SpellCheckCB() const { return m_SpellCheckCB; }
+
+    void ReadPref();
+    void WritePref();
+
+    // Event handlers.
+    void TA_TextChange();
+    void TA_GotFocus();
+    // True when the key was a line end and has been dealt with.
+    bool TA_KeyDown(const QKeyEvent& key);
+    void FontsPU_Open();
+    void FontsPU_Change();
+    void SizePU_Open();
+    void SizePU_Change();
+    void SizePU_TextChanged();
+    void SpellCheckCB_Action();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    DrawWin();
+    void createControls();
+    void applyTextStyle();
+    // The font and size the palette uses; the editor keeps them while it is open.
+    QString& drawFont();
+    int& drawSize();
+
+    QLabel* m_Label1 = nullptr;
+    QComboBox* m_FontsPU = nullptr;
+    QLabel* m_Label2 = nullptr;
+    QComboBox* m_SizePU = nullptr;
+    QCheckBox* m_SpellCheckCB = nullptr;
+    QLineEdit* m_TA = nullptr;
+    QString m_fontWithoutEditor;
+    int m_sizeWithoutEditor = 0;
+
+    static QPointer<DrawWin> s_instance;
+};

@@ -1,0 +1,276 @@
+// Typing a row's contents and stepping on: the entry field and the palette
+// mirroring each other, Next, the order check, the automatic prefix and suffix
+// and the automatic section number.
+#include "editor/EditWindow.h"
+
+#include "data/EditorPageTable.h"
+#include "editor/DrawWin.h"
+#include "editor/EntryAdditions.h"
+#include "editor/EventHook.h"
+#include "editor/OrderCheck.h"
+#include "editor/SectionNumbers.h"
+#include "platform/BevelButton.h"
+#include "platform/core/Dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// The spell-check choice, kept on the field for whatever checker is present.
+constexpr auto kSpellCheckProperty = "spellCheck";
+
+bool isLineEnd(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+bool shiftIsDown()
+{
+    return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
+}
+
+void fillMenu(BevelButton* button, const QStringList& rows, const std::function<void(int)>& chosen)
+{
+    QMenu* menu = button->menu();
+    menu->clear();
+    for (int row = 0; row < rows.size(); ++row) {
+        QAction* action = menu->addAction(rows[row]);
+        QObject::connect(action, &QAction::triggered, button, [chosen, row] { chosen(row); });
+    }
+}
+
+} // namespace
+
+void EditWindow::wireEntry()
+{
+    // After the row is written (ContentsTF_TextChange), the palette follows.
+    connect(m_ContentsTF, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (selectedRow() >= 0)
+            mDrawOnPDF(text);
+    });
+    // A click on Next must not take the focus from the section-number field:
+    // leaving it empties it.
+    m_NextBT->setFocusPolicy(Qt::NoFocus);
+    connect(m_NextBT, &QAbstractButton::clicked, this, [this] { guarded([this] { NextBT_Action(shiftIsDown()); }); });
+    connect(m_CheckBox1, &QAbstractButton::clicked, this, [this] { guarded([this] { CheckBox1_Action(); }); });
+    connect(m_SpelleCheckCB, &QAbstractButton::clicked, this, [this] { guarded([this] { SpelleCheckCB_Action(); }); });
+    m_ContentsTF->setProperty(kSpellCheckProperty, true);
+
+    // While CheckBox1 makes Next the default button, Return in any field of
+    // the editor presses it, with Shift stepping back.
+    for (QLineEdit* field : m_content->findChildren<QLineEdit*>()) {
+        EventHook::install(field, [this](QEvent* event) {
+            if (event->type() != QEvent::KeyPress || !m_CheckBox1->isChecked())
+                return false;
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (!isLineEnd(key))
+                return false;
+            const bool shift = key.modifiers() & Qt::ShiftModifier;
+            guarded([this, shift] { NextBT_Action(shift); });
+            return true;
+        });
+    }
+
+    AddBV1_Open();
+    AddBV2_Open();
+    connect(m_AddSectionNumCB, &QAbstractButton::clicked, this,
+            [this] { guarded([this] { AddSectionNumCB_Action(); }); });
+    connect(m_UndoNumBT, &QAbstractButton::clicked, this, [this] { guarded([this] { UndoNumBT_Action(); }); });
+    EventHook::install(m_NumTF, [this](QEvent* event) {
+        if (event->type() == QEvent::FocusOut) {
+            // Another window coming up (a message, the palette) is not the
+            // user moving on to another control.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                guarded([this] { NumTF_LostFocus(); });
+        }
+        return false;
+    });
+    wirePatternMenu();
+}
+
+// --- The entry and the palette ----------------------------------------------------
+
+void EditWindow::mDrawOnPDF(const QString& text)
+{
+    DrawWin* palette = DrawWin::existing();
+    if (palette && palette->pProtectMe)
+        return;
+    palette = DrawWin::instance();
+    palette->pProtectEditWin = true;
+    palette->TA()->setText(text);
+    palette->pProtectEditWin = false;
+}
+
+void EditWindow::CheckBox1_Action()
+{
+    // Typing in the editor with Return on Next, or typing in the palette.
+    m_NextBT->setDefault(m_CheckBox1->isChecked());
+    if (m_CheckBox1->isChecked())
+        DrawWin::instance()->hide();
+    else
+        DrawWin::instance()->show();
+}
+
+void EditWindow::SpelleCheckCB_Action()
+{
+    m_ContentsTF->setProperty(kSpellCheckProperty, m_SpelleCheckCB->isChecked());
+}
+
+// --- Next ----------------------------------------------------------------------
+
+void EditWindow::NextBT_Action(bool shift)
+{
+    if (shift) {
+        selectRow(std::max(0, selectedRow() - 1));
+        return;
+    }
+    mListNext();
+}
+
+void EditWindow::mListNext()
+{
+    if (m_rows->rowCount() == 0)
+        return;
+    if (!mOrderIsOK()) {
+        const int answer = Dialogs::instance().question(
+            QStringLiteral("The order of contents is not correct. If you want to modify the current data, push YES."),
+            {QStringLiteral("Yes"), QStringLiteral("No")});
+        if (answer != 1)
+            return;
+    }
+    if (m_AddCB->isChecked())
+        mAddToContents(EntryAdditions::WholeItem);
+    if (m_AddSectionNumCB->isChecked())
+        mAddSectionNum();
+
+    const int step = m_StepTwoCB->isChecked() ? 2 : 1;
+    selectRow(std::min(selectedRow() + step, m_rows->rowCount() - 1));
+
+    if (m_AddSectionNumCB->isChecked()) {
+        m_NumTF->setFocus();
+        m_NumTF->selectAll();
+    } else {
+        m_ContentsTF->setFocus();
+        m_ContentsTF->deselect();
+        m_ContentsTF->end(false);
+    }
+    DrawWin::instance()->TA()->setText(m_ContentsTF->text());
+}
+
+bool EditWindow::mOrderIsOK()
+{
+    const auto kind = OrderCheck::Kind(m_CheckOderPU->currentIndex());
+    const int selected = selectedRow();
+    const int distance = m_StepTwoCB->isChecked() ? 2 : 1;
+    const int previousRow = OrderCheck::comparisonRow(selected >= 0 ? 1 : 0, selected, distance);
+    if (kind == OrderCheck::None || previousRow < 0)
+        return true;
+    OrderCheck::Entries entries;
+    entries.current = m_ContentsTF->text();
+    entries.previous = m_rows->contents(previousRow);
+    entries.withNext = m_AddCB->isChecked();
+    entries.prefix = m_AddTF1->text();
+    entries.suffix = m_AddTF2->text();
+    return OrderCheck::isInOrder(kind, entries);
+}
+
+// --- Prefix and suffix -----------------------------------------------------------
+
+QString EditWindow::mAdd(const QString& prefix, const QString& suffix, const QString& item)
+{
+    return EntryAdditions::mAdd(prefix, suffix, item);
+}
+
+void EditWindow::mAddToContents(int mode)
+{
+    if (mode != EntryAdditions::WholeItem && mode != EntryAdditions::CommaItems)
+        return;
+    m_ContentsTF->setText(EntryAdditions::addToText(m_AddTF1->text(), m_AddTF2->text(), m_ContentsTF->text(), mode));
+}
+
+void EditWindow::mAddToSelection(int mode)
+{
+    if (mode != EntryAdditions::WholeItem && mode != EntryAdditions::CommaItems)
+        return;
+    if (!m_ContentsTF->hasSelectedText())
+        return;
+    m_ContentsTF->insert(
+        EntryAdditions::addToText(m_AddTF1->text(), m_AddTF2->text(), m_ContentsTF->selectedText(), mode));
+}
+
+void EditWindow::AddBV1_Open()
+{
+    fillMenu(m_AddBV1, {QStringLiteral("The whole item"), QStringLiteral("Every item separted with a comma")},
+             [this](int mode) { guarded([this, mode] { AddBV1_Action(mode); }); });
+}
+
+void EditWindow::AddBV2_Open()
+{
+    fillMenu(m_AddBV2,
+             {QStringLiteral("the whole selection"),
+              QStringLiteral("every item separted with a comma within the selection")},
+             [this](int mode) { guarded([this, mode] { AddBV2_Action(mode); }); });
+}
+
+void EditWindow::AddBV1_Action(int mode)
+{
+    mAddToContents(mode);
+}
+
+void EditWindow::AddBV2_Action(int mode)
+{
+    mAddToSelection(mode);
+}
+
+// --- Section numbers ---------------------------------------------------------------
+
+void EditWindow::mAddSectionNum()
+{
+    const QString number = m_NumTF->text();
+    // Without a single row there is no page to tag, so the count stays too.
+    if (number.isEmpty() || selectedRow() < 0) {
+        m_NumTF->setFocus();
+        return;
+    }
+    m_ContentsTF->setText(SectionNumbers::tagged(number, m_ContentsTF->text()));
+    m_NumTF->setText(SectionNumbers::next(number));
+}
+
+void EditWindow::AddSectionNumCB_Action()
+{
+    const bool on = m_AddSectionNumCB->isChecked();
+    m_AddCB->setChecked(false);
+    m_AddCB->setEnabled(!on);
+    m_AddTF1->clear();
+    m_AddTF2->clear();
+    for (QWidget* control : {static_cast<QWidget*>(m_AddTF1), static_cast<QWidget*>(m_AddTF2),
+                             static_cast<QWidget*>(m_AddBV1), static_cast<QWidget*>(m_AddBV2)})
+        control->setEnabled(!on);
+    m_UndoNumBT->setEnabled(on);
+    m_NumTF->setEnabled(on);
+    m_NumTF->setFocus();
+    m_NumTF->selectAll();
+}
+
+void EditWindow::UndoNumBT_Action()
+{
+    const int row = selectedRow();
+    selectRow(std::max(row - 1, 0));
+    m_ContentsTF->setText(SectionNumbers::withoutFirstTag(m_ContentsTF->text()));
+    selectRow(row);
+}
+
+void EditWindow::NumTF_LostFocus()
+{
+    m_NumTF->clear();
+}

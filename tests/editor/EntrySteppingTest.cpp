@@ -1,0 +1,210 @@
+// Typing the contents row after row: Next and Return, the automatic prefix
+// and section number, the order check, and the prefix and suffix buttons.
+#include "EditorFixture.h"
+
+#include "data/EditorPageTable.h"
+#include "platform/BevelButton.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class EntryStepping : public EditorTest {
+protected:
+    // An editor over a package of `contents.size()` pages whose rows hold `contents`.
+    void openWith(const QStringList& contents)
+    {
+        QByteArray data;
+        for (const QString& text : contents)
+            data += "\t" + text.toUtf8() + "\n";
+        const QString package = makePackage(QStringLiteral("Livre"), data, int(contents.size()));
+        openEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->mOpenData(package);
+        ASSERT_EQ(editor->rows().rowCount(), contents.size());
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    void typeIntoFocus(const QString& text) { QTest::keyClicks(focused(), text); }
+    void pressReturn(Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(focused(), Qt::Key_Return, modifiers);
+    }
+    void choose(BevelButton* button, int row) { button->menu()->actions().at(row)->trigger(); }
+};
+
+} // namespace
+
+TEST_F(EntryStepping, TenRowsTypedWithPrefixThenSectionNumbersAreSavedToDataTxt)
+{
+    openWith(QStringList(10, QString()));
+    QTest::mouseClick(editor->CheckBox1(), Qt::LeftButton);   // Return presses Next
+    ASSERT_TRUE(editor->CheckBox1()->isChecked());
+
+    // Five headings: the prefix and suffix are added to each row left.
+    editor->AddTF1()->setText(QStringLiteral("<<"));
+    editor->AddTF2()->setText(QStringLiteral(">>"));
+    editor->AddCB()->setChecked(true);
+    editor->selectRow(0);
+    editor->ContentsTF()->setFocus();
+    for (const char* heading : {"Un", "Deux", "Trois", "Quatre", "Cinq"}) {
+        ASSERT_EQ(focused(), editor->ContentsTF());
+        typeIntoFocus(QString::fromLatin1(heading));
+        pressReturn();
+    }
+    EXPECT_EQ(editor->selectedRow(), 5);
+
+    // Then section numbers: the first typed, the next ones accepted with Return.
+    QTest::mouseClick(editor->AddSectionNumCB(), Qt::LeftButton);
+    ASSERT_EQ(focused(), editor->NumTF());
+    EXPECT_FALSE(editor->AddCB()->isChecked());
+    typeIntoFocus(QStringLiteral("12"));
+    pressReturn();
+    for (int accepted = 0; accepted < 3; ++accepted) {
+        ASSERT_EQ(focused(), editor->NumTF());
+        EXPECT_EQ(editor->NumTF()->selectedText(), editor->NumTF()->text());
+        pressReturn();
+    }
+    // A page without a section number: the field emptied, then Return.
+    QTest::keyClick(focused(), Qt::Key_Backspace);
+    pressReturn();
+    EXPECT_EQ(editor->selectedRow(), 9);
+
+    ASSERT_TRUE(editor->_FileSave_Action());
+    EXPECT_EQ(readFile(editor->pDataFi), QByteArray("\t<<Un>>\n\t<<Deux>>\n\t<<Trois>>\n\t<<Quatre>>\n\t<<Cinq>>\n"
+                                                    "\t</§/_/12/>\n\t</§/_/13/>\n\t</§/_/14/>\n\t</§/_/15/>\n\t\n"));
+    EXPECT_FALSE(editor->pDirtyFrag);
+}
+
+TEST_F(EntryStepping, NextStepsOneOrTwoRowsAndStopsOnTheLast)
+{
+    openWith({"a", "b", "c", "d", "e", "f"});
+    const struct {
+        int from;
+        bool twoByTwo;
+        int to;
+    } cases[] = {
+        {-1, false, 0}, {-1, true, 1}, {3, false, 4}, {3, true, 5}, {4, true, 5}, {5, false, 5},
+    };
+    for (const auto& c : cases) {
+        editor->StepTwoCB()->setChecked(c.twoByTwo);
+        editor->selectRow(c.from);
+        QTest::mouseClick(editor->NextBT(), Qt::LeftButton);
+        EXPECT_EQ(editor->selectedRow(), c.to) << c.from << (c.twoByTwo ? " 2 by 2" : "");
+        EXPECT_EQ(editor->ContentsTF()->text(), editor->rows().contents(c.to));
+        EXPECT_EQ(focused(), editor->ContentsTF());
+        EXPECT_EQ(editor->ContentsTF()->cursorPosition(), editor->ContentsTF()->text().size());
+    }
+}
+
+TEST_F(EntryStepping, ShiftReturnStepsBackWithoutAdditions)
+{
+    openWith({"a", "b", "c"});
+    QTest::mouseClick(editor->CheckBox1(), Qt::LeftButton);
+    editor->AddTF1()->setText(QStringLiteral("<<"));
+    editor->AddCB()->setChecked(true);
+    editor->selectRow(2);
+    editor->ContentsTF()->setFocus();
+    pressReturn(Qt::ShiftModifier);
+    EXPECT_EQ(editor->selectedRow(), 1);
+    pressReturn(Qt::ShiftModifier);
+    pressReturn(Qt::ShiftModifier);
+    EXPECT_EQ(editor->selectedRow(), 0);
+    EXPECT_EQ(editor->rows().contents(2), "c");
+    EXPECT_EQ(editor->rows().contents(1), "b");
+}
+
+TEST_F(EntryStepping, OutOfOrderEntryAsksAndYesKeepsTheRow)
+{
+    openWith({"<<beta>>", "", ""});
+    editor->CheckOderPU()->setCurrentIndex(1);   // alphabet
+    editor->AddTF1()->setText(QStringLiteral("<<"));
+    editor->AddTF2()->setText(QStringLiteral(">>"));
+    editor->AddCB()->setChecked(true);
+    editor->selectRow(1);
+    QTest::keyClicks(editor->ContentsTF(), QStringLiteral("Alpha"));
+
+    session.dialogs.questionAnswers.enqueue(0);   // Yes: correct it
+    QTest::mouseClick(editor->NextBT(), Qt::LeftButton);
+    EXPECT_EQ(session.dialogs.log.value(0),
+              "question: The order of contents is not correct. If you want to modify the current data, push YES.");
+    EXPECT_EQ(editor->selectedRow(), 1);
+    EXPECT_EQ(editor->rows().contents(1), "Alpha");   // typed text is in the row already
+
+    session.dialogs.questionAnswers.enqueue(1);   // No: go on as if in order
+    QTest::mouseClick(editor->NextBT(), Qt::LeftButton);
+    EXPECT_EQ(editor->selectedRow(), 2);
+    EXPECT_EQ(editor->rows().contents(1), "<<Alpha>>");
+
+    // In order now: the stored "<<Alpha>>" is compared bare, without asking.
+    session.dialogs.log.clear();
+    QTest::keyClicks(editor->ContentsTF(), QStringLiteral("Gamma"));
+    QTest::mouseClick(editor->NextBT(), Qt::LeftButton);
+    EXPECT_TRUE(session.dialogs.log.isEmpty()) << session.dialogs.log.join(u'\n').toStdString();
+    EXPECT_EQ(editor->rows().contents(2), "<<Gamma>>");
+}
+
+TEST_F(EntryStepping, SectionNumberNeedsARowAndAFocusedFieldKeepsIt)
+{
+    openWith({"x", "y", "z"});
+    QTest::mouseClick(editor->AddSectionNumCB(), Qt::LeftButton);
+    EXPECT_TRUE(editor->UndoNumBT()->isEnabled());
+    EXPECT_FALSE(editor->AddCB()->isEnabled());
+    EXPECT_FALSE(editor->AddTF1()->isEnabled());
+    QTest::keyClicks(editor->NumTF(), QStringLiteral("7"));
+
+    // No row selected: nothing is tagged and the number does not move on.
+    editor->selectRow(-1);
+    QTest::mouseClick(editor->NextBT(), Qt::LeftButton);
+    EXPECT_EQ(editor->selectedRow(), 0);
+    EXPECT_EQ(editor->NumTF()->text(), "7");
+    EXPECT_EQ(editor->rows().contents(0), "x");
+
+    // A click on Next keeps the focus, and so the number, in the field.
+    ASSERT_EQ(focused(), editor->NumTF());
+    QTest::mouseClick(editor->NextBT(), Qt::LeftButton);
+    EXPECT_EQ(editor->rows().contents(0), "</§/_/7/>x");
+    EXPECT_EQ(focused(), editor->NumTF());
+    EXPECT_EQ(editor->NumTF()->text(), "8");
+
+    // Undo takes the tag off the row above and comes back.
+    QTest::mouseClick(editor->UndoNumBT(), Qt::LeftButton);
+    EXPECT_EQ(editor->rows().contents(0), "x");
+    EXPECT_EQ(editor->selectedRow(), 1);
+
+    // Moving to another control empties the suggestion.
+    editor->ContentsTF()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(editor->NumTF()->text(), "");
+
+    // Switching the mode off gives the prefix tools back, emptied.
+    editor->AddTF1()->setText(QStringLiteral("kept?"));
+    QTest::mouseClick(editor->AddSectionNumCB(), Qt::LeftButton);
+    EXPECT_EQ(editor->AddTF1()->text(), "");
+    EXPECT_TRUE(editor->AddCB()->isEnabled());
+    EXPECT_FALSE(editor->UndoNumBT()->isEnabled());
+}
+
+TEST_F(EntryStepping, PrefixButtonsWorkOnTheWholeTextOrTheSelection)
+{
+    openWith({"un, deux", ""});
+    editor->selectRow(0);
+    editor->AddTF1()->setText(QStringLiteral("</Index/_/"));
+    editor->AddTF2()->setText(QStringLiteral("/>"));
+
+    choose(editor->AddBV1(), 1);
+    EXPECT_EQ(editor->rows().contents(0), "</Index/_/un/>, </Index/_/deux/>");
+
+    editor->ContentsTF()->setText(QStringLiteral("voir chat,chien ici"));
+    editor->ContentsTF()->setSelection(5, 10);   // "chat,chien"
+    choose(editor->AddBV2(), 1);
+    EXPECT_EQ(editor->rows().contents(0), "voir </Index/_/chat/>, </Index/_/chien/> ici");
+
+    editor->ContentsTF()->deselect();
+    choose(editor->AddBV2(), 0);   // nothing selected: nothing inserted
+    EXPECT_EQ(editor->rows().contents(0), "voir </Index/_/chat/>, </Index/_/chien/> ici");
+}

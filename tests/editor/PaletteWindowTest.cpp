@@ -1,0 +1,159 @@
+// The floating text palette: mirroring the entry field, stepping from its
+// keyboard, closing with the editor, and its settings file.
+#include "EditorFixture.h"
+
+#include "app/App.h"
+#include "data/EditorPageTable.h"
+#include "editor/DrawWin.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class Palette : public EditorTest {
+protected:
+    ~Palette() override
+    {
+        if (DrawWin* palette = DrawWin::existing())
+            palette->close();
+        flush();
+    }
+    void openWith(const QStringList& contents)
+    {
+        QByteArray data;
+        for (const QString& text : contents)
+            data += "\t" + text.toUtf8() + "\n";
+        const QString package = makePackage(QStringLiteral("Livre"), data, int(contents.size()));
+        openEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->mOpenData(package);
+    }
+    QString settingsFile() const { return QDir(app->pPrefFolder).filePath(QStringLiteral("DrawWin.txt")); }
+    void writeSettings(const QByteArray& text) const
+    {
+        QFile file(settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+};
+
+} // namespace
+
+TEST_F(Palette, EntryAndPaletteMirrorEachOtherWithoutEcho)
+{
+    openWith({"un", "deux", "trois"});
+    editor->selectRow(1);
+    DrawWin* palette = DrawWin::existing();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->TA()->text(), "deux");
+    EXPECT_FALSE(editor->pDirtyFrag) << "selecting a row is no change";
+
+    QTest::keyClicks(editor->ContentsTF(), QStringLiteral("!"));
+    EXPECT_EQ(palette->TA()->text(), "deux!");
+
+    QTest::keyClicks(palette->TA(), QStringLiteral("abc"));
+    EXPECT_EQ(editor->ContentsTF()->text(), "deux!abc");
+    EXPECT_EQ(editor->rows().contents(1), "deux!abc");
+    EXPECT_TRUE(editor->pDirtyFrag);
+    EXPECT_FALSE(palette->pProtectMe);
+    EXPECT_FALSE(palette->pProtectEditWin);
+
+    // With no row selected the entry reaches neither a row nor the palette.
+    editor->selectRow(-1);
+    editor->ContentsTF()->setText(QStringLiteral("perdu"));
+    EXPECT_EQ(palette->TA()->text(), "deux!abc");
+}
+
+TEST_F(Palette, ReturnStepsOnAndShiftReturnStepsBack)
+{
+    openWith({"un", "deux", "trois"});
+    DrawWin* palette = DrawWin::instance();
+    editor->selectRow(-1);
+    palette->TA()->setFocus(Qt::MouseFocusReason);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(palette->TA(), &focusIn);
+    EXPECT_EQ(editor->selectedRow(), 0) << "typing in the palette lands in a row";
+
+    QTest::keyClick(palette->TA(), Qt::Key_Return);
+    EXPECT_EQ(editor->selectedRow(), 1);
+    EXPECT_EQ(palette->TA()->text(), "deux");
+    QTest::keyClick(palette->TA(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(palette->TA(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(editor->selectedRow(), 0);
+    EXPECT_EQ(palette->TA()->text(), "un");
+}
+
+TEST_F(Palette, CheckBox1HidesAndShowsThePalette)
+{
+    openWith({"un"});
+    QTest::mouseClick(editor->CheckBox1(), Qt::LeftButton);
+    ASSERT_NE(DrawWin::existing(), nullptr);
+    EXPECT_FALSE(DrawWin::existing()->isVisible());
+    QTest::mouseClick(editor->CheckBox1(), Qt::LeftButton);
+    EXPECT_TRUE(DrawWin::existing()->isVisible());
+}
+
+TEST_F(Palette, ClosingTheEditorClosesThePaletteAndALeftPaletteMakesNoEditor)
+{
+    openWith({"un", "deux"});
+    editor->selectRow(0);
+    ASSERT_NE(DrawWin::existing(), nullptr);
+    QTest::mouseClick(editor->PushButton1(), Qt::LeftButton);
+    flush();
+    EXPECT_EQ(DrawWin::existing(), nullptr);
+    EXPECT_EQ(EditWindow::existing(), nullptr);
+
+    // A palette without an editor: typing and Return change nothing and make nothing.
+    DrawWin* palette = DrawWin::instance();
+    QTest::keyClicks(palette->TA(), QStringLiteral("x"));
+    QTest::keyClick(palette->TA(), Qt::Key_Return);
+    QTest::keyClick(palette->TA(), Qt::Key_Return, Qt::ShiftModifier);
+    flush();
+    EXPECT_EQ(EditWindow::existing(), nullptr);
+    EXPECT_FALSE(app->pEditMode);
+}
+
+TEST_F(Palette, SettingsAreReadOnOpenAndWrittenOnClose)
+{
+    const int fontCount = int(QFontDatabase::families().size());
+    ASSERT_GT(fontCount, 0);
+    writeSettings("40\n60\n" + QByteArray::number(fontCount + 5) + "\n-1\n15\n1\n");
+    DrawWin* palette = DrawWin::instance();
+    EXPECT_EQ(palette->FontsPU()->currentIndex(), fontCount - 1) << "the last font when the list is shorter";
+    EXPECT_EQ(palette->SizePU()->currentText(), "15");
+    EXPECT_EQ(palette->SizePU()->findText(palette->SizePU()->currentText()), -1);
+    EXPECT_EQ(palette->TA()->font().pointSize(), 15);
+    EXPECT_TRUE(palette->SpellCheckCB()->isChecked());
+
+    palette->SizePU()->setCurrentIndex(palette->SizePU()->findText(QStringLiteral("24")));
+    palette->close();
+    flush();
+    const QList<QByteArray> lines = readFile(settingsFile()).split('\n');
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[2].toInt(), fontCount - 1);
+    EXPECT_EQ(lines[3], "9");   // the row of "24"
+    EXPECT_EQ(lines[4], "24");
+    EXPECT_EQ(lines[5], "1");
+}
+
+TEST_F(Palette, ShortOrMissingSettingsGiveTheDefaults)
+{
+    for (const QByteArray& text : {QByteArray(), QByteArray("10\n20\n3\n"), QByteArray("junk\n\x01\x02\n")}) {
+        QFile::remove(settingsFile());
+        if (!text.isNull())
+            writeSettings(text);
+        DrawWin* palette = DrawWin::instance();
+        EXPECT_EQ(palette->SizePU()->currentText(), "18") << text.constData();
+        EXPECT_FALSE(palette->SpellCheckCB()->isChecked());
+        palette->close();
+        flush();
+    }
+}
