@@ -124,7 +124,7 @@ bool mMakeGorvanel2data(const SiblingExportJob& job)
         return false;
     QString pdftk;
     if (job.withPageImages) {
-        pdftk = PdftkTool::mCheckPDFTK();
+        pdftk = PdftkTool::mCheckPDFTK(job.prefFolder);
         if (pdftk.isEmpty())
             return false;
     }

@@ -3,6 +3,8 @@
 #include "platform/core/Dialogs.h"
 #include "platform/core/OutsideTools.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -17,7 +19,18 @@ QString locate()
     return fixed.isFile() && fixed.isExecutable() ? kFixedPath : QString();
 }
 
-QString mCheckPDFTK(const QString& downloadPage)
+QString downloadPage(const QString& prefFolder)
+{
+    if (prefFolder.isEmpty())
+        return kDownloadPage;
+    QFile file(QDir(prefFolder).filePath(kSettingsFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return kDownloadPage;
+    const QString firstLine = QString::fromUtf8(file.readLine()).trimmed();
+    return firstLine.isEmpty() ? kDownloadPage : firstLine;
+}
+
+QString mCheckPDFTK(const QString& prefFolder)
 {
     const QString program = locate();
     QString printed;
@@ -35,7 +48,7 @@ QString mCheckPDFTK(const QString& downloadPage)
             + printed,
         {QStringLiteral("Yes"), QStringLiteral("No")});
     if (answer == 0)
-        Dialogs::instance().openUrl(QUrl(downloadPage));
+        Dialogs::instance().openUrl(QUrl(downloadPage(prefFolder)));
     return {};
 }
 

@@ -13,7 +13,7 @@ Started begin(const SiblingExportJob& job, const QString& prompt, const QString&
     const QString place = Dialogs::instance().chooseFolder(prompt);
     if (place.isEmpty())
         return {};
-    const QString pdftk = PdftkTool::mCheckPDFTK();
+    const QString pdftk = PdftkTool::mCheckPDFTK(job.prefFolder);
     if (pdftk.isEmpty())
         return {};
 

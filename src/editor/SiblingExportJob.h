@@ -26,6 +26,7 @@ struct SiblingExportJob {
     qint64 lastRow = -1;
     bool withPageImages = true;
     ExportProgress progress;   // may be empty
+    QString prefFolder;        // the program's preference folder; empty for the default settings
 
     // True when the range is a non-empty run of rows of the list; otherwise
     // the user is told and the export must not start.

@@ -208,16 +208,21 @@ TEST_F(SiblingExportTest, MissingPdftkStopsEveryExportBeforeWriting)
     if (QFileInfo::exists(QStringLiteral("/opt/pdflabs/pdftk/bin/pdftk")))
         GTEST_SKIP() << "PDFtk is installed at its fixed place";
     emptyPath();
-    dialogs.questionAnswers << 0;  // Yes: go to the download page
+    dialogs.questionAnswers << 0 << 0;  // Yes: go to the download page
     EXPECT_FALSE(mMakeZuParvelondeData(job(0, 2, false)));
-    EXPECT_FALSE(mMakeZuGorvanelData(job(0, 2, true)));
+    // The download page is a setting of the preference folder.
+    ASSERT_TRUE(FileTree::write(home.prefFolder(), {{"PDFtk.txt", "https://example.org/pdftk\n"}}));
+    SiblingExportJob withSetting = job(0, 2, true);
+    withSetting.prefFolder = home.prefFolder();
+    EXPECT_FALSE(mMakeZuGorvanelData(withSetting));
     EXPECT_FALSE(mMakeGorvanel2data(job(0, 2, true)));
 
     const QString asked = QStringLiteral(
         "question: To use this function, you have to install PDFtk on your computer. Do you want go to the PDFtk site ?\n"
         "pdftk was found neither on the PATH nor at /opt/pdflabs/pdftk/bin/pdftk.");
     EXPECT_EQ(dialogs.log.filter(QStringLiteral("question:")), QStringList({asked, asked, asked}));
-    EXPECT_EQ(dialogs.openedUrls.size(), 1);
+    EXPECT_EQ(dialogs.openedUrls,
+              QList<QUrl>({QUrl("https://www.pdflabs.com/tools/pdftk-the-pdf-toolkit/"), QUrl("https://example.org/pdftk")}));
     EXPECT_FALSE(dialogs.messages.contains(QStringLiteral("The work is done.")));
     EXPECT_TRUE(itemNames(place).isEmpty());
     EXPECT_TRUE(leftInTemporary().isEmpty());
