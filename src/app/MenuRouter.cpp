@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -27,7 +28,7 @@ const char* textControlSlot(const QString& name)
     static const QHash<QString, const char*> editSlots = {
         {QStringLiteral("editundo"), "undo"},   {QStringLiteral("editcut"), "cut"},
         {QStringLiteral("editcopy"), "copy"},   {QStringLiteral("editpaste"), "paste"},
-        {QStringLiteral("editclear"), "clear"}, {QStringLiteral("editselectall"), "selectAll"},
+        {QStringLiteral("editclear"), "del"},   {QStringLiteral("editselectall"), "selectAll"},
     };
     return editSlots.value(name.toLower(), nullptr);
 }
@@ -41,10 +42,48 @@ QWidget* focusedTextControl(QWidget* window)
     return nullptr;
 }
 
+bool isEditable(QWidget* control)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(control))
+        return !line->isReadOnly();
+    if (auto* text = qobject_cast<QTextEdit*>(control))
+        return !text->isReadOnly();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        return !plain->isReadOnly();
+    return false;
+}
+
+bool isDelete(const QString& name)
+{
+    return name.compare(QLatin1String("EditClear"), Qt::CaseInsensitive) == 0;
+}
+
+// Edit > Delete removes the selected text of an editable control, and only
+// that: the rest of the field is the user's.
+bool deleteSelection(QWidget* control)
+{
+    if (!isEditable(control))
+        return false;
+    if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        if (line->hasSelectedText())
+            line->del();
+        return true;
+    }
+    QTextCursor cursor;
+    if (auto* text = qobject_cast<QTextEdit*>(control))
+        cursor = text->textCursor();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        cursor = plain->textCursor();
+    cursor.removeSelectedText();
+    return true;
+}
+
 bool servedBy(const MenuItem* item, QWidget* window)
 {
     if (item->kind() == MenuItem::Kind::Quit)
         return true;
+    if (isDelete(item->name()))
+        return isEditable(focusedTextControl(window));
     if (textControlSlot(item->name()))
         return focusedTextControl(window) != nullptr;
     if (MenuHandlerTarget* target = targetOf(window); target && target->hasMenuHandler(item->name()))
@@ -96,7 +135,10 @@ bool choose(QWidget* frontWindow, const QString& name, int index)
         return true;
     }
     if (const char* slot = textControlSlot(name)) {
-        if (QWidget* control = focusedTextControl(frontWindow))
+        QWidget* control = focusedTextControl(frontWindow);
+        if (control && isDelete(name))
+            return deleteSelection(control);
+        if (control)
             return QMetaObject::invokeMethod(control, slot);
         return false;
     }

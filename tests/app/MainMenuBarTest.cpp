@@ -2,8 +2,12 @@
 #include "app/MainMenuBar.h"
 #include "app/MenuRouter.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -120,4 +124,48 @@ TEST(MenuRouter, ItemsNobodyServesStayDisabled)
     MenuRouter::updateEnabling(&other);
     EXPECT_FALSE(bar->find(QStringLiteral("FileSave"))->isEnabled());
     EXPECT_FALSE(MenuRouter::choose(&other, QStringLiteral("FileSave")));
+}
+
+TEST(MenuRouter, DeleteRemovesTheSelectionOfAnEditableControlOnly)
+{
+    FrontWindow window;
+    auto* line = new QLineEdit(QStringLiteral("Elephants walk slowly"), &window);
+    auto* text = new QTextEdit(&window);
+    auto* plain = new QPlainTextEdit(&window);
+    text->setPlainText(QStringLiteral("Elephants walk slowly"));
+    plain->setPlainText(QStringLiteral("Elephants walk slowly"));
+    window.show();
+    const auto deleteIn = [&window](QWidget* control) {
+        window.activateWindow();
+        control->setFocus();
+        return MenuRouter::choose(&window, QStringLiteral("EditClear"));
+    };
+    const auto selectWalk = [](auto* edit) {
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(10);
+        cursor.setPosition(15, QTextCursor::KeepAnchor);
+        edit->setTextCursor(cursor);
+    };
+
+    line->setSelection(10, 5);
+    EXPECT_TRUE(deleteIn(line));
+    EXPECT_EQ(line->text(), QStringLiteral("Elephants slowly"));
+    // Nothing selected: nothing deleted, not even the letter after the cursor.
+    line->setCursorPosition(0);
+    EXPECT_TRUE(deleteIn(line));
+    EXPECT_EQ(line->text(), QStringLiteral("Elephants slowly"));
+
+    selectWalk(text);
+    EXPECT_TRUE(deleteIn(text));
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Elephants slowly"));
+    selectWalk(plain);
+    EXPECT_TRUE(deleteIn(plain));
+    EXPECT_EQ(plain->toPlainText(), QStringLiteral("Elephants slowly"));
+
+    // A read-only field keeps its text, and the item is not offered there.
+    line->setReadOnly(true);
+    line->selectAll();
+    EXPECT_FALSE(deleteIn(line));
+    EXPECT_EQ(line->text(), QStringLiteral("Elephants slowly"));
+    EXPECT_FALSE(MainMenuBar::instance()->find(QStringLiteral("EditClear"))->isEnabled());
 }
