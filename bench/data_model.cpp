@@ -1,40 +1,111 @@
-// Speed of the data model on a large book: reading a page table of 10,000
-// pages into the model and a page list, and the searches a reader runs on it.
+// Speed of the data model on a 10,000-page book of realistic content: reading
+// its Data.txt into the model and a page list, and the searches a reader runs
+// on it. Beside each figure stands a baseline measured in the same run on the
+// same input ("baseline_ms"), and the figure's median over the baseline's
+// ("x_baseline"), so that a loaded machine shows in both alike:
+//  - reading: a read of the same file, split into lines and each line at its TABs;
+//  - text searches: a plain case-insensitive loop over the same rows;
+//  - index and book-page look-ups: a scan comparing the word with every term
+//    of the index, or with every page label.
+//
+// Run by hand: build/bench/bench_data_model
 #include "support/core/MemoryDataTab.h"
 
 #include "data/DataObject.h"
 #include "data/PackageReader.h"
 #include "data/SearchDispatch.h"
 #include "modules/StringModule.h"
+#include "modules/ThisAppliModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int kPages = 10000;
+constexpr int kRomanPages = 24;
 
-// A heading every 20 pages, two index terms per page (a text index whose terms
-// grow through the book, and section numbers) and 150 characters of text.
+// Words of a French and Latin book, some accented, some capitalised.
+const char* const kWords[] = {
+    "le", "la", "les", "de", "des", "du", "et", "en", "un", "une", "dans", "pour", "que", "qui",
+    "sur", "par", "avec", "mais", "comme", "plus", "tout", "cette", "son", "ses", "ils", "elle",
+    "\xC3\xA9l\xC3\xA8ve", "ch\xC3\xA2teau", "na\xC3\xAFve", "c\xC5\x93ur", "fa\xC3\xA7" "ade",
+    "\xC3\xA9t\xC3\xA9", "r\xC3\xA9" "forme", "\xC3\xA9glise", "p\xC3\xA8re", "m\xC3\xAAme",
+    "roi", "reine", "ville", "guerre", "paix", "histoire", "livre", "chapitre", "temps", "monde",
+    "Paris", "Rome", "Lyon", "Bourgogne", "Charlemagne", "Louis", "Henri", "Jeanne", "Fran\xC3\xA7ois",
+    "rosa", "ros\xC4\x81", "amicus", "bellum", "populus", "senatus", "imperium", "lex", "urbs",
+    "ann\xC3\xA9" "e", "si\xC3\xA8" "cle", "royaume", "abbaye", "concile", "\xC3\xA9v\xC3\xAAque",
+};
+
+QByteArray word(QRandomGenerator& random)
+{
+    return kWords[random.bounded(int(std::size(kWords)))];
+}
+
+QByteArray sentence(QRandomGenerator& random, int words)
+{
+    QByteArray text;
+    for (int i = 0; i < words; ++i)
+        text += (i == 0 ? "" : " ") + word(random);
+    return text + ".";
+}
+
+QByteArray romanLabel(int n)
+{
+    return ThisAppliModule::mThis_RomanChiffer(n).toLatin1();
+}
+
+// The signature mark of a gathering: A to Z, then AA to ZZ, each with 1 to 8.
+QByteArray signature(int gathering, int leaf)
+{
+    const char letter = char('A' + gathering % 26);
+    const QByteArray mark = gathering < 26 ? QByteArray(1, letter) : QByteArray(2, letter);
+    return mark + QByteArray::number(leaf);
+}
+
+// Person names that grow through the book, as the headwords of an index do.
+QByteArray personName(int n)
+{
+    static const char* const first[] = {"Ab", "Ba", "Ce", "Da", "\xC3\x89" "d", "Fa", "Ga", "Ha",
+                                        "Ib", "Jo", "Ka", "La", "Ma", "Na", "Ob", "Pa", "Qu",
+                                        "Ra", "Sa", "Ta", "Ub", "Va", "Wa", "Xa", "Yv", "Za"};
+    const int perLetter = 20000 / int(std::size(first)) + 1;
+    return QByteArray(first[n / perLetter]) + "-" + QByteArray::number(n % perLetter).rightJustified(4, '0')
+        + "ier";
+}
+
+// Roman labels for the front matter, then Arabic pages; a heading every 20
+// pages; a person or two on most pages (a text index), a section number every
+// 5 pages (a numeric index), a signature mark every 8 pages (a marked index);
+// 40 to 120 words of text.
 QByteArray generatedDataTxt()
 {
-    const QByteArray filler =
-        QByteArray("Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor "
-                   "incididunt ut labore et dolore magna aliqua. Ut enim ad minim veniam quis")
-            .left(150 - 12);
+    QRandomGenerator random(14);
     QByteArray text;
+    int person = 0;
     for (int page = 0; page < kPages; ++page) {
-        text += QByteArray::number(page + 1) + '\t';
+        text += page < kRomanPages ? romanLabel(page + 1) : QByteArray::number(page - kRomanPages + 1);
+        text += '\t';
         if (page % 20 == 0)
-            text += "<<Chapter " + QByteArray::number(page / 20 + 1) + ">>";
-        text += "</Terms/_/term" + QByteArray::number(page).rightJustified(5, '0') + "/>";
-        text += "</\xC2\xA7/_/" + QByteArray::number(page + 1) + "/>";
-        text += filler + " \xC3\xA9l\xC3\xA8ve " + QByteArray::number(page).rightJustified(5, '0');
+            text += "<<Chapitre " + QByteArray::number(page / 20 + 1) + " : " + sentence(random, 4) + ">>";
+        for (int n = random.bounded(3); n > 0; --n)
+            text += "</Noms/_/" + personName(person++) + "/>";
+        if (page % 5 == 0)
+            text += "</\xC2\xA7/_/" + QByteArray::number(page / 5 + 1) + "/>";
+        if (page % 8 == 0)
+            text += "</*Sig/_/" + signature(page / 64, page / 8 % 8 + 1) + "/>";
+        for (int n = 2 + random.bounded(5); n > 0; --n)
+            text += sentence(random, 8 + random.bounded(16)) + ' ';
         text += '\n';
     }
     return text;
@@ -46,11 +117,13 @@ public:
     {
         folder = QDir(dir.path()).filePath(QStringLiteral("Big.pkg"));
         QDir().mkpath(folder);
-        QFile file(QDir(folder).filePath(QStringLiteral("Data.txt")));
+        QFile file(dataFile());
         if (file.open(QIODevice::WriteOnly))
             file.write(generatedDataTxt());
         StringModule::mStrMod_OpenThisModule();
     }
+
+    QString dataFile() const { return QDir(folder).filePath(QStringLiteral("Data.txt")); }
 
     void read(DataObject& data, MemoryDataTab& tab) const
     {
@@ -82,101 +155,254 @@ ReadBook& readBook()
     return book;
 }
 
+// The median of `runs` timings of `work`, in milliseconds.
+template <typename Work>
+double medianMs(Work work, int runs = 15)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[size_t(runs / 2)];
+}
+
+// The timings of the measured step of each iteration, reported beside the
+// baseline when the benchmark ends.
+class Figure {
+public:
+    template <typename Work>
+    void time(Work work)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        m_times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+
+    void report(benchmark::State& state, double baselineMs)
+    {
+        if (m_times.empty())
+            return;
+        std::nth_element(m_times.begin(), m_times.begin() + m_times.size() / 2, m_times.end());
+        const double median = m_times[m_times.size() / 2];
+        state.counters["baseline_ms"] = baselineMs;
+        state.counters["x_baseline"] = baselineMs > 0 ? median / baselineMs : 0;
+    }
+
+private:
+    std::vector<double> m_times;
+};
+
+// Baselines.
+
+double readAndSplitMs()
+{
+    return medianMs([] {
+        QFile file(package().dataFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const QString text = QString::fromUtf8(file.readAll());
+        qsizetype fields = 0;
+        for (const QStringView line : QStringView(text).split(u'\n'))
+            fields += line.split(u'\t').size();
+        benchmark::DoNotOptimize(fields);
+    });
+}
+
+double plainLoopMs(const QStringList& rows, const QString& word)
+{
+    return medianMs([&] {
+        qsizetype hits = 0;
+        for (const QString& row : rows)
+            hits += row.contains(word, Qt::CaseInsensitive);
+        benchmark::DoNotOptimize(hits);
+    });
+}
+
+QStringList termsOf(const QString& indexValue)
+{
+    QStringList terms;
+    for (const QStringView entry : QStringView(indexValue).split(u"\t\t"))
+        terms.append(entry.left(entry.indexOf(u'\t')).toString());
+    return terms;
+}
+
+// Each text compared with the word for its order, as a walk over a sorted
+// list would.
+double scanMs(const QStringList& texts, const QString& word)
+{
+    return medianMs([&] {
+        qsizetype before = 0;
+        for (const QString& text : texts)
+            before += text.compare(word) < 0;
+        benchmark::DoNotOptimize(before);
+    });
+}
+
+// Reading.
+
 void BM_ReadData(benchmark::State& state)
 {
+    package();
+    Figure figure;
     for (auto _ : state) {
         DataObject data;
         MemoryDataTab tab;
-        package().read(data, tab);
+        figure.time([&] { package().read(data, tab); });
         benchmark::DoNotOptimize(tab.list.rowCount());
     }
+    figure.report(state, readAndSplitMs());
 }
 BENCHMARK(BM_ReadData)->Unit(benchmark::kMillisecond);
 
 void BM_ReadDataWithIndexRows(benchmark::State& state)
 {
+    Figure figure;
     for (auto _ : state) {
         DataObject data;
         MemoryDataTab tab;
         data.PkgPref[3] = 1;
-        package().read(data, tab);
+        figure.time([&] { package().read(data, tab); });
         benchmark::DoNotOptimize(tab.list.rowCount());
     }
+    figure.report(state, readAndSplitMs());
 }
 BENCHMARK(BM_ReadDataWithIndexRows)->Unit(benchmark::kMillisecond);
 
-void BM_ContentsSearch(benchmark::State& state)
-{
-    DataObject& data = readBook().data;
-    for (auto _ : state) {
-        data.SearchResult.clear();
-        data.mSearchContents(QStringLiteral("ELEVE 09999"));
-        benchmark::DoNotOptimize(data.SearchResult.size());
-    }
-}
-BENCHMARK(BM_ContentsSearch)->Unit(benchmark::kMillisecond);
+// Chapter-name and contents searches.
+
+const QString kContentsWord = QStringLiteral("\xC3\xA9l\xC3\xA8ve du ch\xC3\xA2teau");
 
 // The first search of a data also prepares its folded texts.
 void BM_ContentsSearchFirstOfData(benchmark::State& state)
 {
     DataObject& data = readBook().data;
+    Figure figure;
     for (auto _ : state) {
         state.PauseTiming();
         data.pSearchCache = SearchCache();
         data.SearchResult.clear();
         state.ResumeTiming();
-        data.mSearchContents(QStringLiteral("ELEVE 09999"));
+        figure.time([&] { data.mSearchContents(kContentsWord); });
         benchmark::DoNotOptimize(data.SearchResult.size());
     }
+    figure.report(state, plainLoopMs(data.Contents, kContentsWord));
 }
 BENCHMARK(BM_ContentsSearchFirstOfData)->Unit(benchmark::kMillisecond);
 
-void BM_ChapterNameSearch(benchmark::State& state)
+void BM_ContentsSearchRepeated(benchmark::State& state)
 {
     DataObject& data = readBook().data;
+    Figure figure;
     for (auto _ : state) {
         data.SearchResult.clear();
-        data.mSearchTableItem(QStringLiteral("chapter 500"));
+        figure.time([&] { data.mSearchContents(kContentsWord); });
         benchmark::DoNotOptimize(data.SearchResult.size());
     }
+    figure.report(state, plainLoopMs(data.Contents, kContentsWord));
 }
-BENCHMARK(BM_ChapterNameSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContentsSearchRepeated)->Unit(benchmark::kMillisecond);
 
-void BM_IndexSearchLastTerm(benchmark::State& state)
+void BM_ChapterNameSearchFirstOfData(benchmark::State& state)
 {
     DataObject& data = readBook().data;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(data.mSearchIndex(QStringLiteral("Terms"), QStringLiteral("term09999")));
+    const QString word = QStringLiteral("chapitre 500");
+    Figure figure;
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.pSearchCache = SearchCache();
+        data.SearchResult.clear();
+        state.ResumeTiming();
+        figure.time([&] { data.mSearchTableItem(word); });
+        benchmark::DoNotOptimize(data.SearchResult.size());
+    }
+    figure.report(state, plainLoopMs(data.TableItem, word));
 }
-BENCHMARK(BM_IndexSearchLastTerm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChapterNameSearchFirstOfData)->Unit(benchmark::kMillisecond);
 
-void BM_IndexSearchFirstOfData(benchmark::State& state)
+// Index look-ups: the first of a data (which prepares the index), and
+// repeated ones. Each looks up a word past the last term, so the walk goes
+// over every entry.
+struct IndexCase {
+    const char* name;
+    const char* word;
+};
+const IndexCase kIndexes[] = {
+    {"Noms", "zz"},            // a text index
+    {"\xC2\xA7", "99999"},     // a numeric index
+    {"*Sig", "zz9"},           // a marked index, compared by sort keys
+};
+
+void BM_IndexLookUpFirstOfData(benchmark::State& state)
 {
+    const IndexCase& index = kIndexes[state.range(0)];
+    const QString name = QString::fromUtf8(index.name);
+    const QString word = QString::fromUtf8(index.word);
     DataObject& data = readBook().data;
+    Figure figure;
     for (auto _ : state) {
         state.PauseTiming();
         data.pSearchCache = SearchCache();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(data.mSearchIndex(QStringLiteral("Terms"), QStringLiteral("term09999")));
+        figure.time([&] { benchmark::DoNotOptimize(data.mSearchIndex(name, word)); });
     }
+    state.SetLabel(index.name);
+    figure.report(state, scanMs(termsOf(data.IndexDictionary.value(name)), word));
 }
-BENCHMARK(BM_IndexSearchFirstOfData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexLookUpFirstOfData)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-void BM_IndexSearchEarlyTerm(benchmark::State& state)
+void BM_IndexLookUpRepeated(benchmark::State& state)
 {
+    const IndexCase& index = kIndexes[state.range(0)];
+    const QString name = QString::fromUtf8(index.name);
+    const QString word = QString::fromUtf8(index.word);
     DataObject& data = readBook().data;
+    data.mSearchIndex(name, word);
+    Figure figure;
     for (auto _ : state)
-        benchmark::DoNotOptimize(data.mSearchIndex(QStringLiteral("Terms"), QStringLiteral("term00005")));
+        figure.time([&] { benchmark::DoNotOptimize(data.mSearchIndex(name, word)); });
+    state.SetLabel(index.name);
+    figure.report(state, scanMs(termsOf(data.IndexDictionary.value(name)), word));
 }
-BENCHMARK(BM_IndexSearchEarlyTerm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexLookUpRepeated)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-void BM_BookPageLastPage(benchmark::State& state)
+// Book pages: the first look-up of a data (which reads its labels as
+// numbers), for a page near the end and for a Roman page of the front matter
+// (which reads every label that is no number as a Roman numeral).
+const char* const kBookPages[] = {"9970", "24r"};
+
+void BM_BookPageFirstOfData(benchmark::State& state)
 {
+    const QString word = QString::fromLatin1(kBookPages[state.range(0)]);
     DataObject& data = readBook().data;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(data.mGetBookPage(QStringLiteral("10000")));
+    Figure figure;
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.pSearchCache = SearchCache();
+        state.ResumeTiming();
+        figure.time([&] { benchmark::DoNotOptimize(data.mGetBookPage(word)); });
+    }
+    state.SetLabel(word.toStdString());
+    figure.report(state, scanMs(data.PageName, word));
 }
-BENCHMARK(BM_BookPageLastPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BookPageFirstOfData)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+void BM_BookPageRepeated(benchmark::State& state)
+{
+    const QString word = QString::fromLatin1(kBookPages[state.range(0)]);
+    DataObject& data = readBook().data;
+    data.mGetBookPage(word);
+    Figure figure;
+    for (auto _ : state)
+        figure.time([&] { benchmark::DoNotOptimize(data.mGetBookPage(word)); });
+    state.SetLabel(word.toStdString());
+    figure.report(state, scanMs(data.PageName, word));
+}
+BENCHMARK(BM_BookPageRepeated)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // The whole search of a tab: a book page near the end and the scan of the
 // page list for its first row.
@@ -184,11 +410,13 @@ void BM_SearchDispatchBookPage(benchmark::State& state)
 {
     ReadBook& book = readBook();
     book.tab.numberPopup.chosen = 0;
-    book.tab.word = QStringLiteral("9999");
+    book.tab.word = QStringLiteral("9970");
+    Figure figure;
     for (auto _ : state) {
-        SearchDispatch::mSearch(book.data, book.tab);
+        figure.time([&] { SearchDispatch::mSearch(book.data, book.tab); });
         benchmark::DoNotOptimize(book.tab.list.selected);
     }
+    figure.report(state, scanMs(book.data.PageName, book.tab.word));
 }
 BENCHMARK(BM_SearchDispatchBookPage)->Unit(benchmark::kMillisecond);
 

@@ -3,16 +3,16 @@
 #include "data/DataObject.h"
 
 #include "data/ThrottledYield.h"
-#include "modules/ThisAppliModule.h"
 #include "platform/core/Numbers.h"
 
 namespace {
 
-qint64 firstRomanPage(const QStringList& labels, const QList<double>& numbers, qint64 value)
+// `romans` holds the Roman value of every label that reads as no number, -1
+// for the others.
+qint64 firstRomanPage(const QList<qint64>& romans, qint64 value)
 {
-    for (qsizetype i = 0; i < labels.size(); ++i) {
-        // A Roman label does not read as a number.
-        if (numbers[i] == 0.0 && ThisAppliModule::mThis_ArrabicChiffer(labels[i]) == value)
+    for (qsizetype i = 0; i < romans.size(); ++i) {
+        if (romans[i] == value && value >= 0)
             return i;
         ThrottledYield::yield();
     }
@@ -51,7 +51,7 @@ qint64 DataObject::mGetBookPage(const QString& w)
     // rebuilt; it goes on over the labels as they were when it began.
     const QStringList labels = PageName;
     if (w.endsWith(QLatin1Char('r'), Qt::CaseInsensitive))
-        return firstRomanPage(labels, pSearchCache.numbers(labels), Numbers::readInteger(w));
+        return firstRomanPage(pSearchCache.romanValues(labels), Numbers::readInteger(w));
     if (!w.contains(QLatin1Char('/')))
         return firstNumberPage(pSearchCache.numbers(labels), Numbers::readNumber(w));
     const QStringList parts = w.split(QLatin1Char('/'));

@@ -63,7 +63,7 @@ qint64 searchNumeric(const Entries& entries, const QString& word)
     const qint64 wanted = Numbers::readInteger(word);
     qint64 previous = 1;
     for (const SearchCache::IndexEntry& entry : entries) {
-        const qint64 term = Numbers::readInteger(entry.term);
+        const qint64 term = entry.number;
         if (term == wanted)
             return entry.page;
         if (term > wanted)
@@ -78,7 +78,7 @@ qint64 searchText(const Entries& entries, const QString& word, bool marked)
 {
     qint64 previous = 1;
     for (const SearchCache::IndexEntry& entry : entries) {
-        const QString key = marked ? DataObject::mFormatSearchWord(entry.term) : entry.term;
+        const QString& key = marked ? entry.key : entry.term;
         const int order = compareByCodePoints(key, word);
         if (order == 0)
             return entry.page;
@@ -142,7 +142,7 @@ qint64 DataObject::mSearchIndex(const QString& indexName, const QString& w)
     QString word = SearchCache::comparable(w);
     if (marked)
         word = mFormatSearchWord(word);
-    const Entries entries = pSearchCache.indexEntries(*value);
+    const Entries entries = pSearchCache.indexEntries(*value, marked);
     if (word.startsWith(QLatin1Char('[')))
         return searchBracketed(entries, word);
     if (Numbers::readNumber(word) != 0.0)
@@ -166,6 +166,9 @@ QString DataObject::mFormatSearchWord(const QString& s)
 
 QString DataObject::mTreatSig(const QString& s)
 {
+    // Every mark pair begins with "a" or "b"; most marks hold neither.
+    if (!s.contains(QLatin1Char('a'), Qt::CaseInsensitive) && !s.contains(QLatin1Char('b'), Qt::CaseInsensitive))
+        return s;
     QString result = s;
     for (const MarkPair& mark : markTable()) {
         const qsizetype at = result.indexOf(mark.pair, 0, Qt::CaseInsensitive);

@@ -3,13 +3,13 @@
 #include "data/DataObject.h"
 
 #include "data/ThrottledYield.h"
-#include "modules/StringModule.h"
+#include "data/SearchFolding.h"
 
 namespace {
 
 QList<qint64> collectHits(const QStringList& foldedTexts, const QList<qint64>& pages, const QString& word)
 {
-    const QString folded = StringModule::mStrMod_RemoveAccentFromLetters(word).toCaseFolded();
+    const QString folded = SearchFolding::caseFolded(word);
     QList<qint64> hits;
     for (qsizetype i = 0; i < foldedTexts.size() && i < pages.size(); ++i) {
         if (foldedTexts[i].contains(folded))

@@ -1,6 +1,8 @@
 #include "data/SearchCache.h"
 
-#include "modules/StringModule.h"
+#include "data/DataObject.h"
+#include "data/SearchFolding.h"
+#include "modules/ThisAppliModule.h"
 #include "platform/core/Numbers.h"
 
 namespace {
@@ -29,16 +31,16 @@ QStringList SearchCache::foldedTexts(const QStringList& texts)
     prepared.source = texts;
     prepared.folded.reserve(texts.size());
     for (const QString& text : texts)
-        prepared.folded.append(StringModule::mStrMod_RemoveAccentFromLetters(text).toCaseFolded());
+        prepared.folded.append(SearchFolding::caseFolded(text));
     // Two lists are searched; an outdated one is dropped rather than kept.
     m_lists.removeIf([](const FoldedList& list) { return list.source.isDetached(); });
     m_lists.append(prepared);
     return m_lists.last().folded;
 }
 
-QString SearchCache::comparable(const QString& text)
+QString SearchCache::comparable(QStringView text)
 {
-    return StringModule::mStrMod_RemoveAccentFromLetters(text).remove(QLatin1Char('-')).toUpper();
+    return SearchFolding::comparable(text);
 }
 
 QList<double> SearchCache::numbers(const QStringList& texts)
@@ -53,24 +55,46 @@ QList<double> SearchCache::numbers(const QStringList& texts)
     return m_numbers.numbers;
 }
 
-QList<SearchCache::IndexEntry> SearchCache::indexEntries(const QString& entries)
+QList<qint64> SearchCache::romanValues(const QStringList& texts)
+{
+    if (!sameList(m_romans.source, texts) || texts.isEmpty()) {
+        const QList<double> read = numbers(texts);
+        m_romans.source = texts;
+        m_romans.values.clear();
+        m_romans.values.reserve(texts.size());
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            m_romans.values.append(read[i] == 0.0 ? ThisAppliModule::mThis_ArrabicChiffer(texts[i]) : -1);
+    }
+    return m_romans.values;
+}
+
+QList<SearchCache::IndexEntry> SearchCache::indexEntries(const QString& entries, bool marked)
 {
     // Keyed by the value's storage: a shallow copy kept here shares it until
     // the value is written to.
     const void* key = entries.constData();
     auto found = m_indexes.find(key);
-    if (found != m_indexes.end() && sameText(found->source, entries))
-        return found->entries;
-    PreparedIndex prepared;
-    prepared.source = entries;
-    for (QStringView entry : QStringView(entries).split(u"\t\t")) {
-        const qsizetype tab = entry.indexOf(QLatin1Char('\t'));
-        QStringView page = tab < 0 ? QStringView() : entry.mid(tab + 1);
-        const qsizetype secondTab = page.indexOf(QLatin1Char('\t'));
-        if (secondTab >= 0)
-            page = page.left(secondTab);
-        prepared.entries.append({comparable((tab < 0 ? entry : entry.left(tab)).toString()),
-                                 Numbers::readInteger(page.toString())});
+    if (found == m_indexes.end() || !sameText(found->source, entries)) {
+        PreparedIndex prepared;
+        prepared.source = entries;
+        for (QStringView entry : QStringView(entries).split(u"\t\t")) {
+            const qsizetype tab = entry.indexOf(QLatin1Char('\t'));
+            QStringView page = tab < 0 ? QStringView() : entry.mid(tab + 1);
+            const qsizetype secondTab = page.indexOf(QLatin1Char('\t'));
+            if (secondTab >= 0)
+                page = page.left(secondTab);
+            IndexEntry prepared_entry;
+            prepared_entry.term = comparable(tab < 0 ? entry : entry.left(tab));
+            prepared_entry.page = Numbers::readInteger(page.toString());
+            prepared_entry.number = Numbers::readInteger(prepared_entry.term);
+            prepared.entries.append(prepared_entry);
+        }
+        found = m_indexes.insert(key, prepared);
     }
-    return m_indexes.insert(key, prepared)->entries;
+    if (marked && !found->keyed) {
+        for (IndexEntry& entry : found->entries)
+            entry.key = DataObject::mFormatSearchWord(entry.term);
+        found->keyed = true;
+    }
+    return found->entries;
 }

@@ -20,17 +20,24 @@ public:
     QStringList foldedTexts(const QStringList& texts);
     // Each text read as a number (see Numbers::readNumber), element by element.
     QList<double> numbers(const QStringList& texts);
+    // The Roman value of each text that reads as the number 0 (see
+    // ThisAppliModule::mThis_ArrabicChiffer), -1 for the others.
+    QList<qint64> romanValues(const QStringList& texts);
 
     // The form in which the index search compares terms and words: accents
     // folded, hyphens removed, capitals.
-    static QString comparable(const QString& text);
+    static QString comparable(QStringView text);
 
     struct IndexEntry {
-        QString term; // folded, without "-", in capitals
-        qint64 page;  // the page index as stored, read as a number
+        QString term;   // folded, without "-", in capitals
+        qint64 page;    // the page index as stored, read as a number
+        qint64 number;  // the term read as a number, its fraction dropped
+        QString key;    // the term's sort key (see DataObject::mFormatSearchWord),
+                        // made only for a marked index
     };
-    // The entries of the index value `entries` ("term TAB page" joined by two TABs).
-    QList<IndexEntry> indexEntries(const QString& entries);
+    // The entries of the index value `entries` ("term TAB page" joined by two
+    // TABs), with the sort keys of their terms when `marked`.
+    QList<IndexEntry> indexEntries(const QString& entries, bool marked);
 
 private:
     struct FoldedList {
@@ -40,6 +47,7 @@ private:
     struct PreparedIndex {
         QString source;
         QList<IndexEntry> entries;
+        bool keyed = false; // the entries carry their sort keys
     };
 
     struct NumberList {
@@ -49,5 +57,10 @@ private:
 
     QList<FoldedList> m_lists;            // one per list searched (headings, page texts)
     NumberList m_numbers;                 // of the page labels
+    struct RomanList {
+        QStringList source;
+        QList<qint64> values;
+    };
+    RomanList m_romans;                   // of the page labels
     QHash<const void*, PreparedIndex> m_indexes; // by the value's storage
 };

@@ -8,10 +8,17 @@ namespace ThrottledYield {
 
 namespace {
 constexpr qint64 kIntervalMs = 10;
-}
+// Reading the clock costs about as much as a short pass of the loops that
+// call here (a comparison of two words); it is read once every so many calls.
+constexpr int kCallsPerLook = 64;
+} // namespace
 
 void yield()
 {
+    static int callsSinceLook = 0;
+    if (++callsSinceLook < kCallsPerLook)
+        return;
+    callsSinceLook = 0;
     static QElapsedTimer sinceLastTurn;
     if (!sinceLastTurn.isValid()) {
         sinceLastTurn.start();

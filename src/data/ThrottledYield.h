@@ -4,7 +4,8 @@
 // windows stay responsive. A turn costs about a microsecond even when no event
 // waits, which adds up to tens of milliseconds over a large book; so a turn is
 // given once a few milliseconds have passed since the last one, which keeps
-// the windows just as responsive.
+// the windows just as responsive; and since reading the clock costs as much
+// as a short pass, it is read once every few dozen calls.
 namespace ThrottledYield {
 void yield();
 }

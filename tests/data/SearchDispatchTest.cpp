@@ -138,6 +138,11 @@ TEST_F(SearchTest, ASearchStartedWhileAnotherGivesTheEventLoopATurnLeavesEveryHi
     // given for a while).
     tab.textPopup.chosen = 1;
     tab.word = "garden";
+    // Enough pages for the search to look at the clock more than once.
+    for (int page = 10; page < 300; ++page) {
+        data.Contents.append("filler");
+        data.ContentsNum.append(page);
+    }
     bool pressedAgain = false;
     QTimer::singleShot(0, [&] {
         pressedAgain = true;

@@ -26,6 +26,15 @@ double readNumber(const QString& text)
     while (i < n && isDigit(text[i]))
         ++i;
     bool anyDigit = i > digitsStart;
+    // The common case, a whole number of a few digits (a page label, a term
+    // of a numeric index), is exact in a double and read on the spot.
+    const bool more = i < n && (text[i] == QLatin1Char('.') || text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'));
+    if (anyDigit && !more && i - digitsStart <= 15) {
+        qint64 whole = 0;
+        for (qsizetype k = digitsStart; k < i; ++k)
+            whole = whole * 10 + (text[k].unicode() - u'0');
+        return text[start] == QLatin1Char('-') ? -double(whole) : double(whole);
+    }
     if (i < n && text[i] == QLatin1Char('.')) {
         const qsizetype fractionStart = ++i;
         while (i < n && isDigit(text[i]))

@@ -1,0 +1,150 @@
+#include "data/SearchFolding.h"
+
+#include "modules/AccentFolding.h"
+
+#include <array>
+
+namespace SearchFolding {
+
+namespace {
+
+enum class Mode { CaseFold, Capitals };
+
+// The accented letters of the table lie in U+00C0 to U+017F, but for the
+// two tilde E's, U+1EBC and U+1EBD.
+constexpr char16_t kTableStart = 0x00C0;
+constexpr char16_t kTableEnd = 0x0180;
+
+const char* accentReplacement(char16_t u)
+{
+    static const std::array<const char*, kTableEnd - kTableStart> table = [] {
+        std::array<const char*, kTableEnd - kTableStart> entries{};
+        for (const AccentFolding::Pair& pair : AccentFolding::table())
+            if (pair.letter >= kTableStart && pair.letter < kTableEnd)
+                entries[pair.letter - kTableStart] = pair.replacement;
+        return entries;
+    }();
+    if (u >= kTableStart && u < kTableEnd)
+        return table[u - kTableStart];
+    if (u == 0x1EBC)
+        return "E";
+    if (u == 0x1EBD)
+        return "e";
+    return nullptr;
+}
+
+// The characters whose conversion as a text is not that of the character
+// alone (ß to "SS", the ligatures, Greek letters with breathings and iota):
+// they take the text's own conversion.
+bool convertsAsText(char32_t c)
+{
+    return c == 0x00DF || c == 0x0130 || c == 0x0149 || c == 0x01F0 || c == 0x0390 || c == 0x03B0
+        || c == 0x0587 || (c >= 0x1E96 && c <= 0x1E9E) || (c >= 0x1F50 && c <= 0x1FFC)
+        || (c >= 0xFB00 && c <= 0xFB17);
+}
+
+char16_t asciiConverted(char16_t u, Mode mode)
+{
+    if (mode == Mode::CaseFold)
+        return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    return u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
+}
+
+// Builds the result in place; a table letter may become two letters, and a
+// character converted as a text may grow, so the room is made as needed.
+class Output {
+public:
+    explicit Output(qsizetype expected)
+        : m_text(expected, Qt::Uninitialized)
+        , m_data(m_text.data())
+    {
+    }
+
+    void put(char16_t u)
+    {
+        if (m_size == m_text.size())
+            grow();
+        m_data[m_size++] = QChar(u);
+    }
+
+    void put(const QString& units)
+    {
+        for (const QChar c : units)
+            put(c.unicode());
+    }
+
+    QString take()
+    {
+        m_text.truncate(m_size);
+        return std::move(m_text);
+    }
+
+private:
+    void grow()
+    {
+        m_text.resize(m_text.size() + 16);
+        m_data = m_text.data();
+    }
+
+    QString m_text;
+    QChar* m_data;
+    qsizetype m_size = 0;
+};
+
+void putConverted(Output& out, char32_t c, Mode mode)
+{
+    if (convertsAsText(c)) {
+        const QString one = QString(QChar(char16_t(c)));
+        out.put(mode == Mode::CaseFold ? one.toCaseFolded() : one.toUpper());
+        return;
+    }
+    const char32_t converted = mode == Mode::CaseFold ? QChar::toCaseFolded(c) : QChar::toUpper(c);
+    if (QChar::requiresSurrogates(converted)) {
+        out.put(QChar::highSurrogate(converted));
+        out.put(QChar::lowSurrogate(converted));
+    } else {
+        out.put(char16_t(converted));
+    }
+}
+
+QString converted(QStringView text, Mode mode, bool dropHyphens)
+{
+    Output out(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            if (!(dropHyphens && u == u'-'))
+                out.put(asciiConverted(u, mode));
+            continue;
+        }
+        if (const char* replacement = accentReplacement(u)) {
+            for (const char* r = replacement; *r; ++r)
+                out.put(asciiConverted(char16_t(*r), mode));
+            continue;
+        }
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            putConverted(out, QChar::surrogateToUcs4(u, text[i + 1].unicode()), mode);
+            ++i;
+            continue;
+        }
+        // A lone half of a surrogate pair (texts decoded from UTF-8 never
+        // hold one) becomes the replacement character.
+        putConverted(out, QChar::isSurrogate(u) ? char16_t(0xFFFD) : u, mode);
+    }
+    return out.take();
+}
+
+} // namespace
+
+QString caseFolded(QStringView text)
+{
+    return converted(text, Mode::CaseFold, false);
+}
+
+QString comparable(QStringView text)
+{
+    return converted(text, Mode::Capitals, true);
+}
+
+} // namespace SearchFolding
