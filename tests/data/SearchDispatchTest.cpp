@@ -143,6 +143,9 @@ TEST_F(SearchTest, ASearchStartedWhileAnotherGivesTheEventLoopATurnLeavesEveryHi
         data.Contents.append("filler");
         data.ContentsNum.append(page);
     }
+    // A search before starts the clock of the turns.
+    data.mSearchContents("none of these");
+    data.SearchResult.clear();
     bool pressedAgain = false;
     QTimer::singleShot(0, [&] {
         pressedAgain = true;
