@@ -1,6 +1,6 @@
 // Typing the contents row after row: Next and Return, the automatic prefix
 // and section number, the order check, and the prefix and suffix buttons.
-#include "EditorFixture.h"
+#include "ContentsFixture.h"
 
 #include "data/EditorPageTable.h"
 #include "platform/BevelButton.h"
@@ -15,20 +15,8 @@
 
 namespace {
 
-class EntryStepping : public EditorTest {
+class EntryStepping : public ContentsTest {
 protected:
-    // An editor over a package of `contents.size()` pages whose rows hold `contents`.
-    void openWith(const QStringList& contents)
-    {
-        QByteArray data;
-        for (const QString& text : contents)
-            data += "\t" + text.toUtf8() + "\n";
-        const QString package = makePackage(QStringLiteral("Livre"), data, int(contents.size()));
-        openEditor();
-        ASSERT_NE(editor, nullptr);
-        editor->mOpenData(package);
-        ASSERT_EQ(editor->rows().rowCount(), contents.size());
-    }
     QWidget* focused() const { return QApplication::focusWidget(); }
     void typeIntoFocus(const QString& text) { QTest::keyClicks(focused(), text); }
     void pressReturn(Qt::KeyboardModifiers modifiers = Qt::NoModifier)

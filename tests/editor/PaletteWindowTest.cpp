@@ -1,6 +1,6 @@
 // The floating text palette: mirroring the entry field, stepping from its
 // keyboard, closing with the editor, and its settings file.
-#include "EditorFixture.h"
+#include "ContentsFixture.h"
 
 #include "app/App.h"
 #include "data/EditorPageTable.h"
@@ -18,23 +18,13 @@
 
 namespace {
 
-class Palette : public EditorTest {
+class Palette : public ContentsTest {
 protected:
     ~Palette() override
     {
         if (DrawWin* palette = DrawWin::existing())
             palette->close();
         flush();
-    }
-    void openWith(const QStringList& contents)
-    {
-        QByteArray data;
-        for (const QString& text : contents)
-            data += "\t" + text.toUtf8() + "\n";
-        const QString package = makePackage(QStringLiteral("Livre"), data, int(contents.size()));
-        openEditor();
-        ASSERT_NE(editor, nullptr);
-        editor->mOpenData(package);
     }
     QString settingsFile() const { return QDir(app->pPrefFolder).filePath(QStringLiteral("DrawWin.txt")); }
     void writeSettings(const QByteArray& text) const

@@ -1,0 +1,15 @@
+#include "ContentsFixture.h"
+
+#include "data/EditorPageTable.h"
+
+void ContentsTest::openWith(const QStringList& contents)
+{
+    QByteArray data;
+    for (const QString& text : contents)
+        data += "\t" + text.toUtf8() + "\n";
+    const QString package = makePackage(QStringLiteral("Livre"), data, int(contents.size()));
+    openEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->mOpenData(package);
+    ASSERT_EQ(editor->rows().rowCount(), contents.size());
+}
