@@ -1,0 +1,139 @@
+// The data editor over a book of 10,000 pages: its package opened into the
+// editor's list, and its page table saved. Beside each figure, measured in the
+// same run on the same Data.txt: a plain read of the file split into lines
+// ("plain_read_ms"), and a plain, non-atomic write of the same bytes
+// ("plain_write_ms"), the floors any open and any save must pay.
+#include "BenchMain.h"
+
+#include "app/App.h"
+#include "data/EditorPageTable.h"
+#include "editor/EditWindow.h"
+#include "support/app/AppSession.h"
+#include "support/core/PdfFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kPages = 10000;
+
+// Roman pages, then numbered ones; a heading every 20 pages, an index term
+// and a line of text on every page.
+QByteArray dataTxt()
+{
+    QByteArray text;
+    for (int page = 0; page < kPages; ++page) {
+        text += page < 12 ? QByteArray("x") + QByteArray::number(page) : QByteArray::number(page - 11);
+        text += '\t';
+        if (page % 20 == 0)
+            text += "<<Chapter " + QByteArray::number(page / 20 + 1) + ">>";
+        text += "</Terms/_/term" + QByteArray::number(page).rightJustified(5, '0') + "/>";
+        text += "The text of page " + QByteArray::number(page + 1)
+            + ", long enough to stand for a line of a real book's contents.\n";
+    }
+    return text;
+}
+
+struct Book {
+    Book()
+    {
+        package = session.home.activeData() + QStringLiteral("/Big.pkg");
+        bytes = dataTxt();
+        QFile data(package + QStringLiteral("/Data.txt"));
+        ok = QDir().mkpath(package) && data.open(QIODevice::WriteOnly) && data.write(bytes) == bytes.size()
+            && PdfFixture::write(package + QStringLiteral("/Big.pdf"), kPages);
+    }
+
+    // Best of three, in milliseconds.
+    template <class Step>
+    static double bestMs(Step step)
+    {
+        double best = 1e12;
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            step();
+            best = qMin(best, clock.nsecsElapsed() / 1e6);
+        }
+        return best;
+    }
+
+    double plainReadMs() const
+    {
+        return bestMs([this] {
+            QFile file(package + QStringLiteral("/Data.txt"));
+            if (file.open(QIODevice::ReadOnly))
+                benchmark::DoNotOptimize(QString::fromUtf8(file.readAll()).split(u'\n').size());
+        });
+    }
+
+    double plainWriteMs() const
+    {
+        return bestMs([this] {
+            QFile file(package + QStringLiteral("/Plain.txt"));
+            if (file.open(QIODevice::WriteOnly))
+                benchmark::DoNotOptimize(file.write(bytes));
+        });
+    }
+
+    AppSession session;
+    QString package;
+    QByteArray bytes;
+    bool ok = false;
+};
+
+Book& theBook()
+{
+    static Book instance;
+    return instance;
+}
+
+void BM_OpenTenThousandRowsIntoTheEditor(benchmark::State& state)
+{
+    Book& book = theBook();
+    if (!book.ok) {
+        state.SkipWithError("the package could not be written");
+        return;
+    }
+    EditWindow* editor = EditWindow::instance();
+    editor->show();
+    for (auto _ : state) {
+        editor->mOpenData(book.package);
+        // The list as the user sees it: laid out and drawn.
+        benchmark::DoNotOptimize(editor->LB()->grab());
+    }
+    if (editor->rows().rowCount() != kPages)
+        state.SkipWithError("the list is incomplete");
+    state.counters["plain_read_ms"] = book.plainReadMs();
+}
+BENCHMARK(BM_OpenTenThousandRowsIntoTheEditor)->Unit(benchmark::kMillisecond);
+
+void BM_SaveTenThousandRows(benchmark::State& state)
+{
+    Book& book = theBook();
+    EditWindow* editor = EditWindow::instance();
+    if (!book.ok || editor->rows().rowCount() != kPages) {
+        state.SkipWithError("the data is not open");
+        return;
+    }
+    for (auto _ : state)
+        editor->mWriteData();
+    QFile saved(book.package + QStringLiteral("/Data.txt"));
+    if (!saved.open(QIODevice::ReadOnly) || saved.readAll() != book.bytes)
+        state.SkipWithError("the saved file differs from the one read");
+    state.counters["plain_write_ms"] = book.plainWriteMs();
+}
+BENCHMARK(BM_SaveTenThousandRows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runBenchmarks<App>(argc, argv);
+}
