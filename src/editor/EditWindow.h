@@ -193,9 +193,6 @@ public:
     void AddMenuHandlers();
     // Save is offered only while a data is open.
     void Event_EnableMenuItems() override;
-    // Works out the menu items' states for the editor in front, so that their
-    // shortcuts act without the menu being opened first.
-    void refreshMenus();
     bool _ListBack_Action();
     bool _FileSave_Action();
     bool _ListNext_Action();
@@ -235,7 +232,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 

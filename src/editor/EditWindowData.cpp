@@ -106,7 +106,6 @@ void EditWindow::enableDataControls()
 {
     m_ReloardBV->setEnabled(!pObjPDFFi.isEmpty());
     m_LaunchBV->setEnabled(!pObjPDFFi.isEmpty());
-    refreshMenus();
 }
 
 void EditWindow::mWriteData()

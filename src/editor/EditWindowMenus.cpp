@@ -3,11 +3,9 @@
 #include "editor/EditWindow.h"
 
 #include "app/MainMenuBar.h"
-#include "app/MenuRouter.h"
 #include "app/WindowPlacement.h"
 #include "data/EditorPageTable.h"
 
-#include <QEvent>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -31,19 +29,6 @@ void EditWindow::AddMenuHandlers()
     addMenuHandler(QStringLiteral("SpecialMinimizewindow"), [this](int) { return _SpecialMinimizewindow_Action(); });
     // FitToScreen and MoveTo2dWin place this window.
     WindowPlacement::addPlacementHandlers(*this, this);
-}
-
-void EditWindow::refreshMenus()
-{
-    if (isActiveWindow())
-        MenuRouter::updateEnabling(this);
-}
-
-void EditWindow::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange)
-        refreshMenus();
 }
 
 void EditWindow::Event_EnableMenuItems()
