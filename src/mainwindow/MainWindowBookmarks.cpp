@@ -1,5 +1,6 @@
 // List > "Export as bookmark ...": a copy of the tab's PDF on the Desktop whose
-// outline mirrors the tab's page list, one bookmark per row under "Contents".
+// outline mirrors the tab's page list: the outline itself is the contents,
+// and each row of the list is one top-level bookmark of it (a flat outline).
 // The package's PDF and the one shown in the tab stay as they are.
 #include "mainwindow/MainWindow.h"
 
@@ -56,7 +57,6 @@ bool MainWindow::_ListExportasbookmark_Action()
         return true;
     }
     OutlineWriter writer(pdf);
-    writer.setRootTitle(QStringLiteral("Contents"));
     if (!addRowsAsBookmarks(LB(t), QFileInfo(pdf).fileName(), writer))
         return true;
 

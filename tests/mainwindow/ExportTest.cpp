@@ -183,22 +183,22 @@ protected:
         bool operator==(const Bookmark&) const = default;
     };
 
-    // The outline of `pdf`: the root's title and its children.
-    static QString readOutline(const QString& pdf, QList<Bookmark>& children)
+    // The top-level bookmarks of `pdf`'s outline, in order. A bookmark with
+    // bookmarks of its own below it fails the test: the outline is flat.
+    static QList<Bookmark> readOutline(const QString& pdf)
     {
         QPdfDocument document;
         EXPECT_EQ(document.load(pdf), QPdfDocument::Error::None);
         QPdfBookmarkModel model;
         model.setDocument(&document);
-        if (model.rowCount() != 1)
-            return {};
-        const QModelIndex root = model.index(0, 0);
-        for (int i = 0; i < model.rowCount(root); ++i) {
-            const QModelIndex child = model.index(i, 0, root);
-            children.append({child.data(int(QPdfBookmarkModel::Role::Title)).toString(),
-                             child.data(int(QPdfBookmarkModel::Role::Page)).toInt()});
+        QList<Bookmark> bookmarks;
+        for (int i = 0; i < model.rowCount(); ++i) {
+            const QModelIndex item = model.index(i, 0);
+            bookmarks.append({item.data(int(QPdfBookmarkModel::Role::Title)).toString(),
+                              item.data(int(QPdfBookmarkModel::Role::Page)).toInt()});
+            EXPECT_EQ(model.rowCount(item), 0) << "nested under " << bookmarks.last().title.toStdString();
         }
-        return root.data(int(QPdfBookmarkModel::Role::Title)).toString();
+        return bookmarks;
     }
 
     // The list's rows as bookmarks: column 1's text and column 0's page tag.
@@ -229,11 +229,9 @@ TEST_F(BookmarkExportTest, TheCopyCarriesOneBookmarkPerListRowInRowOrder)
     EXPECT_TRUE(MenuRouter::choose(window, "ListExportasbookmark"));
     EXPECT_EQ(session.dialogs.messages,
               (QStringList{kBookmarkNotice, "ブックマーク付きのPDF `Book.pdfを新たにデスクトップに作成しました。"}));
-    QList<Bookmark> children;
-    EXPECT_EQ(readOutline(desktop() + "/Book.pdf", children), "Contents");
     const QList<Bookmark> rows = rowsOf(1);
     ASSERT_GT(rows.size(), 12);  // headings and index rows besides the texts
-    EXPECT_EQ(children, rows);
+    EXPECT_EQ(readOutline(desktop() + "/Book.pdf"), rows);
     // The package's PDF is unchanged.
     EXPECT_EQ(contentOf(package + "/Book.pdf"), before);
 }
@@ -251,9 +249,7 @@ TEST_F(BookmarkExportTest, AnExistingFileOnTheDesktopGivesTheCopyTheNextFreeName
     EXPECT_TRUE(MenuRouter::choose(window, "ListExportasbookmark"));
     EXPECT_EQ(session.dialogs.messages.last(), "ブックマーク付きのPDF `Book_1.pdfを新たにデスクトップに作成しました。");
     EXPECT_EQ(contentOf(desktop() + "/Book.pdf"), "mine");
-    QList<Bookmark> children;
-    EXPECT_EQ(readOutline(desktop() + "/Book_1.pdf", children), "Contents");
-    EXPECT_EQ(children, rowsOf(1));
+    EXPECT_EQ(readOutline(desktop() + "/Book_1.pdf"), rowsOf(1));
 }
 
 TEST_F(BookmarkExportTest, RowsBeyondThePdfAreLeftOutAndReported)
@@ -274,9 +270,7 @@ TEST_F(BookmarkExportTest, RowsBeyondThePdfAreLeftOutAndReported)
             ++beyond;
     }
     ASSERT_GT(beyond, 0);
-    QList<Bookmark> children;
-    EXPECT_EQ(readOutline(desktop() + "/Book.pdf", children), "Contents");
-    EXPECT_EQ(children, inside);
+    EXPECT_EQ(readOutline(desktop() + "/Book.pdf"), inside);
     ASSERT_EQ(session.dialogs.messages.size(), 3);
     EXPECT_TRUE(session.dialogs.messages.at(1).startsWith("ブックマーク付きのPDF `Book.pdf"));
     EXPECT_TRUE(session.dialogs.messages.at(2).contains(QString::number(beyond)));
