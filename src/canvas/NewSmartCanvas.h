@@ -148,6 +148,8 @@ private:
     bool isShownFile(const QString& file) const;
     void rememberShownFile(const QString& file);
     bool readPdfPageCount(const QString& file);
+    // Tells the user that page PageNum of the PDF `name` could not be drawn.
+    void reportRenderFailure(const QString& name, const QString& command, const QString& output) const;
     bool extractZipEntry(int entry, QString* target);
 
     QImage m_SC_Pict;

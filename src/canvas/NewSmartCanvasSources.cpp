@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -217,16 +218,24 @@ QImage NewSmartCanvas::ConvertPDF(const QString& file)
                                    QStringLiteral("-l"), page, QStringLiteral("-singlefile"),
                                    absolutePath(file), root};
     const ToolRun run = OutsideTools::instance().run(m_PdfImagesDir, arguments);
-    const QString failure = renderFailedMessage + QLatin1Char('\n')
-                            + commandText(m_PdfImagesDir, arguments) + QLatin1Char('\n') + run.output;
-    if (run.exitCode != 0) {
-        Dialogs::instance().message(failure);
-        return {};
-    }
-    QImage picture(rendered);
+    QImage picture;
+    if (run.exitCode == 0)
+        picture.load(rendered);
     if (picture.isNull())
-        Dialogs::instance().message(failure);
+        reportRenderFailure(name, commandText(m_PdfImagesDir, arguments), run.output);
     return picture;
+}
+
+void NewSmartCanvas::reportRenderFailure(const QString& name, const QString& command, const QString& output) const
+{
+    // The user is told in words; the command line and what the tool printed
+    // are for whoever reads the log.
+    qWarning().noquote() << "The page could not be rendered:" << command << "\n" << output.trimmed();
+    Dialogs::instance().message(renderFailedMessage + QLatin1Char('\n')
+                                + QStringLiteral("Page %1 of \"%2\" could not be drawn: the PDF may be damaged, "
+                                                 "or it has no such page.")
+                                      .arg(m_PageNum)
+                                      .arg(name));
 }
 
 // --- Zip pages ------------------------------------------------------------------------

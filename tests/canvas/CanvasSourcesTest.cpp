@@ -67,6 +67,34 @@ protected:
 
 const QString notAvailable = QStringLiteral("The pdf image is not available: \n");
 
+QString noPage(int page, const char* name)
+{
+    return QStringLiteral("Page %1 of \"%2\" could not be drawn: the PDF may be damaged, or it has no such page.")
+        .arg(page)
+        .arg(QLatin1String(name));
+}
+
+// The program's log lines while it lives.
+class LogCapture {
+public:
+    LogCapture() { previous = qInstallMessageHandler(&LogCapture::keep); }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(previous);
+        lines().clear();
+    }
+    QString text() const { return lines().join(QLatin1Char('\n')); }
+
+private:
+    static QStringList& lines()
+    {
+        static QStringList kept;
+        return kept;
+    }
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& line) { lines().append(line); }
+    QtMessageHandler previous = nullptr;
+};
+
 } // namespace
 
 TEST_F(CanvasSources, TheRendererIsTheLastCandidateEndingInItsName)
@@ -212,9 +240,26 @@ TEST_F(CanvasSources, APageBeyondTheLastEmptiesTheCanvasAndSaysWhy)
     EXPECT_TRUE(canvas.GetPageFromFi(file, 4));
     EXPECT_TRUE(canvas.SC_Pict().isNull());
     EXPECT_EQ(canvas.PageNum(), 4);
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages.first().startsWith(notAvailable + canvas.PdfImagesDir() + " -png -f 4 -l 4"))
-        << dialogs.messages.first().toStdString();
+    EXPECT_EQ(dialogs.messages, QStringList{notAvailable + noPage(4, "book.pdf")});
+}
+
+TEST_F(CanvasSources, ABrokenPdfIsReportedInWordsAndTheDetailsGoToTheLog)
+{
+    const QString file = folder.filePath(QStringLiteral("broken.pdf"));
+    QFile broken(file);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("%PDF-1.4\nthis is not a page at all\n");
+    broken.close();
+    NewSmartCanvas canvas;
+    const LogCapture log;
+
+    EXPECT_TRUE(canvas.GetPageFromFi(file, 1));
+    EXPECT_TRUE(canvas.SC_Pict().isNull());
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.messages.first(), notAvailable + noPage(1, "broken.pdf"));
+    for (const QString& message : std::as_const(dialogs.messages))
+        EXPECT_FALSE(message.contains("-png") || message.contains(canvas.PdfImagesDir())) << message.toStdString();
+    EXPECT_TRUE(log.text().contains(canvas.PdfImagesDir() + " -png -f 1 -l 1")) << log.text().toStdString();
 }
 
 TEST_F(CanvasSources, ARenderThatWroteNothingIsAFailureNotTheOldPage)
