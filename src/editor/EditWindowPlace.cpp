@@ -6,9 +6,13 @@
 #include "app/WindowPlacement.h"
 #include "data/TextLineReader.h"
 #include "modules/AtomicSave.h"
+#include "platform/core/Numbers.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <array>
 
 namespace {
 
@@ -18,6 +22,14 @@ QString placeFile()
     if (!app || app->pPrefFolder.isEmpty())
         return {};
     return QDir(app->pPrefFolder).filePath(QStringLiteral("EditWindowPref.txt"));
+}
+
+// Whether `line` begins with a number (after blanks): a line of letters or an
+// empty one is no value, and the window keeps its own for that place.
+bool beginsWithNumber(const QString& line)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
+    return number.match(line).hasMatch();
 }
 
 } // namespace
@@ -30,17 +42,20 @@ void EditWindow::mReadPref()
     TextLineReader reader(file);
     if (!reader.open())
         return;
-    int values[4] = {};
+    // A short or damaged file loses only the values it lacks: each place that
+    // holds no number keeps the form's value.
+    const QRect form = geometry();
+    std::array<int, 4> values = {form.x(), form.y(), form.width(), form.height()};
     QString line;
     for (int& value : values) {
         if (!reader.readLine(line))
-            return;   // a short file is no place: the window keeps its own
-        value = line.trimmed().toInt();
+            break;
+        if (beginsWithNumber(line))
+            value = Numbers::readInt(line);
     }
-    const QRect place(values[0], values[1], values[2], values[3]);
     // The minimum size holds whatever the file says.
-    setGeometry(place.x(), place.y(), std::max(place.width(), minimumWidth()),
-                std::max(place.height(), minimumHeight()));
+    const QSize least = minimumSizeHint().expandedTo(minimumSize());
+    setGeometry(values[0], values[1], std::max(values[2], least.width()), std::max(values[3], least.height()));
     WindowPlacement::keepOnScreen(this);
 }
 
