@@ -50,6 +50,8 @@ public:
     // The sort key of `s`: its leading letters (marks replaced) and its number
     // written with at least four digits.
     static QString mFormatSearchWord(const QString& s);
+    // Appends the sort key of `s` to `out`, as mFormatSearchWord makes it.
+    static void appendSortKey(QString& out, QStringView s);
     // Whether the label `L` reads as volume `v`, page `p` ("2/45").
     static bool mGetBookPage_Vol(qint64 v, qint64 p, const QString& L);
 

@@ -25,7 +25,7 @@ void replaceFirst(QString& text, QLatin1String what, QLatin1String with)
 // Compares by Unicode code points. UTF-16 units already sort so, except that
 // the units of surrogate pairs (characters past U+FFFF) must sort after U+E000
 // to U+FFFF; the first differing unit is lifted accordingly.
-int compareByCodePoints(const QString& a, const QString& b)
+int compareByCodePoints(QStringView a, QStringView b)
 {
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
@@ -49,7 +49,7 @@ qint64 searchBracketed(const Entries& entries, QString word)
 {
     replaceFirst(word, QLatin1String(".]"), QLatin1String("]"));
     for (const SearchCache::IndexEntry& entry : entries) {
-        QString term = entry.term;
+        QString term = entry.term.toString();
         replaceFirst(term, QLatin1String(".]"), QLatin1String("]"));
         if (term == word)
             return entry.page;
@@ -78,7 +78,7 @@ qint64 searchText(const Entries& entries, const QString& word, bool marked)
 {
     qint64 previous = 1;
     for (const SearchCache::IndexEntry& entry : entries) {
-        const QString& key = marked ? entry.key : entry.term;
+        const QStringView key = marked ? entry.key : entry.term;
         const int order = compareByCodePoints(key, word);
         if (order == 0)
             return entry.page;
@@ -129,6 +129,18 @@ const std::array<MarkPair, 48>& markTable()
     return table;
 }
 
+// Whether `text` holds an "a" or a "b" in either case, with which every mark
+// pair begins.
+bool mayHoldMarkPair(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 && ((u | 0x20) == u'a' || (u | 0x20) == u'b'))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 qint64 DataObject::mSearchIndex(const QString& indexName, const QString& w)
@@ -142,7 +154,10 @@ qint64 DataObject::mSearchIndex(const QString& indexName, const QString& w)
     QString word = SearchCache::comparable(w);
     if (marked)
         word = mFormatSearchWord(word);
-    const Entries entries = pSearchCache.indexEntries(*value, marked);
+    // The copy keeps the texts that the entries look into, whatever happens
+    // to the cache during a turn of the event loop.
+    const SearchCache::PreparedIndex index = pSearchCache.indexEntries(*value, marked);
+    const Entries& entries = index.entries;
     if (word.startsWith(QLatin1Char('[')))
         return searchBracketed(entries, word);
     if (Numbers::readNumber(word) != 0.0)
@@ -152,22 +167,48 @@ qint64 DataObject::mSearchIndex(const QString& indexName, const QString& w)
 
 QString DataObject::mFormatSearchWord(const QString& s)
 {
+    QString key;
+    appendSortKey(key, s);
+    return key;
+}
+
+void DataObject::appendSortKey(QString& out, QStringView s)
+{
     qsizetype markLength = 0;
     while (markLength < s.size() && !isDigit(s[markLength])) {
         ++markLength;
         ThrottledYield::yield();
     }
+    const QStringView mark = s.left(markLength);
+    // Most marks hold no mark pair (see mTreatSig) and stand as they are.
+    if (mayHoldMarkPair(mark))
+        out += mTreatSig(mark.toString());
+    else
+        out += mark;
     const double number = std::round(Numbers::readNumber(s.mid(markLength)));
-    QString digits = QString::number(number, 'f', 0);
-    if (digits.size() < 4)
-        digits.prepend(QString(4 - digits.size(), QLatin1Char('0')));
-    return mTreatSig(s.left(markLength)) + digits;
+    // A whole number below 10^15 is written digit by digit; larger ones (a
+    // long row of digits) as the number formatting writes them.
+    if (number >= 0 && number < 1e15) {
+        char digits[16];
+        int count = 0;
+        for (qint64 rest = qint64(number); rest > 0 || count == 0; rest /= 10)
+            digits[count++] = char('0' + rest % 10);
+        for (int pad = count; pad < 4; ++pad)
+            out += QLatin1Char('0');
+        while (count > 0)
+            out += QLatin1Char(digits[--count]);
+        return;
+    }
+    QString written = QString::number(number, 'f', 0);
+    if (written.size() < 4)
+        written.prepend(QString(4 - written.size(), QLatin1Char('0')));
+    out += written;
 }
 
 QString DataObject::mTreatSig(const QString& s)
 {
     // Every mark pair begins with "a" or "b"; most marks hold neither.
-    if (!s.contains(QLatin1Char('a'), Qt::CaseInsensitive) && !s.contains(QLatin1Char('b'), Qt::CaseInsensitive))
+    if (!mayHoldMarkPair(s))
         return s;
     QString result = s;
     for (const MarkPair& mark : markTable()) {

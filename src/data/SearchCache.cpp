@@ -68,33 +68,64 @@ QList<qint64> SearchCache::romanValues(const QStringList& texts)
     return m_romans.values;
 }
 
-QList<SearchCache::IndexEntry> SearchCache::indexEntries(const QString& entries, bool marked)
+SearchCache::PreparedIndex SearchCache::indexEntries(const QString& entries, bool marked)
 {
     // Keyed by the value's storage: a shallow copy kept here shares it until
     // the value is written to.
     const void* key = entries.constData();
     auto found = m_indexes.find(key);
     if (found == m_indexes.end() || !sameText(found->source, entries)) {
+        // The whole value is folded at once and then split: no TAB is folded,
+        // so the entries are those of the value as it stands.
         PreparedIndex prepared;
         prepared.source = entries;
-        for (QStringView entry : QStringView(entries).split(u"\t\t")) {
-            const qsizetype tab = entry.indexOf(QLatin1Char('\t'));
-            QStringView page = tab < 0 ? QStringView() : entry.mid(tab + 1);
-            const qsizetype secondTab = page.indexOf(QLatin1Char('\t'));
-            if (secondTab >= 0)
-                page = page.left(secondTab);
-            IndexEntry prepared_entry;
-            prepared_entry.term = comparable(tab < 0 ? entry : entry.left(tab));
-            prepared_entry.page = Numbers::readInteger(page.toString());
-            prepared_entry.number = Numbers::readInteger(prepared_entry.term);
-            prepared.entries.append(prepared_entry);
+        prepared.folded = comparable(entries);
+        const QStringView text(prepared.folded);
+        prepared.entries.reserve(text.size() / 16 + 1);
+        qsizetype start = 0;
+        for (;;) {
+            // An entry runs to the next pair of TABs; its term to its first
+            // TAB, its page from there to its next TAB.
+            qsizetype firstTab = -1;
+            qsizetype secondTab = -1;
+            qsizetype end = start;
+            for (; end < text.size(); ++end) {
+                if (text[end] != QLatin1Char('\t'))
+                    continue;
+                if (end + 1 < text.size() && text[end + 1] == QLatin1Char('\t'))
+                    break;
+                if (firstTab < 0)
+                    firstTab = end;
+                else if (secondTab < 0)
+                    secondTab = end;
+            }
+            const QStringView entry = text.mid(start, end - start);
+            const qsizetype tab = firstTab < 0 ? -1 : firstTab - start;
+            const QStringView term = tab < 0 ? entry : entry.left(tab);
+            const QStringView page = tab < 0 ? QStringView()
+                : entry.mid(tab + 1, (secondTab < 0 ? end : secondTab) - firstTab - 1);
+            prepared.entries.append({term, Numbers::readInteger(page), Numbers::readInteger(term), {}});
+            if (end >= text.size())
+                break;
+            start = end + 2;
         }
         found = m_indexes.insert(key, prepared);
     }
     if (marked && !found->keyed) {
-        for (IndexEntry& entry : found->entries)
-            entry.key = DataObject::mFormatSearchWord(entry.term);
+        QList<qsizetype> ends;
+        ends.reserve(found->entries.size());
+        found->keys.reserve(found->folded.size() + 4 * found->entries.size());
+        for (const IndexEntry& entry : found->entries) {
+            DataObject::appendSortKey(found->keys, entry.term);
+            ends.append(found->keys.size());
+        }
+        // The keys are all written before any view is taken into them.
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < found->entries.size(); ++i) {
+            found->entries[i].key = QStringView(found->keys).mid(start, ends[i] - start);
+            start = ends[i];
+        }
         found->keyed = true;
     }
-    return found->entries;
+    return *found;
 }

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 class SearchCache {
 public:
@@ -28,26 +29,31 @@ public:
     // folded, hyphens removed, capitals.
     static QString comparable(QStringView text);
 
+    // One entry; its texts lie in the texts of the PreparedIndex it belongs to.
     struct IndexEntry {
-        QString term;   // folded, without "-", in capitals
-        qint64 page;    // the page index as stored, read as a number
-        qint64 number;  // the term read as a number, its fraction dropped
-        QString key;    // the term's sort key (see DataObject::mFormatSearchWord),
-                        // made only for a marked index
+        QStringView term; // folded, without "-", in capitals
+        qint64 page;      // the page index as stored, read as a number
+        qint64 number;    // the term read as a number, its fraction dropped
+        QStringView key;  // the term's sort key (see DataObject::mFormatSearchWord),
+                          // made only for a marked index
     };
-    // The entries of the index value `entries` ("term TAB page" joined by two
-    // TABs), with the sort keys of their terms when `marked`.
-    QList<IndexEntry> indexEntries(const QString& entries, bool marked);
+    // An index value made ready: the whole value folded once, and its entries.
+    // A copy keeps the texts that its entries look into.
+    struct PreparedIndex {
+        QString source;
+        QString folded;           // the value folded as `comparable` does
+        QString keys;             // the sort keys of the terms, one after another
+        QList<IndexEntry> entries;
+        bool keyed = false;       // the entries carry their sort keys
+    };
+    // The index value `entries` ("term TAB page" joined by two TABs), with the
+    // sort keys of its terms when `marked`.
+    PreparedIndex indexEntries(const QString& entries, bool marked);
 
 private:
     struct FoldedList {
         QStringList source;
         QStringList folded;
-    };
-    struct PreparedIndex {
-        QString source;
-        QList<IndexEntry> entries;
-        bool keyed = false; // the entries carry their sort keys
     };
 
     struct NumberList {

@@ -13,7 +13,7 @@ bool isDigit(QChar c)
 }
 } // namespace
 
-double readNumber(const QString& text)
+double readNumber(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -78,9 +78,19 @@ qint64 toInteger(double value)
     return qint64(value);
 }
 
-qint64 readInteger(const QString& text)
+double readNumber(const QString& text)
+{
+    return readNumber(QStringView(text));
+}
+
+qint64 readInteger(QStringView text)
 {
     return toInteger(readNumber(text));
+}
+
+qint64 readInteger(const QString& text)
+{
+    return toInteger(readNumber(QStringView(text)));
 }
 
 int readInt(const QString& text)

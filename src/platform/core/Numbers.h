@@ -4,14 +4,17 @@
 // an optional "." fraction and exponent), 0 when it begins with none. Numbers
 // are written with "." as the decimal point whatever the locale.
 #include <QString>
+#include <QStringView>
 
 namespace Numbers {
 
 // A number too large for a double (a long row of digits) reads as the largest
 // double of its sign: it is still a number.
+double readNumber(QStringView text);
 double readNumber(const QString& text);
 // The number read as above, its fraction dropped toward zero, held within the
 // range of qint64.
+qint64 readInteger(QStringView text);
 qint64 readInteger(const QString& text);
 // The same held within the range of int, for sizes and places on screen.
 int readInt(const QString& text);
