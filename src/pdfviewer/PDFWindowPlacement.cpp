@@ -1,0 +1,98 @@
+// Where the viewer opens, and its settings file "PDFWindow.txt" in the data
+// folder: the window's Left, Top, Width and Height, one decimal integer a line.
+#include "pdfviewer/PDFWindow.h"
+
+#include "app/App.h"
+#include "data/TextLineReader.h"
+#include "modules/AtomicSave.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/Numbers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <array>
+
+namespace {
+
+// Whether `line` begins with a number (after blanks).
+bool beginsWithNumber(const QString& line)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
+    return number.match(line).hasMatch();
+}
+
+int availableBottom()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().bottom() + 1 : 0;
+}
+
+} // namespace
+
+QString PDFWindow::settingsFile()
+{
+    App* app = App::instance();
+    if (!app || app->pDataFolder.isEmpty())
+        return {};
+    return QDir(app->pDataFolder).filePath(QStringLiteral("PDFWindow.txt"));
+}
+
+void PDFWindow::Event_Open()
+{
+    App* app = App::instance();
+    const bool editMode = app && app->pEditMode;
+    const QRect editor = neighbours().editorFrame ? neighbours().editorFrame() : QRect();
+    const QRect mainWindow = neighbours().mainWindowFrame ? neighbours().mainWindowFrame() : QRect();
+
+    // Without a settings file the viewer opens at the right of the editor (in
+    // edit mode) or of the main window, as tall as the screen lets it.
+    QRect frame = geometry();
+    const QRect beside = editMode ? editor : mainWindow;
+    if (!beside.isNull())
+        frame.moveLeft(beside.x() + beside.width());
+    frame.setHeight(availableBottom() - frame.y());
+
+    // A settings file gives each place it holds a number for; a short or
+    // damaged file leaves the others as above.
+    const QString file = settingsFile();
+    if (!file.isEmpty() && QFileInfo(file).isFile()) {
+        TextLineReader reader(file);
+        std::array<int, 4> values = {frame.x(), frame.y(), frame.width(), frame.height()};
+        QString line;
+        const bool opened = reader.open();
+        for (int i = 0; opened && i < 4 && reader.readLine(line); ++i) {
+            if (beginsWithNumber(line))
+                values[i] = Numbers::readInt(line);
+            EventLoop::yield();
+        }
+        if (editMode && !editor.isNull())
+            frame.moveTo(editor.x() + editor.width(), editor.y());
+        else if (!editMode)
+            frame.moveTo(values[0], values[1]);
+        frame.setSize(QSize(values[2], values[3]));
+    }
+    const QSize least = minimumSizeHint().expandedTo(QSize(64, 64));
+    frame.setSize(frame.size().expandedTo(least));
+    setGeometry(frame);
+    setWindowTitle(QStringLiteral("Window-0"));
+}
+
+void PDFWindow::SaveSettings_Action(int)
+{
+    const QString file = settingsFile();
+    if (file.isEmpty())
+        return;
+    const QRect frame = geometry();
+    App::guarded([&] {
+        AtomicSave::mWriteText(file, QStringLiteral("%1\n%2\n%3\n%4\n")
+                                         .arg(frame.x())
+                                         .arg(frame.y())
+                                         .arg(frame.width())
+                                         .arg(frame.height()));
+        return true;
+    });
+}
