@@ -4,7 +4,7 @@
 // rendering the same page at the same size in process with QtPdf.
 //
 // Run by hand: build/bench/bench_canvas_render
-#include "canvas/NewSmartCanvas.h"
+#include "pageview/NewSmartCanvas.h"
 #include "support/core/PdfFixture.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "app/AboutWindow.h"
 
 #include "app/App.h"
-#include "app/AppResources.h"
+#include "shell/AppResources.h"
 #include "platform/core/Dialogs.h"
 
 #include <QClipboard>

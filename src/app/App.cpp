@@ -1,9 +1,10 @@
 #include "app/App.h"
 
-#include "app/MainMenuBar.h"
-#include "app/MenuRouter.h"
+#include "shell/MainMenuBar.h"
+#include "shell/MenuRouter.h"
 #include "mainwindow/MainWindow.h"
 #include "modules/Fi_Module.h"
+#include "modules/PlaceFile.h"
 #include "modules/StringModule.h"
 #include "modules/ThisAppliModule.h"
 #include "platform/core/Dialogs.h"
@@ -15,8 +16,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QTextStream>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
@@ -59,25 +58,9 @@ App::App(int& argc, char** argv)
     connect(this, &QGuiApplication::lastWindowClosed, this, &App::quitIfNoWindowLeft, Qt::QueuedConnection);
 }
 
-namespace {
-// How many handlers are running: a command that gives the event loop a turn
-// while it swaps windows is still under way.
-int handlersRunning = 0;
-// Windows closed while a handler ran, deleted once the last one returns.
-QList<QPointer<QObject>> closedWindows;
-
-void deleteClosedWindows()
-{
-    const QList<QPointer<QObject>> windows = std::exchange(closedWindows, {});
-    for (const QPointer<QObject>& window : windows)
-        if (window)
-            window->deleteLater();
-}
-} // namespace
-
 void App::quitIfNoWindowLeft()
 {
-    if (handlersRunning > 0) {
+    if (handlersRunning() > 0) {
         QTimer::singleShot(50, this, &App::quitIfNoWindowLeft);
         return;
     }
@@ -143,13 +126,10 @@ void App::mCheckPDFFolder()
     const QString path = pPrefFolder + QStringLiteral("/PDFfolder");
     if (pPrefFolder.isEmpty() || !QFileInfo::exists(path))
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const std::optional<QStringList> lines = PlaceFile::read(path);
+    if (!lines)
         throw IOError(QStringLiteral("The file PDFfolder could not be opened."));
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    // Stored whether or not the folder still exists; the commands test that.
-    ThisAppliModule::pPDFfolder = in.readLine();
+    ThisAppliModule::pPDFfolder = lines->value(0);
 }
 
 void App::mNewMainWindow()
@@ -210,47 +190,21 @@ MainWindow* App::currentMainWindow() const
     return pMainWindowArray.at(pCurrentMainWindowID);
 }
 
+QWidget* App::currentMainWindowWidget() const
+{
+    return currentMainWindow();
+}
+
+int App::mainWindowCount() const
+{
+    return int(pMainWindowArray.size());
+}
+
 void App::quitProgram()
 {
     m_quitting = true;
     closeAllWindows();
     quit();
-}
-
-bool App::guarded(const std::function<bool()>& handler)
-{
-    ++handlersRunning;
-    const auto done = qScopeGuard([] {
-        if (--handlersRunning == 0)
-            deleteClosedWindows();
-    });
-    return reportingErrors(handler);
-}
-
-void App::deleteWhenIdle(QObject* window)
-{
-    if (handlersRunning == 0) {
-        window->deleteLater();
-        return;
-    }
-    if (!closedWindows.contains(window))
-        closedWindows.append(window);
-}
-
-bool App::reportingErrors(const std::function<bool()>& handler)
-{
-    try {
-        return handler();
-    } catch (const std::exception& error) {
-        if (App* app = instance())
-            app->Event_UnhandledException(QString::fromStdString(error.what()));
-        else
-            Dialogs::instance().message(QStringLiteral("Erreur:") + QString::fromStdString(error.what()));
-    } catch (...) {
-        if (App* app = instance())
-            app->Event_UnhandledException(QString());
-    }
-    return false;
 }
 
 bool App::notify(QObject* receiver, QEvent* event)

@@ -1,19 +1,20 @@
 #pragma once
 // The application object: the program's global state (its folders, the open
 // main windows and the current one, the edit mode) and the report of every
-// error that no window handles. Reached through App::instance().
-#include "app/MenuHandlerTarget.h"
+// error that no window handles. Reached through App::instance(). It makes the
+// windows and runs the application's own commands; the windows see it through
+// AppContext only.
+#include "shell/AppContext.h"
 
 #include <QApplication>
 #include <QList>
 #include <QString>
 
-#include <functional>
 
 class MainWindow;
 class MenuItem;
 
-class App : public QApplication, public MenuHandlerTarget {
+class App : public QApplication, public AppContext {
     Q_OBJECT
 public:
     App(int& argc, char** argv);
@@ -22,29 +23,16 @@ public:
     // The application object; nullptr before it is made. Never creates one.
     static App* instance();
 
-    // Folders, found again at every start (absolute paths).
-    QString pDataFolder;        // ~/Documents/ParvelondeData
-    QString pActiveDataFolder;  // ~/Documents/ParvelondeData/ActiveData
-    bool pEditMode = false;
+    // The folders, the flags and the current window's index are AppContext's.
     QList<MainWindow*> pMainWindowArray;
-    int pCurrentMainWindowID = 0;
     QList<MenuItem*> pMainWindowMenuitem;
-    bool pScreenshotwindowShown = false;
-    QString pPrefFolder;        // ~/.config/Ostrel_SoftWare/Parvelonde
-
-    // Version data.
-    static constexpr int MajorVersion = 2;
-    static constexpr int MinorVersion = 5;
-    static constexpr int BugVersion = 0;
-    static constexpr int NonReleaseVersion = 25;
-    static constexpr int StageCode = 0;
 
     void Event_Open();
-    bool Event_UnhandledException(const QString& reason);
+    bool Event_UnhandledException(const QString& reason) override;
     void Event_EnableMenuItems() override;
 
-    void mNewMainWindow();
-    void mCloseMainWindow();
+    void mNewMainWindow() override;
+    void mCloseMainWindow() override;
     void mCheckPDFFolder();
     bool _WindowsMainWindow_Action(int index);
 
@@ -65,29 +53,24 @@ public:
 
     // The current main window, or nullptr when none is current.
     MainWindow* currentMainWindow() const;
-    // True while the program is quitting: windows close without asking.
-    bool isQuitting() const { return m_quitting; }
+    QWidget* currentMainWindowWidget() const override;
+    int mainWindowCount() const override;
+    bool isQuitting() const override { return m_quitting; }
     // True while any window of the program is shown (menus and tool tips aside).
     bool hasVisibleWindow() const;
     // Quits once no command is under way and no window is shown: on Linux a
     // program without a window has no menu bar left to be reached from.
     void quitIfNoWindowLeft();
-    void quitProgram();
+    void quitProgram() override;
 
-    // Runs `handler` and reports any error that leaves it ("Erreur:" and the
-    // reason); the program goes on. Returns the handler's result, false after an error.
-    static bool guarded(const std::function<bool()>& handler);
+    void showCaptureOf(QWidget* view, bool doubleSize) override;
+    void lookUpInDictionary(const QString& text) override;
 
-    // Deletes a closed window once no command is running. A command chosen
-    // from a window's own menu runs inside that menu's click: the window, its
-    // bar and its menus must outlast the click, and a command that yields to
-    // the event loop must not see a deferred deletion carried out beneath it.
-    static void deleteWhenIdle(QObject* window);
+    using AppContext::guarded;
 
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    static bool reportingErrors(const std::function<bool()>& handler);
     void AddMenuHandlers();
     void registerCommandHandlers();
     bool m_quitting = false;

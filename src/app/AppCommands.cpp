@@ -2,8 +2,9 @@
 #include "app/App.h"
 
 #include "app/AboutWindow.h"
-#include "app/MainMenuBar.h"
-#include "app/WindowPlacement.h"
+#include "shell/MainMenuBar.h"
+#include "shell/WindowPlacement.h"
+#include "canvas/DictionaryAppWindow.h"
 #include "canvas/ScreenShotWindow.h"
 #include "editor/EditWindow.h"
 #include "mainwindow/MainWindow.h"
@@ -16,6 +17,7 @@
 #include "platform/PagePanel.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPointer>
 #include <QUrl>
 
@@ -210,4 +212,18 @@ bool App::_MoveTo2dWin_Action()
     if (WindowPlacement::screenCount() > 1)
         placeMainWindows(pMainWindowArray, 1);
     return true;
+}
+
+void App::showCaptureOf(QWidget* view, bool doubleSize)
+{
+    ScreenShotWindow::instance()->mShowCaptureOf(view, doubleSize);
+}
+
+void App::lookUpInDictionary(const QString& text)
+{
+    DictionaryAppWindow* window = DictionaryAppWindow::instance();
+    window->TF->setText(text);
+    window->Search();
+    window->TF->setFocus(Qt::OtherFocusReason);
+    window->TF->setCursorPosition(int(window->TF->text().size()));
 }

@@ -1,9 +1,8 @@
 #include "canvas/DictionaryAppWindow.h"
 
-#include "app/App.h"
+#include "shell/AppContext.h"
 #include "canvas/DictionaryService.h"
-#include "canvas/PreferenceLines.h"
-#include "mainwindow/MainWindow.h"
+#include "modules/PlaceFile.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Numbers.h"
 
@@ -155,14 +154,17 @@ void DictionaryAppWindow::Minimize()
         return;
     MyHeight = height();
     resize(width(), StripHeight);
-    if (App* app = App::instance())
-        if (MainWindow* main = app->currentMainWindow())
-            main->showAndActivate();
+    if (AppContext* app = AppContext::instance())
+        if (QWidget* main = app->currentMainWindowWidget()) {
+            main->show();
+            main->raise();
+            main->activateWindow();
+        }
 }
 
 QString DictionaryAppWindow::prefFile() const
 {
-    App* app = App::instance();
+    AppContext* app = AppContext::instance();
     if (!app || app->pPrefFolder.isEmpty())
         return {};
     return QDir(app->pPrefFolder).filePath(QString::fromLatin1(PrefFileName));
@@ -190,22 +192,22 @@ void DictionaryAppWindow::Pref(int mode)
     if (file.isEmpty())
         return;
     if (mode != 0) {
-        PreferenceLines::write(file, placeText(QStringLiteral("\n"), false));
+        PlaceFile::write(file, placeText(QStringLiteral("\n"), false));
         return;
     }
-    if (const std::optional<QStringList> lines = PreferenceLines::read(file))
+    if (const std::optional<QStringList> lines = PlaceFile::read(file))
         applyPlace(*lines);
 }
 
 void DictionaryAppWindow::Event_Open()
 {
     Pref(0);
-    App* app = App::instance();
+    AppContext* app = AppContext::instance();
     if (!app || app->pPrefFolder.isEmpty())
         return;
     PreFi = QDir(app->pPrefFolder).filePath(QString::fromLatin1(OlderPrefFileName));
     // The older file, where it is still kept, has the last word.
-    if (const std::optional<QStringList> lines = PreferenceLines::read(PreFi))
+    if (const std::optional<QStringList> lines = PlaceFile::read(PreFi))
         applyPlace(*lines);
 }
 
@@ -213,12 +215,12 @@ void DictionaryAppWindow::Event_Close()
 {
     Pref(1);
     if (!PreFi.isEmpty() && QFileInfo::exists(PreFi))
-        PreferenceLines::write(PreFi, placeText(QStringLiteral("\n"), true));
+        PlaceFile::write(PreFi, placeText(QStringLiteral("\n"), true));
 }
 
 void DictionaryAppWindow::closeEvent(QCloseEvent* event)
 {
-    App::guarded([this] {
+    AppContext::guarded([this] {
         Event_Close();
         return true;
     });

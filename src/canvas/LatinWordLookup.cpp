@@ -2,7 +2,7 @@
 // of the outside Latin-dictionary program.
 #include "canvas/DictionaryAppWindow.h"
 
-#include "app/App.h"
+#include "shell/AppContext.h"
 #include "canvas/LatinWordsProgram.h"
 #include "platform/core/Dialogs.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 LatinWordsProgram latinWordsProgram()
 {
-    App* app = App::instance();
+    AppContext* app = AppContext::instance();
     return LatinWordsProgram::fromPreferences(app ? app->pPrefFolder : QString());
 }
 

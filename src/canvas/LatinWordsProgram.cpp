@@ -1,6 +1,6 @@
 #include "canvas/LatinWordsProgram.h"
 
-#include "canvas/PreferenceLines.h"
+#include "modules/PlaceFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +13,7 @@ LatinWordsProgram LatinWordsProgram::fromPreferences(const QString& prefFolder)
     if (prefFolder.isEmpty())
         return settings;
     const std::optional<QStringList> lines =
-        PreferenceLines::read(QDir(prefFolder).filePath(QString::fromLatin1(SettingsFileName)));
+        PlaceFile::read(QDir(prefFolder).filePath(QString::fromLatin1(SettingsFileName)));
     if (!lines)
         return settings;
     const QString program = lines->value(0).trimmed();

@@ -1,8 +1,7 @@
 #include "canvas/ScreenShotWindow.h"
 
-#include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "mainwindow/MainWindow.h"
+#include "shell/AppContext.h"
+#include "shell/MainMenuBar.h"
 #include "platform/core/Errors.h"
 
 #include <QCloseEvent>
@@ -75,7 +74,7 @@ ScreenShotWindow::ScreenShotWindow()
     BT->setObjectName(QStringLiteral("BT"));
     BT->setDefault(true);
     connect(BT, &QPushButton::clicked, this, [this] {
-        App::guarded([this] {
+        AppContext::guarded([this] {
             BT_Action();
             return true;
         });
@@ -159,8 +158,8 @@ void ScreenShotWindow::mReformPIct()
     ST->hide();
     BT->hide();
     setContentSize(w, h + 20);
-    if (App* app = App::instance()) {
-        if (MainWindow* main = app->currentMainWindow()) {
+    if (AppContext* app = AppContext::instance()) {
+        if (QWidget* main = app->currentMainWindowWidget()) {
             const QRect beside = main->geometry();
             move(pos() + QPoint(beside.x() + beside.width(), beside.y()) - geometry().topLeft());
         }
@@ -223,13 +222,13 @@ void ScreenShotWindow::BT_Action()
 
 void ScreenShotWindow::Event_Activate()
 {
-    if (App* app = App::instance())
+    if (AppContext* app = AppContext::instance())
         app->pScreenshotwindowShown = true;
 }
 
 void ScreenShotWindow::clearShownFlag()
 {
-    if (App* app = App::instance())
+    if (AppContext* app = AppContext::instance())
         app->pScreenshotwindowShown = false;
 }
 

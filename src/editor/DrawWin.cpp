@@ -1,6 +1,6 @@
 #include "editor/DrawWin.h"
 
-#include "app/App.h"
+#include "shell/AppContext.h"
 #include "data/EditorPageTable.h"
 #include "editor/EditWindow.h"
 #include "editor/PaletteSettings.h"
@@ -29,7 +29,7 @@ constexpr auto kSpellCheckProperty = "spellCheck";
 
 QString settingsPath()
 {
-    const App* app = App::instance();
+    const AppContext* app = AppContext::instance();
     return app ? QDir(app->pPrefFolder).filePath(QString::fromLatin1(PaletteSettings::kFileName)) : QString();
 }
 

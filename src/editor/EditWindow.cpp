@@ -1,7 +1,7 @@
 // The editor's single instance, its window events and its help texts.
 #include "editor/EditWindow.h"
 
-#include "app/App.h"
+#include "shell/AppContext.h"
 #include "data/EditorPageTable.h"
 #include "editor/DrawWin.h"
 #include "editor/HelpLabel.h"
@@ -75,7 +75,7 @@ EditWindow::EditWindow() : m_rows(new EditorPageTable(this))
 
 bool EditWindow::guarded(const std::function<void()>& handler)
 {
-    return App::guarded([&handler] {
+    return AppContext::guarded([&handler] {
         handler();
         return true;
     });
@@ -93,7 +93,7 @@ void EditWindow::Event_Close()
     mCheckDataSave();
     // A place that cannot be stored is reported; it keeps no one from closing.
     guarded([this] { mWritePref(); });
-    if (App* app = App::instance())
+    if (AppContext* app = AppContext::instance())
         app->pEditMode = false;
     // The palette types into this editor: it goes with it.
     if (DrawWin* palette = DrawWin::existing())
@@ -111,8 +111,8 @@ void EditWindow::closeEvent(QCloseEvent* event)
     event->accept();
     // On Linux a program without a window has no menu bar left to reach: the
     // main window the user would open next comes by itself.
-    App* app = App::instance();
-    if (app && !app->isQuitting() && app->pMainWindowArray.isEmpty())
+    AppContext* app = AppContext::instance();
+    if (app && !app->isQuitting() && app->mainWindowCount() == 0)
         guarded([app] { app->mNewMainWindow(); });
 }
 

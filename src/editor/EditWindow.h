@@ -17,7 +17,7 @@
 //   EditWindowPageView.cpp  the page display beside the list
 //   EditWindowContents.cpp  the entry field and the selected row
 //   EditWindowMenus.cpp     the menu commands the editor serves
-#include "app/MenuHandlerTarget.h"
+#include "shell/MenuHandlerTarget.h"
 
 #include <QList>
 #include <QMainWindow>

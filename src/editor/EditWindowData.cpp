@@ -6,7 +6,7 @@
 // open, and a data that cannot be saved is never let go.
 #include "editor/EditWindow.h"
 
-#include "app/App.h"
+#include "shell/AppContext.h"
 #include "data/EditorDataFile.h"
 #include "data/EditorPackage.h"
 #include "data/EditorPageTable.h"
@@ -35,7 +35,7 @@ const QString kMakeFromDrop = QStringLiteral("ドロップされたPDFから、�
 
 QString library()
 {
-    App* app = App::instance();
+    AppContext* app = AppContext::instance();
     if (!app || app->pActiveDataFolder.isEmpty())
         throw NilObjectError(QStringLiteral("The library folder is not known."));
     return app->pActiveDataFolder;
@@ -238,7 +238,7 @@ void EditWindow::PushButton1_Action()
 {
     // A data that cannot be saved stops here: the editor stays open in edit mode.
     mCheckDataSave();
-    if (App* app = App::instance())
+    if (AppContext* app = AppContext::instance())
         app->pEditMode = false;
     close();
 }

@@ -4,8 +4,8 @@
 // around the page list; the page display and its view controls the right part.
 #include "editor/EditWindow.h"
 
-#include "app/AppResources.h"
-#include "app/MainMenuBar.h"
+#include "shell/AppResources.h"
+#include "shell/MainMenuBar.h"
 #include "data/EditorPageTable.h"
 #include "editor/HelpLabel.h"
 #include "platform/BevelButton.h"

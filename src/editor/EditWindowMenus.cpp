@@ -2,8 +2,8 @@
 // shared bar reach the application object's handlers.
 #include "editor/EditWindow.h"
 
-#include "app/MainMenuBar.h"
-#include "app/WindowPlacement.h"
+#include "shell/MainMenuBar.h"
+#include "shell/WindowPlacement.h"
 #include "data/EditorPageTable.h"
 
 #include <QLineEdit>

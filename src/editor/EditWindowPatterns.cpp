@@ -2,7 +2,7 @@
 // EditWindowFormatMenu.txt, rebuilt every time the pointer enters the menu.
 #include "editor/EditWindow.h"
 
-#include "app/App.h"
+#include "shell/AppContext.h"
 #include "data/EditorPageTable.h"
 #include "editor/EventHook.h"
 #include "editor/PatternMenuFile.h"
@@ -21,7 +21,7 @@ const QString kExplainMenu = QStringLiteral("このメニューの編集方法�
 
 QString dataFolder()
 {
-    const App* app = App::instance();
+    const AppContext* app = AppContext::instance();
     return app ? app->pDataFolder : QString();
 }
 

@@ -2,8 +2,8 @@
 // window's Left, Top, Width and Height, one decimal integer a line.
 #include "editor/EditWindow.h"
 
-#include "app/App.h"
-#include "app/WindowPlacement.h"
+#include "shell/AppContext.h"
+#include "shell/WindowPlacement.h"
 #include "data/TextLineReader.h"
 #include "modules/AtomicSave.h"
 #include "platform/core/Numbers.h"
@@ -18,7 +18,7 @@ namespace {
 
 QString placeFile()
 {
-    App* app = App::instance();
+    AppContext* app = AppContext::instance();
     if (!app || app->pPrefFolder.isEmpty())
         return {};
     return QDir(app->pPrefFolder).filePath(QStringLiteral("EditWindowPref.txt"));

@@ -2,8 +2,8 @@
 // place its controls.
 #include "mainwindow/MainWindow.h"
 
-#include "app/App.h"
-#include "canvas/NewSmartCanvas.h"
+#include "shell/AppContext.h"
+#include "pageview/NewSmartCanvas.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
 #include "platform/PageView.h"
@@ -39,7 +39,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::guarded(const std::function<void()>& handler)
 {
     handlerStarted();
-    App::guarded([&handler] {
+    AppContext::guarded([&handler] {
         handler();
         return true;
     });
@@ -55,7 +55,7 @@ void MainWindow::handlerEnded()
 {
     // A close while a handler ran left the deletion to the last one to return.
     if (--m_handlersRunning == 0 && m_closed)
-        App::deleteWhenIdle(this);
+        AppContext::deleteWhenIdle(this);
 }
 
 void MainWindow::place(QWidget* control, QWidget* parent, const QRect& windowRect, int edges)

@@ -14,7 +14,7 @@
 // events), MainWindowPdfTabs.cpp (PDF tabs and their views),
 // MainWindowPageSize.cpp (page scaling and view switching), and one file per
 // further group of handlers.
-#include "app/MenuHandlerTarget.h"
+#include "shell/MenuHandlerTarget.h"
 #include "mainwindow/ControlArray.h"
 
 #include <QDateTime>

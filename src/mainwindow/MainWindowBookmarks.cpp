@@ -4,7 +4,7 @@
 // The package's PDF and the one shown in the tab stay as they are.
 #include "mainwindow/MainWindow.h"
 
-#include "app/OutlineWriter.h"
+#include "modules/OutlineWriter.h"
 #include "mainwindow/MissingPdfMessage.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/TabPanel.h"

@@ -3,9 +3,8 @@
 // double-size capture that is then halved.
 #include "mainwindow/MainWindow.h"
 
-#include "app/App.h"
-#include "canvas/NewSmartCanvas.h"
-#include "canvas/ScreenShotWindow.h"
+#include "pageview/NewSmartCanvas.h"
+#include "shell/AppContext.h"
 #include "mainwindow/PerTab.h"
 #include "modules/AtomicSave.h"
 #include "platform/PageView.h"
@@ -21,7 +20,7 @@ namespace {
 // The marker whose presence alone switches the option on.
 QString fiveKMarker()
 {
-    App* app = App::instance();
+    AppContext* app = AppContext::instance();
     if (!app || app->pPrefFolder.isEmpty())
         throw NilObjectError(QStringLiteral("NilObjectException: there is no preference folder."));
     return QDir(app->pPrefFolder).filePath(QStringLiteral("5K"));
@@ -55,5 +54,6 @@ void MainWindow::CameraBV_Action(int index)
     // whatever the window's place.
     QWidget* shown = perTab(pViewMode, index, "pViewMode") == 1 ? static_cast<QWidget*>(ViewCanvas(index))
                                                                 : static_cast<QWidget*>(PDFView(index));
-    ScreenShotWindow::instance()->mShowCaptureOf(shown, FiveKCB()->checkState() == Qt::Checked);
+    if (AppContext* app = AppContext::instance())
+        app->showCaptureOf(shown, FiveKCB()->checkState() == Qt::Checked);
 }

@@ -7,7 +7,7 @@
 // whole before the error is reported.
 #include "mainwindow/MainWindow.h"
 
-#include "canvas/NewSmartCanvas.h"
+#include "pageview/NewSmartCanvas.h"
 #include "data/DataObject.h"
 #include "data/PackageReader.h"
 #include "data/PkgSettings.h"

@@ -2,10 +2,8 @@
 // page view of the tab in front is looked up in the dictionary window.
 #include "mainwindow/MainWindow.h"
 
-#include "canvas/DictionaryAppWindow.h"
 #include "platform/PageView.h"
-
-#include <QLineEdit>
+#include "shell/AppContext.h"
 
 bool MainWindow::_DicAppWinfromPDF_Action()
 {
@@ -21,10 +19,7 @@ bool MainWindow::_DicAppWinfromPDF_Action()
     if (!selection.isValid() || selection.text.isEmpty())
         return true;
 
-    DictionaryAppWindow* window = DictionaryAppWindow::instance();
-    window->TF->setText(selection.text);
-    window->Search();
-    window->TF->setFocus(Qt::OtherFocusReason);
-    window->TF->setCursorPosition(int(window->TF->text().size()));
+    if (AppContext* app = AppContext::instance())
+        app->lookUpInDictionary(selection.text);
     return true;
 }

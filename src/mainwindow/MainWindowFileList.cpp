@@ -4,7 +4,7 @@
 // row by a part of its name.
 #include "mainwindow/MainWindow.h"
 
-#include "app/App.h"
+#include "shell/AppContext.h"
 #include "mainwindow/LibraryFileList.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventLoop.h"
@@ -25,7 +25,7 @@ constexpr int quietOpenLimit = 10;
 
 QString MainWindow::libraryFolder() const
 {
-    App* app = App::instance();
+    AppContext* app = AppContext::instance();
     return app && !app->pDataFolder.isEmpty() ? app->pDataFolder + QStringLiteral("/ActiveData") : QString();
 }
 

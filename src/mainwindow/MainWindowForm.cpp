@@ -3,8 +3,8 @@
 // inside a panel keeps them.
 #include "mainwindow/MainWindow.h"
 
-#include "app/MainMenuBar.h"
-#include "canvas/NewSmartCanvas.h"
+#include "shell/MainMenuBar.h"
+#include "pageview/NewSmartCanvas.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
 #include "platform/PageView.h"

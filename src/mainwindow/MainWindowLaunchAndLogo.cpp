@@ -2,8 +2,8 @@
 // to it; the file page shows the maker's logo and the program's version.
 #include "mainwindow/MainWindow.h"
 
-#include "app/App.h"
-#include "app/AppResources.h"
+#include "shell/AppContext.h"
+#include "shell/AppResources.h"
 #include "data/DataObject.h"
 #include "mainwindow/MissingPdfMessage.h"
 #include "platform/core/Dialogs.h"
@@ -36,5 +36,5 @@ void MainWindow::Canvas1_Paint(QPainter& g, const QSize& size)
 
 void MainWindow::VersionST_Open()
 {
-    VersionST()->setText(QStringLiteral("Version %1.%2").arg(App::MajorVersion).arg(App::MinorVersion));
+    VersionST()->setText(QStringLiteral("Version %1.%2").arg(AppContext::MajorVersion).arg(AppContext::MinorVersion));
 }

@@ -3,9 +3,9 @@
 // window, so a new window opens where the last closed one stood.
 #include "mainwindow/MainWindow.h"
 
-#include "app/App.h"
-#include "app/WindowPlacement.h"
 #include "modules/AtomicSave.h"
+#include "shell/AppContext.h"
+#include "shell/WindowPlacement.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
 #include "platform/core/Errors.h"
@@ -48,7 +48,7 @@ void MainWindow::Event_Open()
 
 void MainWindow::Event_Activate()
 {
-    App* app = App::instance();
+    AppContext* app = AppContext::instance();
     // A closed window waiting for its deletion is no longer in the registry.
     if (!app || m_closed)
         return;
@@ -78,7 +78,7 @@ int MainWindow::menuBarHeight() const
 
 void MainWindow::mReadPref()
 {
-    App* app = App::instance();
+    AppContext* app = AppContext::instance();
     pPrefFi = app && !app->pPrefFolder.isEmpty() ? app->pPrefFolder + QStringLiteral("/MainWinPref.txt") : QString();
     if (pPrefFi.isEmpty() || !QFileInfo::exists(pPrefFi))
         return;
@@ -127,7 +127,7 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    App* app = App::instance();
+    AppContext* app = AppContext::instance();
     if (!m_closed && !m_closingByApp && app && !app->isQuitting()) {
         // A window manager that offers a close button anyway: treat it as
         // Close Main Window for this window, so the registry never holds a
@@ -135,7 +135,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         // registry's own close of it, so the window closes here once the
         // registry has let it go.
         app->pCurrentMainWindowID = pMyIDNum;
-        App::guarded([app] {
+        AppContext::guarded([app] {
             app->mCloseMainWindow();
             return true;
         });
@@ -155,5 +155,5 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // loop next yields (the last one to return deletes the window).
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (m_handlersRunning == 0)
-        App::deleteWhenIdle(this);
+        AppContext::deleteWhenIdle(this);
 }

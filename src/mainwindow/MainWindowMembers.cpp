@@ -6,8 +6,8 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageListWidget.h"
 
-#include "canvas/NewSmartCanvas.h"
-#include "app/AppResources.h"
+#include "pageview/NewSmartCanvas.h"
+#include "shell/AppResources.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
 #include "platform/PageView.h"

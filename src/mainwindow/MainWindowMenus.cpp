@@ -3,7 +3,7 @@
 // part of the window (Edit > Find, Special > Minimize Window).
 #include "mainwindow/MainWindow.h"
 
-#include "app/MainMenuBar.h"
+#include "shell/MainMenuBar.h"
 #include "platform/PagePanel.h"
 #include "platform/TabPanel.h"
 #include "platform/core/Errors.h"

@@ -5,7 +5,7 @@
 // selection of the tab's page list.
 #include "mainwindow/MainWindow.h"
 
-#include "canvas/NewSmartCanvas.h"
+#include "pageview/NewSmartCanvas.h"
 #include "platform/PagePanel.h"
 #include "platform/PageView.h"
 #include "platform/TabPanel.h"

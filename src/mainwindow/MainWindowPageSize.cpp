@@ -1,8 +1,8 @@
 // Page scaling and the switch between a tab's PDF view and its page canvas.
 #include "mainwindow/MainWindow.h"
 
-#include "canvas/NewSmartCanvas.h"
-#include "app/AppResources.h"
+#include "pageview/NewSmartCanvas.h"
+#include "shell/AppResources.h"
 #include "mainwindow/PerTab.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"

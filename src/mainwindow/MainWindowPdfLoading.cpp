@@ -2,7 +2,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "data/DataObject.h"
-#include "app/AppResources.h"
+#include "shell/AppResources.h"
 #include "mainwindow/PerTab.h"
 #include "platform/BevelButton.h"
 #include "platform/PageView.h"

@@ -2,7 +2,7 @@
 // tool row, and its PDF loaded into the view. PDFTb and TB stay on one index.
 #include "mainwindow/MainWindow.h"
 
-#include "canvas/NewSmartCanvas.h"
+#include "pageview/NewSmartCanvas.h"
 #include "mainwindow/PerTab.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"

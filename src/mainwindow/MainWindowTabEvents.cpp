@@ -3,7 +3,7 @@
 // status line that clears itself.
 #include "mainwindow/MainWindow.h"
 
-#include "canvas/NewSmartCanvas.h"
+#include "pageview/NewSmartCanvas.h"
 #include "data/DataObject.h"
 #include "data/PackageReader.h"
 #include "data/SearchDispatch.h"

@@ -1,7 +1,7 @@
 #include "packages/PkgManagerWin.h"
 
-#include "app/App.h"
-#include "app/WindowPlacement.h"
+#include "shell/AppContext.h"
+#include "shell/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -86,6 +86,6 @@ void PkgManagerWin::PushButton2_Action()
 {
     if (m_running)
         return;
-    App::instance()->mNewMainWindow();
+    AppContext::instance()->mNewMainWindow();
     close();
 }

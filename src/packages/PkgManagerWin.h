@@ -9,7 +9,7 @@
 // folder, the original and the PDF entry ride on cells 0, 2 and 3 (the row's
 // tags). The operations read a row, change its package through
 // PackageOperations, and write the row back in place; the list is built once.
-#include "app/MenuHandlerTarget.h"
+#include "shell/MenuHandlerTarget.h"
 #include "data/CaseInsensitiveDictionary.h"
 #include "data/PackageRow.h"
 

@@ -2,8 +2,8 @@
 // operation buttons with their explanations, and the Close button.
 #include "packages/PkgManagerWin.h"
 
-#include "app/App.h"
-#include "app/MainMenuBar.h"
+#include "shell/AppContext.h"
+#include "shell/MainMenuBar.h"
 #include "platform/EdgeLocks.h"
 
 #include <QHeaderView>
@@ -108,7 +108,7 @@ void PkgManagerWin::CreateControls()
         button->setAutoDefault(false);
         place(button, kOperations[i].button, Left | Bottom);
         connect(button, &QPushButton::clicked, this, [this, i] {
-            App::guarded([this, i] {
+            AppContext::guarded([this, i] {
                 OKBT_Action(i);
                 return true;
             });
@@ -129,7 +129,7 @@ void PkgManagerWin::CreateControls()
     m_PushButton2->setAutoDefault(false);
     place(m_PushButton2, {20, 854, 80, 20}, Left | Bottom);
     const auto closeButton = [this] {
-        App::guarded([this] {
+        AppContext::guarded([this] {
             PushButton2_Action();
             return true;
         });

@@ -2,7 +2,7 @@
 // and the rows an operation acts on.
 #include "packages/PkgManagerWin.h"
 
-#include "app/App.h"
+#include "shell/AppContext.h"
 #include "data/PackageInventory.h"
 #include "platform/core/EventLoop.h"
 
@@ -28,7 +28,7 @@ QTableWidgetItem* cell(QTableWidget* list, int row, int column)
 
 void PkgManagerWin::MakeList()
 {
-    const QList<PackageRow> rows = PackageInventory::build(App::instance()->pActiveDataFolder);
+    const QList<PackageRow> rows = PackageInventory::build(AppContext::instance()->pActiveDataFolder);
     m_LB->clearContents();
     m_LB->setRowCount(int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i)

@@ -1,5 +1,5 @@
 #include "app/AboutWindow.h"
-#include "app/AppResources.h"
+#include "shell/AppResources.h"
 #include "support/app/AppSession.h"
 
 #include <QApplication>

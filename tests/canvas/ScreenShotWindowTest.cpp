@@ -1,7 +1,7 @@
 #include "canvas/ScreenShotWindow.h"
 
 #include "app/App.h"
-#include "app/MenuRouter.h"
+#include "shell/MenuRouter.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/Errors.h"
 #include "OpenedProgram.h"

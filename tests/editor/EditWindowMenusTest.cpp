@@ -3,8 +3,8 @@
 #include "EditorFixture.h"
 
 #include "app/App.h"
-#include "app/MenuRouter.h"
-#include "app/WindowPlacement.h"
+#include "shell/MenuRouter.h"
+#include "shell/WindowPlacement.h"
 #include "data/EditorPageTable.h"
 #include "platform/BevelButton.h"
 

@@ -1,7 +1,7 @@
 #include "EditorFixture.h"
 
 #include "app/App.h"
-#include "app/MenuRouter.h"
+#include "shell/MenuRouter.h"
 #include "mainwindow/MainWindow.h"
 #include "data/EditorPageTable.h"
 #include "support/core/FileTree.h"

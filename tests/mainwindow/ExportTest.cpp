@@ -2,7 +2,7 @@
 // export read back from disk.
 #include "TestLibrary.h"
 
-#include "app/MenuRouter.h"
+#include "shell/MenuRouter.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/BevelButton.h"

@@ -2,8 +2,8 @@
 // on the file page, Minimize Window, the version label and logo, and the 5K
 // option kept in its marker file.
 #include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "app/MenuRouter.h"
+#include "shell/MainMenuBar.h"
+#include "shell/MenuRouter.h"
 #include "MenuStates.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/TabPanel.h"

@@ -2,7 +2,7 @@
 // highlighted, and starts over at the first page after the last one.
 #include "TestLibrary.h"
 
-#include "app/MenuRouter.h"
+#include "shell/MenuRouter.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/PageView.h"
 #include "platform/TabPanel.h"

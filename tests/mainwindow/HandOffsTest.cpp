@@ -3,9 +3,9 @@
 // the desktop.
 #include "TestLibrary.h"
 
-#include "app/MenuRouter.h"
+#include "shell/MenuRouter.h"
 #include "canvas/DictionaryAppWindow.h"
-#include "canvas/NewSmartCanvas.h"
+#include "pageview/NewSmartCanvas.h"
 #include "canvas/ScreenShotWindow.h"
 #include "canvas/ScriptedDictionary.h"
 #include "mainwindow/MainWindow.h"

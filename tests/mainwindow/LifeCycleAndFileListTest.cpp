@@ -1,7 +1,7 @@
 #include "TestLibrary.h"
 
 #include "app/App.h"
-#include "app/MenuRouter.h"
+#include "shell/MenuRouter.h"
 #include "data/DataObject.h"
 #include "mainwindow/LibraryFileList.h"
 #include "mainwindow/MainWindow.h"

@@ -2,7 +2,7 @@
 // arrays and per-tab arrays of a window without data, the locks that follow a
 // resize, and the two timers.
 #include "mainwindow/MainWindow.h"
-#include "canvas/NewSmartCanvas.h"
+#include "pageview/NewSmartCanvas.h"
 #include "platform/BevelButton.h"
 #include "platform/PageView.h"
 #include "platform/PaintCanvas.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The menu items' states after the menu bar has been brought up to date for
 // a window: "name" when enabled, "-name" when disabled.
-#include "app/MainMenuBar.h"
-#include "app/MenuRouter.h"
+#include "shell/MainMenuBar.h"
+#include "shell/MenuRouter.h"
 
 #include <QStringList>
 

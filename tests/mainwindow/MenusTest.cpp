@@ -3,8 +3,8 @@
 #include "MenuStates.h"
 #include "TestLibrary.h"
 
-#include "app/MainMenuBar.h"
-#include "app/MenuRouter.h"
+#include "shell/MainMenuBar.h"
+#include "shell/MenuRouter.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/TabPanel.h"
 

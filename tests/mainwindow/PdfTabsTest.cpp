@@ -1,8 +1,8 @@
 // Data tabs on the right half: a PDF opened into a new tab with its own page
 // view and tool row, the page-size toggle and its fits, and the switch between
 // the PDF view and the page canvas.
-#include "app/AppResources.h"
-#include "canvas/NewSmartCanvas.h"
+#include "shell/AppResources.h"
+#include "pageview/NewSmartCanvas.h"
 #include "data/DataObject.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/BevelButton.h"

@@ -1,7 +1,7 @@
 #include "TestLibrary.h"
 
-#include "canvas/NewSmartCanvas.h"
-#include "app/MenuRouter.h"
+#include "pageview/NewSmartCanvas.h"
+#include "shell/MenuRouter.h"
 #include "data/DataObject.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TreePageListRows.h"

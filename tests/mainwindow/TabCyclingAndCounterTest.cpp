@@ -1,7 +1,7 @@
 // Tab > Left and Right, PDF > Go back and Go forward, and the page counter.
 #include "TestLibrary.h"
 
-#include "app/MenuRouter.h"
+#include "shell/MenuRouter.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/PagePanel.h"
 #include "platform/PageView.h"

@@ -1,4 +1,4 @@
-#include "app/MenuRouter.h"
+#include "shell/MenuRouter.h"
 #include "data/PackageRow.h"
 #include "mainwindow/MainWindow.h"
 #include "packages/PkgManagerWin.h"

@@ -1,7 +1,7 @@
 #include "support/app/AppSession.h"
 
 #include "app/App.h"
-#include "app/MainMenuBar.h"
+#include "shell/MainMenuBar.h"
 #include "editor/EditWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "modules/Fi_Module.h"

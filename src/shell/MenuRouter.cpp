@@ -1,8 +1,8 @@
-#include "app/MenuRouter.h"
+#include "shell/MenuRouter.h"
 
-#include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "app/MenuHandlerTarget.h"
+#include "shell/AppContext.h"
+#include "shell/MainMenuBar.h"
+#include "shell/MenuHandlerTarget.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -88,7 +88,7 @@ bool servedBy(const MenuItem* item, QWidget* window)
         return focusedTextControl(window) != nullptr;
     if (MenuHandlerTarget* target = targetOf(window); target && target->hasMenuHandler(item->name()))
         return true;
-    App* app = App::instance();
+    AppContext* app = AppContext::instance();
     return app && app->hasMenuHandler(item->name());
 }
 
@@ -100,7 +100,7 @@ void updateEnabling(QWidget* frontWindow)
         item->setEnabled(servedBy(item, frontWindow));
     if (MenuHandlerTarget* target = targetOf(frontWindow))
         target->Event_EnableMenuItems();
-    if (App* app = App::instance())
+    if (AppContext* app = AppContext::instance())
         app->Event_EnableMenuItems();
 }
 
@@ -130,7 +130,7 @@ bool choose(QWidget* frontWindow, const QString& name, int index)
     if (item && !item->isEnabled())
         return false;
     if (item && item->kind() == MenuItem::Kind::Quit) {
-        if (App* app = App::instance())
+        if (AppContext* app = AppContext::instance())
             app->quitProgram();
         return true;
     }
@@ -142,10 +142,10 @@ bool choose(QWidget* frontWindow, const QString& name, int index)
             return QMetaObject::invokeMethod(control, slot);
         return false;
     }
-    return App::guarded([&] {
+    return AppContext::guarded([&] {
         if (MenuHandlerTarget* target = targetOf(frontWindow); target && target->handleMenu(name, index))
             return true;
-        App* app = App::instance();
+        AppContext* app = AppContext::instance();
         return app && app->handleMenu(name, index);
     });
 }

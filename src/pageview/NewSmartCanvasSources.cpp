@@ -6,9 +6,9 @@
 // handed to them is absolute, so that no character of a file name, a leading
 // "-" included, can turn into a command or an option. Rendered pages and
 // extracted entries go to this run's private temporary folder.
-#include "canvas/NewSmartCanvas.h"
+#include "pageview/NewSmartCanvas.h"
 
-#include "canvas/ZipPictureArchive.h"
+#include "pageview/ZipPictureArchive.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Numbers.h"

@@ -1,6 +1,6 @@
 #include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "app/MenuRouter.h"
+#include "shell/MainMenuBar.h"
+#include "shell/MenuRouter.h"
 
 #include <QLineEdit>
 #include <QMenu>

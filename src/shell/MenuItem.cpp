@@ -1,4 +1,4 @@
-#include "app/MenuItem.h"
+#include "shell/MenuItem.h"
 
 MenuItem::MenuItem(Kind kind, const QString& name, const QString& text, const QString& shortcut,
                    int index, QObject* parent)

@@ -1,6 +1,6 @@
-#include "app/MainMenuBar.h"
+#include "shell/MainMenuBar.h"
 
-#include "app/MenuRouter.h"
+#include "shell/MenuRouter.h"
 
 #include <QAction>
 #include <QMenu>

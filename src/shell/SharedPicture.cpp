@@ -1,4 +1,4 @@
-#include "app/SharedPicture.h"
+#include "shell/SharedPicture.h"
 
 SharedPicture::SharedPicture(const QString& path)
     : m_path(path)

@@ -1,4 +1,4 @@
-#include "canvas/ZipPictureArchive.h"
+#include "pageview/ZipPictureArchive.h"
 
 #include "platform/core/EventLoop.h"
 

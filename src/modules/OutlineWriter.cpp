@@ -1,7 +1,7 @@
 // We use none of libqpdf's old PointerHolder type; saying so keeps its headers quiet.
 #define POINTERHOLDER_TRANSITION 4
 
-#include "app/OutlineWriter.h"
+#include "modules/OutlineWriter.h"
 
 #include "modules/Fi_Module.h"
 #include "platform/core/Errors.h"

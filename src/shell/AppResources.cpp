@@ -1,6 +1,6 @@
-#include "app/AppResources.h"
+#include "shell/AppResources.h"
 
-#include "app/SharedPicture.h"
+#include "shell/SharedPicture.h"
 
 // The pictures are compiled into the app library; a static library's resource
 // object is only linked in when something names it, which this does.

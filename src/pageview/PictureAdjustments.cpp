@@ -1,4 +1,4 @@
-#include "canvas/PictureAdjustments.h"
+#include "pageview/PictureAdjustments.h"
 
 #include <algorithm>
 #include <cmath>

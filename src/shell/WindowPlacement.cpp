@@ -1,6 +1,6 @@
-#include "app/WindowPlacement.h"
+#include "shell/WindowPlacement.h"
 
-#include "app/MenuHandlerTarget.h"
+#include "shell/MenuHandlerTarget.h"
 
 #include <QGuiApplication>
 #include <QList>

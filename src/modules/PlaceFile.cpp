@@ -1,11 +1,11 @@
-#include "canvas/PreferenceLines.h"
+#include "modules/PlaceFile.h"
 
 #include "modules/AtomicSave.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
-namespace PreferenceLines {
+namespace PlaceFile {
 
 std::optional<QStringList> read(const QString& path)
 {
@@ -21,4 +21,4 @@ void write(const QString& path, const QString& text)
     AtomicSave::mWriteText(path, text);
 }
 
-} // namespace PreferenceLines
+} // namespace PlaceFile

@@ -3,7 +3,7 @@
 // family members by name and index). It is built once; every window that shows
 // it gets its own QMenuBar made from it (menuBarFor), which follows the model's
 // changes: enabled states, Windows-menu members, texts and shortcuts.
-#include "app/MenuItem.h"
+#include "shell/MenuItem.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
 // The page canvas's display: scale, painting, panning, scrolling and page
 // stepping. The page sources and the picture preparation live in
 // NewSmartCanvasSources.cpp and NewSmartCanvasPreparation.cpp.
-#include "canvas/NewSmartCanvas.h"
+#include "pageview/NewSmartCanvas.h"
 
-#include "canvas/ZipPictureArchive.h"
+#include "pageview/ZipPictureArchive.h"
 #include "platform/core/Dialogs.h"
 
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 // The page canvas's display: the fit and fixed scales, painting, panning with
 // the mouse, scrolling a screen at a time, and page stepping.
 #include "CanvasFixtures.h"
-#include "canvas/NewSmartCanvas.h"
+#include "pageview/NewSmartCanvas.h"
 #include "platform/core/ScriptedDialogs.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "app/AppResources.h"
-#include "app/SharedPicture.h"
+#include "shell/AppResources.h"
+#include "shell/SharedPicture.h"
 #include "support/core/TempHome.h"
 
 #include <QFile>

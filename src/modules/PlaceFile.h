@@ -7,11 +7,11 @@
 
 #include <optional>
 
-namespace PreferenceLines {
+namespace PlaceFile {
 
 // The file's lines; nothing when it does not exist or cannot be read.
 std::optional<QStringList> read(const QString& path);
 // Replaces the file with `text`; an IOError when it cannot be written.
 void write(const QString& path, const QString& text);
 
-} // namespace PreferenceLines
+} // namespace PlaceFile

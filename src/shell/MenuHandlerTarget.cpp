@@ -1,4 +1,4 @@
-#include "app/MenuHandlerTarget.h"
+#include "shell/MenuHandlerTarget.h"
 
 void MenuHandlerTarget::addMenuHandler(const QString& itemName, Handler handler)
 {

@@ -1,7 +1,7 @@
 // Where the canvas's pages come from: PDF pages through the real pdftocairo
 // and pdfinfo, picture entries of zip archives, and picture files.
 #include "CanvasFixtures.h"
-#include "canvas/NewSmartCanvas.h"
+#include "pageview/NewSmartCanvas.h"
 #include "platform/core/OutsideTools.h"
 #include "platform/core/ScriptedDialogs.h"
 #include "platform/core/UserFolders.h"

@@ -1,4 +1,4 @@
-#include "app/OutlineWriter.h"
+#include "modules/OutlineWriter.h"
 #include "platform/core/Errors.h"
 #include "support/core/PdfFixture.h"
 #include "support/core/TempHome.h"

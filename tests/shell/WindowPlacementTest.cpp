@@ -1,6 +1,6 @@
 #include "app/App.h"
-#include "app/MenuRouter.h"
-#include "app/WindowPlacement.h"
+#include "shell/MenuRouter.h"
+#include "shell/WindowPlacement.h"
 #include "editor/EditWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "packages/PkgManagerWin.h"

@@ -2,9 +2,9 @@
 // text overlays drawn in, cropped by the trim margins, then adjusted in
 // brightness, contrast and saturation. With the starting values (no overlay,
 // no trim, every adjustment 0) the result shows the picture unchanged.
-#include "canvas/NewSmartCanvas.h"
+#include "pageview/NewSmartCanvas.h"
 
-#include "canvas/PictureAdjustments.h"
+#include "pageview/PictureAdjustments.h"
 #include "platform/core/Numbers.h"
 
 #include <QFontMetricsF>

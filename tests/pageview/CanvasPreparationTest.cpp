@@ -1,8 +1,8 @@
 // How the canvas prepares its picture before painting: text overlays, trim
 // margins and the colour adjustments, and the picture left as it is when
 // none of them is set.
-#include "canvas/NewSmartCanvas.h"
-#include "canvas/PictureAdjustments.h"
+#include "pageview/NewSmartCanvas.h"
+#include "pageview/PictureAdjustments.h"
 
 #include <QFontMetricsF>
 #include <QRandomGenerator>
