@@ -13,7 +13,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-QPointer<AboutWindow> AboutWindow::s_instance;
+SingleInstance<AboutWindow> AboutWindow::s_one;
 
 namespace {
 
@@ -60,11 +60,11 @@ void drawStretched(QPainter& painter, const QWidget* canvas, const QPixmap& pict
 
 AboutWindow* AboutWindow::instance()
 {
-    if (!s_instance) {
-        s_instance = new AboutWindow();
-        s_instance->show();
-    }
-    return s_instance;
+    return s_one.get([] {
+        auto* window = new AboutWindow();
+        window->show();
+        return window;
+    });
 }
 
 AboutWindow::AboutWindow()

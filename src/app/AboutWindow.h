@@ -4,6 +4,8 @@
 // mail address, open the web page). It is modal, has a fixed form and keeps no
 // state of its own; the Close button or Escape destroys it.
 #include <QDialog>
+#include "platform/SingleInstance.h"
+
 #include <QPointer>
 
 class QLabel;
@@ -53,5 +55,5 @@ private:
     QWidget* Canvas2 = nullptr;
     QLabel* Label1 = nullptr;
 
-    static QPointer<AboutWindow> s_instance;
+    static SingleInstance<AboutWindow> s_one;
 };

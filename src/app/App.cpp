@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>

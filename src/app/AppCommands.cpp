@@ -8,7 +8,7 @@
 #include "canvas/ScreenShotWindow.h"
 #include "editor/EditWindow.h"
 #include "mainwindow/MainWindow.h"
-#include "modules/AtomicSave.h"
+#include "modules/PlaceFile.h"
 #include "modules/ThisAppliModule.h"
 #include "packages/PkgManagerWin.h"
 #include "platform/core/Dialogs.h"
@@ -47,7 +47,7 @@ QString pdfFolderFile(const QString& prefFolder)
 
 void writePdfFolderFile(const QString& path, const QString& folder)
 {
-    AtomicSave::mWrite(path, folder.toUtf8() + '\n');
+    PlaceFile::writeLines(path, {folder});
 }
 
 // Places every main window, in order, on screen `screenIndex`. The event loop

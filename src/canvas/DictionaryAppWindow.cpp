@@ -20,12 +20,6 @@ namespace {
 
 const QString noResult = QStringLiteral("Sorry. No result !");
 
-QPointer<DictionaryAppWindow>& theWindow()
-{
-    static QPointer<DictionaryAppWindow> window;
-    return window;
-}
-
 void setBackground(QWidget* control, QColor colour)
 {
     QPalette palette = control->palette();
@@ -35,15 +29,16 @@ void setBackground(QWidget* control, QColor colour)
 
 } // namespace
 
+SingleInstance<DictionaryAppWindow> DictionaryAppWindow::s_one;
+
 DictionaryAppWindow* DictionaryAppWindow::instance()
 {
-    QPointer<DictionaryAppWindow>& window = theWindow();
-    if (!window) {
-        window = new DictionaryAppWindow();
+    return s_one.get([] {
+        auto* window = new DictionaryAppWindow();
         window->Event_Open();
         window->show();
-    }
-    return window;
+        return window;
+    });
 }
 
 DictionaryAppWindow::DictionaryAppWindow()
@@ -95,17 +90,17 @@ void DictionaryAppWindow::Search()
     if (TF->text().isEmpty())
         return;
     TF->selectAll();
-    ++m_searchesRunning;
-    if (LatinWordCB->isChecked())
-        mLatinWORDS(TF->text());
-    else
-        lookUpInDictionary();
-    --m_searchesRunning;
-    if (m_closed) {
-        if (m_searchesRunning == 0)
-            deleteLater();
-        return;
+    {
+        // A look-up yields between its tries: closed meanwhile, the window
+        // stays until the look-up returns.
+        HandlerGuard::Running running(m_handlers);
+        if (LatinWordCB->isChecked())
+            mLatinWORDS(TF->text());
+        else
+            lookUpInDictionary();
     }
+    if (m_handlers.isClosed())
+        return;
     resize(width(), MyHeight);
 }
 
@@ -125,7 +120,7 @@ void DictionaryAppWindow::lookUpInDictionary()
             return;
         }
         EventLoop::yield();
-        if (m_closed)
+        if (m_handlers.isClosed())
             return;
     }
 }
@@ -170,20 +165,17 @@ QString DictionaryAppWindow::prefFile() const
     return QDir(app->pPrefFolder).filePath(QString::fromLatin1(PrefFileName));
 }
 
-void DictionaryAppWindow::applyPlace(const QStringList& lines)
+void DictionaryAppWindow::applyPlace(const QString& file)
 {
     // Left, top, width and height; a missing line or a text that is no number reads as 0.
-    auto value = [&lines](int i) { return Numbers::readInt(lines.value(i)); };
-    setGeometry(value(0), value(1), value(2), value(3));
+    if (const std::optional<QList<int>> place = PlaceFile::readNumbers(file, {0, 0, 0, 0}))
+        setGeometry(place->at(0), place->at(1), place->at(2), place->at(3));
 }
 
-QString DictionaryAppWindow::placeText(const QString& separator, bool lineEndAfterLast) const
+QList<int> DictionaryAppWindow::place() const
 {
     const QRect place = geometry();
-    QStringList values;
-    for (int v : {place.x(), place.y(), place.width(), place.height()})
-        values << QString::number(v);
-    return values.join(separator) + (lineEndAfterLast ? separator : QString());
+    return {place.x(), place.y(), place.width(), place.height()};
 }
 
 void DictionaryAppWindow::Pref(int mode)
@@ -192,11 +184,10 @@ void DictionaryAppWindow::Pref(int mode)
     if (file.isEmpty())
         return;
     if (mode != 0) {
-        PlaceFile::write(file, placeText(QStringLiteral("\n"), false));
+        PlaceFile::writeNumbers(file, place(), false);
         return;
     }
-    if (const std::optional<QStringList> lines = PlaceFile::read(file))
-        applyPlace(*lines);
+    applyPlace(file);
 }
 
 void DictionaryAppWindow::Event_Open()
@@ -207,15 +198,14 @@ void DictionaryAppWindow::Event_Open()
         return;
     PreFi = QDir(app->pPrefFolder).filePath(QString::fromLatin1(OlderPrefFileName));
     // The older file, where it is still kept, has the last word.
-    if (const std::optional<QStringList> lines = PlaceFile::read(PreFi))
-        applyPlace(*lines);
+    applyPlace(PreFi);
 }
 
 void DictionaryAppWindow::Event_Close()
 {
     Pref(1);
     if (!PreFi.isEmpty() && QFileInfo::exists(PreFi))
-        PlaceFile::write(PreFi, placeText(QStringLiteral("\n"), true));
+        PlaceFile::writeNumbers(PreFi, place());
 }
 
 void DictionaryAppWindow::closeEvent(QCloseEvent* event)
@@ -228,11 +218,8 @@ void DictionaryAppWindow::closeEvent(QCloseEvent* event)
     // A look-up yields between its tries: deleted now, the window would be gone
     // under it. It stays, hidden, until the look-up returns; the next request
     // for the window makes a new one.
-    if (m_searchesRunning > 0) {
-        setAttribute(Qt::WA_DeleteOnClose, false);
-        m_closed = true;
-        theWindow() = nullptr;
-    }
+    if (m_handlers.windowClosed())
+        s_one.forget();
 }
 
 void DictionaryAppWindow::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,9 @@
 // and shows what it finds. It collapses to its top strip and remembers its
 // place in the preference folder. One window at a time, reached through
 // DictionaryAppWindow::instance().
+#include "platform/HandlerGuard.h"
+#include "platform/SingleInstance.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -61,9 +64,11 @@ private:
     bool TF_KeyDown(int key);
     void lookUpInDictionary();
     QString prefFile() const;
-    void applyPlace(const QStringList& lines);
-    QString placeText(const QString& separator, bool lineEndAfterLast) const;
+    // Takes the place stored in `file`, when it exists.
+    void applyPlace(const QString& file);
+    // Left, top, width and height.
+    QList<int> place() const;
 
-    int m_searchesRunning = 0;  // look-ups on the stack; they yield between tries
-    bool m_closed = false;      // closed during a look-up, deleted when it returns
+    HandlerGuard m_handlers{this};  // look-ups on the stack; they yield between tries
+    static SingleInstance<DictionaryAppWindow> s_one;
 };

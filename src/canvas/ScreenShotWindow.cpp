@@ -18,12 +18,6 @@ namespace {
 const QString instruction =
     QStringLiteral("Please select a part of the picture which you need and push the OK button.");
 
-QPointer<ScreenShotWindow>& theWindow()
-{
-    static QPointer<ScreenShotWindow> window;
-    return window;
-}
-
 // The whole of `view` painted into a picture of its size times `scale`.
 QImage renderWidget(QWidget* view, int scale)
 {
@@ -37,14 +31,15 @@ QImage renderWidget(QWidget* view, int scale)
 
 } // namespace
 
+SingleInstance<ScreenShotWindow> ScreenShotWindow::s_one;
+
 ScreenShotWindow* ScreenShotWindow::instance()
 {
-    QPointer<ScreenShotWindow>& window = theWindow();
-    if (!window) {
-        window = new ScreenShotWindow();
+    return s_one.get([] {
+        auto* window = new ScreenShotWindow();
         window->show();
-    }
-    return window;
+        return window;
+    });
 }
 
 ScreenShotWindow::ScreenShotWindow()

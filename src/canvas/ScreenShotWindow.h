@@ -4,6 +4,8 @@
 // cropped picture then sits as a small window at the right-hand edge of the
 // current main window. The picture lives in memory only; nothing is written.
 // One window at a time, reached through ScreenShotWindow::instance().
+#include "platform/SingleInstance.h"
+
 #include <QImage>
 #include <QMainWindow>
 #include <QPoint>
@@ -71,4 +73,5 @@ private:
     void clearShownFlag();
 
     bool m_dragging = false;
+    static SingleInstance<ScreenShotWindow> s_one;
 };

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QTableView>
 
-QPointer<EditWindow> EditWindow::s_instance;
+SingleInstance<EditWindow> EditWindow::s_one;
 
 namespace {
 
@@ -52,16 +52,16 @@ Control* member(const QList<QPointer<Control>>& set, const QString& name, int in
 
 EditWindow* EditWindow::instance()
 {
-    if (!s_instance) {
-        s_instance = new EditWindow();
-        s_instance->Event_Open();
-    }
-    return s_instance;
+    return s_one.get([] {
+        auto* window = new EditWindow();
+        window->Event_Open();
+        return window;
+    });
 }
 
 EditWindow* EditWindow::existing()
 {
-    return s_instance;
+    return s_one.existing();
 }
 
 EditWindow::EditWindow() : m_rows(new EditorPageTable(this))

@@ -17,6 +17,7 @@
 //   EditWindowPageView.cpp  the page display beside the list
 //   EditWindowContents.cpp  the entry field and the selected row
 //   EditWindowMenus.cpp     the menu commands the editor serves
+#include "platform/SingleInstance.h"
 #include "shell/MenuHandlerTarget.h"
 
 #include <QList>
@@ -329,5 +330,5 @@ private:
     QWidget* m_ViewCanvas = nullptr;
     BevelButton* m_JumpSelPageBV = nullptr;
 
-    static QPointer<EditWindow> s_instance;
+    static SingleInstance<EditWindow> s_one;
 };

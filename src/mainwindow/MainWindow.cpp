@@ -38,24 +38,11 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::guarded(const std::function<void()>& handler)
 {
-    handlerStarted();
+    HandlerGuard::Running running(m_handlers);
     AppContext::guarded([&handler] {
         handler();
         return true;
     });
-    handlerEnded();
-}
-
-void MainWindow::handlerStarted()
-{
-    ++m_handlersRunning;
-}
-
-void MainWindow::handlerEnded()
-{
-    // A close while a handler ran left the deletion to the last one to return.
-    if (--m_handlersRunning == 0 && m_closed)
-        AppContext::deleteWhenIdle(this);
 }
 
 void MainWindow::place(QWidget* control, QWidget* parent, const QRect& windowRect, int edges)

@@ -14,8 +14,10 @@
 // events), MainWindowPdfTabs.cpp (PDF tabs and their views),
 // MainWindowPageSize.cpp (page scaling and view switching), and one file per
 // further group of handlers.
+#include "shell/AppContext.h"
 #include "shell/MenuHandlerTarget.h"
 #include "mainwindow/ControlArray.h"
+#include "platform/HandlerGuard.h"
 
 #include <QDateTime>
 #include <QList>
@@ -271,8 +273,6 @@ private:
     // A window closed while one of its handlers yields to the event loop is
     // deleted only once the last of them has returned.
     void guarded(const std::function<void()>& handler);
-    void handlerStarted();
-    void handlerEnded();
     // Makes `control` a child of `parent` at `windowRect` (content coordinates)
     // with the given locks.
     void place(QWidget* control, QWidget* parent, const QRect& windowRect, int edges);
@@ -283,8 +283,12 @@ private:
 
     QWidget* m_content = nullptr;
     bool m_closingByApp = false;
-    bool m_closed = false;             // closed; long loops of its handlers stop
-    int m_handlersRunning = 0;         // handlers of this window on the stack
+    // The handlers of this window on the stack; once the window has closed,
+    // their long loops stop. A closed window is never deleted on the spot:
+    // the close may come from its own menu, whose click is still being
+    // handled, or a handler of it may still run (the last one to return
+    // deletes it).
+    HandlerGuard m_handlers{this, [](QWidget* window) { AppContext::deleteWhenIdle(window); }};
 
     // Single controls.
     PagePanel* m_TB = nullptr;

@@ -142,7 +142,7 @@ void MainWindow::mOpenData()
     }
     for (const QString& package : packages) {
         // A window closed meanwhile opens no further package.
-        if (m_closed)
+        if (m_handlers.isClosed())
             return;
         mMakeNewTab(package);
         EventLoop::yield();

@@ -3,23 +3,20 @@
 // window, so a new window opens where the last closed one stood.
 #include "mainwindow/MainWindow.h"
 
-#include "modules/AtomicSave.h"
+#include "modules/PlaceFile.h"
 #include "shell/AppContext.h"
 #include "shell/WindowPlacement.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
 #include "platform/core/Errors.h"
 #include "platform/core/EventLoop.h"
-#include "platform/core/Numbers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QTreeWidget>
 
 void MainWindow::Event_Open()
@@ -50,7 +47,7 @@ void MainWindow::Event_Activate()
 {
     AppContext* app = AppContext::instance();
     // A closed window waiting for its deletion is no longer in the registry.
-    if (!app || m_closed)
+    if (!app || m_handlers.isClosed())
         return;
     app->pCurrentMainWindowID = pMyIDNum;
     if (!m_fileListBuilt)
@@ -82,16 +79,13 @@ void MainWindow::mReadPref()
     pPrefFi = app && !app->pPrefFolder.isEmpty() ? app->pPrefFolder + QStringLiteral("/MainWinPref.txt") : QString();
     if (pPrefFi.isEmpty() || !QFileInfo::exists(pPrefFi))
         return;
-    QFile file(pPrefFi);
-    if (!file.open(QIODevice::ReadOnly))
+    // Left, top, width, height; a missing or unreadable line reads as 0. The
+    // values are applied as they stand.
+    const std::optional<QList<int>> place = PlaceFile::readNumbers(pPrefFi, {0, 0, 0, 0});
+    if (!place)
         throw IOError(QStringLiteral("The file %1 could not be read.").arg(pPrefFi));
-    // Left, top, width, height; lines end in LF, CR or both; a missing or
-    // unreadable line reads as 0. The values are applied as they stand.
-    const QStringList lines =
-        QString::fromUtf8(file.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    const auto value = [&](int i) { return Numbers::readInt(lines.value(i)); };
-    move(value(0), value(1));
-    resize(value(2), value(3) + menuBarHeight());
+    move(place->at(0), place->at(1));
+    resize(place->at(2), place->at(3) + menuBarHeight());
     // A place stored while another screen was connected may lie off every
     // screen now: bring the window back where the user can reach it.
     WindowPlacement::keepOnScreen(this);
@@ -101,8 +95,7 @@ void MainWindow::mWritePref()
 {
     if (pPrefFi.isEmpty())
         return;
-    AtomicSave::mWriteText(
-        pPrefFi, QStringLiteral("%1\n%2\n%3\n%4\n").arg(x()).arg(y()).arg(width()).arg(height() - menuBarHeight()));
+    PlaceFile::writeNumbers(pPrefFi, {x(), y(), width(), height() - menuBarHeight()});
 }
 
 void MainWindow::showAndActivate()
@@ -128,7 +121,7 @@ bool MainWindow::event(QEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     AppContext* app = AppContext::instance();
-    if (!m_closed && !m_closingByApp && app && !app->isQuitting()) {
+    if (!m_handlers.isClosed() && !m_closingByApp && app && !app->isQuitting()) {
         // A window manager that offers a close button anyway: treat it as
         // Close Main Window for this window, so the registry never holds a
         // closed window. Qt is closing this window already and ignores the
@@ -145,15 +138,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         }
     }
     event->accept();
-    if (m_closed)
+    if (m_handlers.isClosed())
         return;
     guarded([this] { Event_Close(); });
-    m_closed = true;
-    // Never deleted on the spot: the close may come from this window's own
-    // menu, whose click is still being handled, or a handler of this window
-    // may still be running and would go on with a deleted window when its
-    // loop next yields (the last one to return deletes the window).
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    if (m_handlersRunning == 0)
-        AppContext::deleteWhenIdle(this);
+    // Deleted once no command runs and no handler of this window is left.
+    m_handlers.windowClosed();
 }

@@ -51,8 +51,7 @@ void MainWindow::AddMenuHandlers()
             // Counted as the controls' handlers are, so that a close while it
             // yields keeps the window until it returns; errors go on to the
             // menu's caller, which reports them.
-            handlerStarted();
-            const auto ended = qScopeGuard([this] { handlerEnded(); });
+            HandlerGuard::Running running(m_handlers);
             return handler();
         });
     }

@@ -1,11 +1,24 @@
 #include "modules/PlaceFile.h"
 
 #include "modules/AtomicSave.h"
+#include "platform/core/Numbers.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
 namespace PlaceFile {
+
+namespace {
+
+// Whether a line holds a number to read: blanks, an optional sign, then a
+// digit or a decimal point and a digit.
+bool beginsWithNumber(const QString& line)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d|\\.\\d)"));
+    return number.match(line).hasMatch();
+}
+
+} // namespace
 
 std::optional<QStringList> read(const QString& path)
 {
@@ -19,6 +32,38 @@ std::optional<QStringList> read(const QString& path)
 void write(const QString& path, const QString& text)
 {
     AtomicSave::mWriteText(path, text);
+}
+
+void writeLines(const QString& path, const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + QLatin1Char('\n');
+    write(path, text);
+}
+
+std::optional<QList<int>> readNumbers(const QString& path, const QList<int>& defaults)
+{
+    const std::optional<QStringList> lines = read(path);
+    if (!lines)
+        return std::nullopt;
+    QList<int> values = defaults;
+    for (qsizetype i = 0; i < values.size() && i < lines->size(); ++i) {
+        if (beginsWithNumber(lines->at(i)))
+            values[i] = int(Numbers::readInteger(lines->at(i)));
+    }
+    return values;
+}
+
+void writeNumbers(const QString& path, const QList<int>& values, bool lineEndAfterLast)
+{
+    QStringList lines;
+    for (int value : values)
+        lines << QString::number(value);
+    QString text = lines.join(QLatin1Char('\n'));
+    if (lineEndAfterLast && !lines.isEmpty())
+        text += QLatin1Char('\n');
+    write(path, text);
 }
 
 } // namespace PlaceFile

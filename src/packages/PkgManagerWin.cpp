@@ -6,22 +6,18 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-QPointer<PkgManagerWin> PkgManagerWin::s_instance;
+SingleInstance<PkgManagerWin> PkgManagerWin::s_one;
 
 PkgManagerWin* PkgManagerWin::instance()
 {
-    if (!s_instance) {
-        s_instance = new PkgManagerWin();
-        // The walk gives the event loop turns: the window is known by then, so
-        // a second request meanwhile finds it instead of making another.
-        s_instance->LB_Open();
-    }
-    return s_instance;
+    // The walk gives the event loop turns: the window is known by then, so
+    // a second request meanwhile finds it instead of making another.
+    return s_one.get([] { return new PkgManagerWin(); }, [](PkgManagerWin* window) { window->LB_Open(); });
 }
 
 PkgManagerWin* PkgManagerWin::existing()
 {
-    return s_instance;
+    return s_one.existing();
 }
 
 PkgManagerWin::PkgManagerWin()

@@ -9,6 +9,7 @@
 // folder, the original and the PDF entry ride on cells 0, 2 and 3 (the row's
 // tags). The operations read a row, change its package through
 // PackageOperations, and write the row back in place; the list is built once.
+#include "platform/SingleInstance.h"
 #include "shell/MenuHandlerTarget.h"
 #include "data/CaseInsensitiveDictionary.h"
 #include "data/PackageRow.h"
@@ -86,5 +87,5 @@ private:
     QList<QPushButton*> m_OKBT;
     QPushButton* m_PushButton2 = nullptr;
     bool m_running = false;
-    static QPointer<PkgManagerWin> s_instance;
+    static SingleInstance<PkgManagerWin> s_one;
 };
