@@ -3,7 +3,7 @@
 // further tab.
 #include "pdfviewer/PDFWindow.h"
 
-#include "app/MainMenuBar.h"
+#include "shell/MainMenuBar.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
 #include "platform/TabPanel.h"

@@ -2,7 +2,7 @@
 // folder: the window's Left, Top, Width and Height, one decimal integer a line.
 #include "pdfviewer/PDFWindow.h"
 
-#include "app/App.h"
+#include "shell/AppContext.h"
 #include "data/TextLineReader.h"
 #include "modules/AtomicSave.h"
 #include "platform/core/EventLoop.h"
@@ -35,7 +35,7 @@ int availableBottom()
 
 QString PDFWindow::settingsFile()
 {
-    App* app = App::instance();
+    AppContext* app = AppContext::instance();
     if (!app || app->pDataFolder.isEmpty())
         return {};
     return QDir(app->pDataFolder).filePath(QStringLiteral("PDFWindow.txt"));
@@ -43,7 +43,7 @@ QString PDFWindow::settingsFile()
 
 void PDFWindow::Event_Open()
 {
-    App* app = App::instance();
+    AppContext* app = AppContext::instance();
     const bool editMode = app && app->pEditMode;
     const QRect editor = neighbours().editorFrame ? neighbours().editorFrame() : QRect();
     const QRect mainWindow = neighbours().mainWindowFrame ? neighbours().mainWindowFrame() : QRect();
@@ -87,7 +87,7 @@ void PDFWindow::SaveSettings_Action(int)
     if (file.isEmpty())
         return;
     const QRect frame = geometry();
-    App::guarded([&] {
+    AppContext::guarded([&] {
         AtomicSave::mWriteText(file, QStringLiteral("%1\n%2\n%3\n%4\n")
                                          .arg(frame.x())
                                          .arg(frame.y())

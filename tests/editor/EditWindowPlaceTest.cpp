@@ -1,7 +1,7 @@
 // The editor's place file read back: what each kind of file gives the window.
 #include "EditorFixture.h"
 
-#include "app/MenuRouter.h"
+#include "shell/MenuRouter.h"
 #include "data/EditorPageTable.h"
 
 #include <QApplication>
