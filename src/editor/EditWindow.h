@@ -31,6 +31,9 @@
 class BevelButton;
 class EditorPageTable;
 class HelpLabel;
+class NewSmartCanvas;
+class PagePane;
+class PageView;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -106,7 +109,7 @@ public:
     QCheckBox* StepTwoCB() const { return m_StepTwoCB; }
     QCheckBox* AddSectionNumCB() const { return m_AddSectionNumCB; }
     QComboBox* CheckOderPU() const { return m_CheckOderPU; }
-    QWidget* PDFView() const { return m_PDFView; }
+    PageView* PDFView() const { return m_PDFView; }
     QLabel* Label1() const { return m_Label1; }
     BevelButton* ReloardBV() const { return m_ReloardBV; }
     BevelButton* LaunchBV() const { return m_LaunchBV; }
@@ -121,7 +124,9 @@ public:
     SegmentedControl* PageSizeSeg() const { return m_PageSizeSeg; }
     QCheckBox* AntiAliasCB() const { return m_AntiAliasCB; }
     QPushButton* PushButton1() const { return m_PushButton1; }
-    QWidget* ViewCanvas() const { return m_ViewCanvas; }
+    NewSmartCanvas* ViewCanvas() const { return m_ViewCanvas; }
+    // The PDF view and the canvas together: the page shown, its fit, which one shows.
+    PagePane* pages() const { return m_pages; }
     BevelButton* JumpSelPageBV() const { return m_JumpSelPageBV; }
 
     // The selected row of LB; -1 when none is selected.
@@ -312,7 +317,7 @@ private:
     QCheckBox* m_StepTwoCB = nullptr;
     QCheckBox* m_AddSectionNumCB = nullptr;
     QComboBox* m_CheckOderPU = nullptr;
-    QWidget* m_PDFView = nullptr;
+    PageView* m_PDFView = nullptr;
     QLabel* m_Label1 = nullptr;
     BevelButton* m_ReloardBV = nullptr;
     BevelButton* m_LaunchBV = nullptr;
@@ -327,7 +332,8 @@ private:
     SegmentedControl* m_PageSizeSeg = nullptr;
     QCheckBox* m_AntiAliasCB = nullptr;
     QPushButton* m_PushButton1 = nullptr;
-    QWidget* m_ViewCanvas = nullptr;
+    NewSmartCanvas* m_ViewCanvas = nullptr;
+    PagePane* m_pages = nullptr;
     BevelButton* m_JumpSelPageBV = nullptr;
 
     static SingleInstance<EditWindow> s_one;

@@ -9,7 +9,10 @@
 #include "data/EditorPageTable.h"
 #include "editor/HelpLabel.h"
 #include "platform/BevelButton.h"
+#include "pageview/NewSmartCanvas.h"
+#include "pageview/PagePane.h"
 #include "platform/EdgeLocks.h"
+#include "platform/PageView.h"
 #include "platform/SegmentedControl.h"
 
 #include <QCheckBox>
@@ -347,7 +350,7 @@ void EditWindow::createSectionE()
 
 void EditWindow::createPageDisplay()
 {
-    m_PDFView = place(new QWidget, QStringLiteral("PDFView"), {513, 32, 484, 567}, Left | Top | Right | Bottom);
+    m_PDFView = place(new PageView, QStringLiteral("PDFView"), {513, 32, 484, 567}, Left | Top | Right | Bottom);
     QLabel* hint = label(QStringLiteral(" Swipe to change the pdf size."), Qt::AlignRight | Qt::AlignVCenter, true);
     hint->setStyleSheet(QStringLiteral("color: red;"));
     m_Label1 = place(hint, QStringLiteral("Label1"), {542, 5, 200, 20}, kTopRight);
@@ -382,9 +385,12 @@ void EditWindow::createPageDisplay()
     m_PushButton1->setAutoDefault(false);
     // The canvas waits beyond the right edge, hidden, until "Canvas" gives it
     // the PDF view's place.
-    m_ViewCanvas = place(new QWidget, QStringLiteral("ViewCanvas"), {1144, 109, 0, 0}, Left | Top | Right | Bottom);
+    m_ViewCanvas = place(new NewSmartCanvas, QStringLiteral("ViewCanvas"), {1144, 109, 0, 0},
+                         Left | Top | Right | Bottom);
     m_ViewCanvas->hide();
     m_ViewCanvas->setEnabled(false);
+    m_ViewCanvas->setFocusPolicy(Qt::NoFocus);
+    m_pages = new PagePane(m_PDFView, m_ViewCanvas, m_content, this);
 }
 
 void EditWindow::wireControls()

@@ -5,6 +5,7 @@
 #include "shell/MainMenuBar.h"
 #include "shell/WindowPlacement.h"
 #include "data/EditorPageTable.h"
+#include "pageview/PagePane.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -55,11 +56,13 @@ bool EditWindow::_ListNext_Action()
 
 bool EditWindow::_PDFUp_Action()
 {
+    m_pages->scrollScreen(false);
     return true;
 }
 
 bool EditWindow::_PDFDown_Action()
 {
+    m_pages->scrollScreen(true);
     return true;
 }
 

@@ -1,19 +1,27 @@
 // The page display beside the list: the selected row's page in the PDF view
-// or on the page canvas, the fit, the zoom label, and the data's PDF reloaded
-// or handed to its own program.
+// or on the page canvas (one page pane holds both), the fit, the zoom label,
+// and the data's PDF reloaded or handed to its own program.
 #include "editor/EditWindow.h"
 
-#include "data/EditorPackage.h"
 #include "data/EditorPageTable.h"
-#include "platform/EdgeLocks.h"
+#include "pageview/PagePane.h"
+#include "platform/PageView.h"
 #include "platform/SegmentedControl.h"
 #include "platform/core/Dialogs.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QUrl>
+
+namespace {
+
+PagePane::Fit fitOf(int segment)
+{
+    return segment == 1 ? PagePane::Fit::Width : PagePane::Fit::Page;
+}
+
+} // namespace
 
 void EditWindow::LB_Change()
 {
@@ -36,13 +44,15 @@ void EditWindow::showPage(int page)
 {
     // A row beyond the PDF's last page (the list is longer than the PDF)
     // shows nothing.
-    if (pObjPDFFi.isEmpty() || page < 1 || page > pPdfPageCount)
+    if (page < 1 || page > pPdfPageCount || !m_pages->hasPages())
         return;
+    m_pages->setFit(fitOf(m_PageSizeSeg->selectedSegment()));
+    m_pages->showPage(page - 1);
 }
 
 double EditWindow::pdfViewScale() const
 {
-    return 1.0;
+    return m_PDFView->scaleFactor();
 }
 
 void EditWindow::mOpenPDF(const QString& pdf)
@@ -52,7 +62,9 @@ void EditWindow::mOpenPDF(const QString& pdf)
 
 void EditWindow::mLoadPDF(const QString& pdf)
 {
-    pPdfPageCount = pdf.isEmpty() ? 0 : std::max(EditorPackage::pdfPageCount(pdf), 0);
+    // A PDF that cannot be opened leaves the display empty; the rows stay.
+    m_pages->openPdf(pdf);
+    pPdfPageCount = m_pages->pageCount();
 }
 
 void EditWindow::SwitchModeCB_Action()
@@ -62,19 +74,11 @@ void EditWindow::SwitchModeCB_Action()
 
 void EditWindow::SwitchViewMode()
 {
-    // The display to show takes the other's place; the other is parked small and hidden.
-    QWidget* shown = pViewMode == 0 ? m_PDFView : m_ViewCanvas;
-    QWidget* next = pViewMode == 0 ? m_ViewCanvas : m_PDFView;
-    const QRect place = shown->geometry();
-    EdgeLocks::setGeometry(shown, QRect(0, 0, 5, 5));
-    shown->hide();
-    if (shown == m_ViewCanvas)
-        shown->setEnabled(false);
-    EdgeLocks::setGeometry(next, place);
-    next->show();
-    next->setEnabled(true);
-    m_Label1->setVisible(next == m_PDFView);
-    pViewMode = pViewMode == 0 ? 1 : 0;
+    // The display to show takes the other's place; the other is parked small
+    // and hidden. Nothing is redrawn until the next row is shown.
+    m_pages->switchView();
+    pViewMode = m_pages->showsCanvas() ? 1 : 0;
+    m_Label1->setVisible(pViewMode == 0);
 }
 
 void EditWindow::Timer1_Action()
@@ -84,8 +88,11 @@ void EditWindow::Timer1_Action()
     m_RatioST->setText(QString::number(100.0 * pdfViewScale(), 'f', 1) + QStringLiteral(" %"));
 }
 
-void EditWindow::PageSizeSeg_Action(int)
+void EditWindow::PageSizeSeg_Action(int segment)
 {
+    // The canvas takes the new fit at once; the PDF view with the next row.
+    if (pViewMode == 1)
+        m_pages->setFit(fitOf(segment));
 }
 
 void EditWindow::ReloardBV_Action()
@@ -93,6 +100,7 @@ void EditWindow::ReloardBV_Action()
     if (pViewMode != 0 || pObjPDFFi.isEmpty())
         return;
     mLoadPDF(pObjPDFFi);
+    mCheckPageCount();
 }
 
 void EditWindow::LaunchBV_Action()

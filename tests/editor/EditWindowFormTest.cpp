@@ -4,7 +4,9 @@
 
 #include "app/App.h"
 #include "editor/HelpLabel.h"
+#include "pageview/NewSmartCanvas.h"
 #include "platform/BevelButton.h"
+#include "platform/PageView.h"
 #include "platform/SegmentedControl.h"
 
 #include <QAbstractButton>
