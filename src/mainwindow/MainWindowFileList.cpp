@@ -136,7 +136,7 @@ void MainWindow::mOpenData()
         const int answer = Dialogs::instance().question(
             QString::number(packages.size())
                 + QStringLiteral("個のデータを一度に開くことになります。本当によろしいですか。"),
-            {QStringLiteral("Yes"), QStringLiteral("No")});
+            {QStringLiteral("Yes"), QStringLiteral("No")}, Dialogs::Icon::Caution);
         if (answer != 0)
             return;
     }

@@ -115,6 +115,8 @@ void MainWindow::CreateControls()
     m_FileLB->setObjectName(QStringLiteral("FileLB"));
     m_FileLB->setColumnCount(1);
     m_FileLB->setHeaderHidden(true);
+    // A double-click opens a folder's packages; it does not also expand it.
+    m_FileLB->setExpandsOnDoubleClick(false);
     m_FileLB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_FileLB->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_FileLB->setSelectionMode(QAbstractItemView::SingleSelection);

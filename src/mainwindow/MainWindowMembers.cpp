@@ -177,6 +177,8 @@ BevelButton* MainWindow::newPrevPageBV()
 {
     BevelButton* button = pictureButton(AppResources::GoBacksmall());
     place(button, filesTab(), {395, 35, 40, 22}, Left | Top);
+    // A picture alone names nothing to a screen reader.
+    button->setAccessibleName(QStringLiteral("Previous page"));
     button->hide();
     const int index = m_PrevPageBV.add(button);
     connect(button, &QAbstractButton::clicked, this,
@@ -188,6 +190,8 @@ BevelButton* MainWindow::newNextPageBV()
 {
     BevelButton* button = pictureButton(AppResources::GoForwardsmall());
     place(button, filesTab(), {438, 35, 40, 22}, Left | Top);
+    // A picture alone names nothing to a screen reader.
+    button->setAccessibleName(QStringLiteral("Next page"));
     button->hide();
     const int index = m_NextPageBV.add(button);
     connect(button, &QAbstractButton::clicked, this,
@@ -199,6 +203,8 @@ BevelButton* MainWindow::newLaunchBV()
 {
     BevelButton* button = pictureButton(AppResources::Launch22());
     place(button, filesTab(), {612, 35, 30, 22}, Left | Top);
+    // A picture alone names nothing to a screen reader.
+    button->setAccessibleName(QStringLiteral("Open the PDF in its own program"));
     button->hide();
     const int index = m_LaunchBV.add(button);
     connect(button, &QAbstractButton::clicked, this,
@@ -221,6 +227,8 @@ BevelButton* MainWindow::newCameraBV()
 {
     BevelButton* button = pictureButton(AppResources::camera());
     place(button, filesTab(), {646, 35, 30, 22}, Left | Top);
+    // A picture alone names nothing to a screen reader.
+    button->setAccessibleName(QStringLiteral("Capture the page"));
     button->hide();
     const int index = m_CameraBV.add(button);
     connect(button, &QAbstractButton::clicked, this,
@@ -243,6 +251,8 @@ BevelButton* MainWindow::newPageSizeSeg()
 {
     BevelButton* button = pictureButton(AppResources::cmd_FillHeight());
     place(button, filesTab(), {579, 35, 30, 22}, Left | Top);
+    // A picture alone names nothing to a screen reader.
+    button->setAccessibleName(QStringLiteral("Page size: fit the width or the height"));
     button->hide();
     const int index = m_PageSizeSeg.add(button);
     connect(button, &QAbstractButton::clicked, this,

@@ -24,9 +24,10 @@ void QtDialogs::message(const QString& text)
     box.exec();
 }
 
-int QtDialogs::question(const QString& text, const QStringList& buttons)
+int QtDialogs::question(const QString& text, const QStringList& buttons, Icon icon)
 {
     QMessageBox box(parentWindow());
+    box.setIcon(icon == Icon::Caution ? QMessageBox::Warning : QMessageBox::NoIcon);
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setText(text);
     QList<QAbstractButton*> made;

@@ -6,7 +6,7 @@
 class QtDialogs final : public Dialogs {
 public:
     void message(const QString& text) override;
-    int question(const QString& text, const QStringList& buttons) override;
+    int question(const QString& text, const QStringList& buttons, Icon icon) override;
     QString chooseFile(const QString& prompt, const QString& filter, const QString& startFolder) override;
     QString chooseFolder(const QString& prompt, const QString& startFolder) override;
     QString chooseSaveFile(const QString& prompt, const QString& suggestedName,

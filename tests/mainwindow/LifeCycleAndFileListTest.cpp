@@ -5,7 +5,9 @@
 #include "data/DataObject.h"
 #include "mainwindow/LibraryFileList.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/BevelButton.h"
 #include "platform/PagePanel.h"
+#include "platform/core/Dialogs.h"
 #include "support/core/FullDisk.h"
 
 #include <QCheckBox>
@@ -14,8 +16,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -175,6 +180,7 @@ TEST_F(LibraryWindowTest, AFolderOpensItsOwnPackagesAndAsksAboveTen)
     session.dialogs.questionAnswers.enqueue(1); // No
     openFromList("Eleven");
     EXPECT_EQ(session.dialogs.log.filter("question: ").value(0), "question: " + question);
+    EXPECT_EQ(session.dialogs.questionIcons, QList<Dialogs::Icon>{Dialogs::Icon::Caution});
     EXPECT_EQ(window->TB()->panelCount(), 1);
 
     window->TB()->setValue(0);
@@ -191,6 +197,27 @@ TEST_F(LibraryWindowTest, AFolderOpensItsOwnPackagesAndAsksAboveTen)
     openFromList("Eleven");
     EXPECT_EQ(window->TB()->panelCount(), 22);
     EXPECT_FALSE(window->pTabProtect);
+}
+
+TEST_F(LibraryWindowTest, ADoubleClickOnAFolderOpensItsPackagesAndLeavesItClosed)
+{
+    for (int i = 1; i <= 3; ++i)
+        writePackage({QStringLiteral("Three/%1.pkg").arg(i), {"1\ttext"}, 1});
+    start();
+    QTreeWidget* list = window->FileLB();
+    QTreeWidgetItem* folder = fileRow("Three");
+    ASSERT_NE(folder, nullptr);
+    list->setCurrentItem(folder);
+    const QPoint at = list->visualItemRect(folder).center();
+    // A press and release, then the second press that the system reports as a double-click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QMouseEvent second(QEvent::MouseButtonDblClick, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &second);
+
+    EXPECT_EQ(window->TB()->panelCount(), 4);
+    EXPECT_FALSE(folder->isExpanded());
+    EXPECT_EQ(folder->childCount(), 0);
 }
 
 TEST_F(LibraryWindowTest, AWindowClosedWhileItOpensPackagesStopsAndGoesAfterwards)
@@ -249,6 +276,13 @@ TEST_F(LibraryWindowTest, FieldsAndListsCarryAccessibleNames)
     EXPECT_EQ(window->SearchObjectPU(1)->accessibleName(), "Letter search:");
     EXPECT_EQ(window->SearchObjectPUNum(1)->accessibleName(), "Number Search");
     EXPECT_EQ(window->FindTF(1)->accessibleName(), window->FindTF(1)->placeholderText());
+    // The tool row's buttons show a picture and no caption.
+    QStringList names;
+    for (BevelButton* button : {window->PrevPageBV(1), window->NextPageBV(1), window->PageSizeSeg(1),
+                                window->LaunchBV(1), window->CameraBV(1)})
+        names << button->accessibleName();
+    EXPECT_EQ(names, (QStringList{"Previous page", "Next page", "Page size: fit the width or the height",
+                                  "Open the PDF in its own program", "Capture the page"}));
 }
 
 TEST_F(LibraryWindowTest, ARebuildAskedForDuringABuildRunsAfterIt)

@@ -7,7 +7,7 @@ namespace {
 class LoggingDialogs final : public Dialogs {
 public:
     void message(const QString& text) override { qWarning().noquote() << "message:" << text; }
-    int question(const QString& text, const QStringList&) override
+    int question(const QString& text, const QStringList&, Icon) override
     {
         qWarning().noquote() << "question (cancelled):" << text;
         return -1;

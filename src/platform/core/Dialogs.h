@@ -13,9 +13,12 @@ public:
 
     // A modal message box with an OK button.
     virtual void message(const QString& text) = 0;
+    // The picture beside a question's text: none, or the caution sign of a
+    // question whose Yes does much at once.
+    enum class Icon { None, Caution };
     // A modal question; returns the index in `buttons` of the button pressed,
     // or -1 when the box was dismissed without a choice.
-    virtual int question(const QString& text, const QStringList& buttons) = 0;
+    virtual int question(const QString& text, const QStringList& buttons, Icon icon = Icon::None) = 0;
     // An existing file chosen by the user; empty when cancelled.
     // `filter` is a Qt name filter such as "PDF (*.pdf)"; empty for any file.
     virtual QString chooseFile(const QString& prompt, const QString& filter = {},

@@ -25,9 +25,10 @@ void ScriptedDialogs::message(const QString& text)
     messages << text;
 }
 
-int ScriptedDialogs::question(const QString& text, const QStringList&)
+int ScriptedDialogs::question(const QString& text, const QStringList&, Icon icon)
 {
     log << QStringLiteral("question: ") + text;
+    questionIcons << icon;
     return takeOr(questionAnswers, -1);
 }
 

@@ -18,6 +18,7 @@ public:
     QStringList log;          // every call, in order
     QStringList messages;     // the texts of message() only
     QList<QUrl> openedUrls;   // every url handed to openUrl()
+    QList<Icon> questionIcons;   // the icon of every question, in order
 
     QQueue<int> questionAnswers;
     QQueue<QString> fileAnswers;
@@ -27,7 +28,7 @@ public:
     bool openUrlSucceeds = true;
 
     void message(const QString& text) override;
-    int question(const QString& text, const QStringList& buttons) override;
+    int question(const QString& text, const QStringList& buttons, Icon icon) override;
     QString chooseFile(const QString& prompt, const QString& filter, const QString& startFolder) override;
     QString chooseFolder(const QString& prompt, const QString& startFolder) override;
     QString chooseSaveFile(const QString& prompt, const QString& suggestedName,
