@@ -2,6 +2,7 @@
 
 #include "shell/MainMenuBar.h"
 #include "shell/MenuRouter.h"
+#include "app/PdfViewerLinks.h"
 #include "mainwindow/MainWindow.h"
 #include "modules/Fi_Module.h"
 #include "modules/PlaceFile.h"
@@ -105,6 +106,7 @@ void App::Event_Open()
         makeFolderIfMissing(pDataFolder);
         pActiveDataFolder = pDataFolder + QStringLiteral("/ActiveData");
         makeFolderIfMissing(pActiveDataFolder);
+        linkPdfViewer(*this);
         mNewMainWindow();
     } catch (const PlatformError& error) {
         Dialogs::instance().message(QStringLiteral("App: Sorry this function is not supported.") + error.name()

@@ -229,6 +229,9 @@ public:
     void mLoadPDF(const QString& pdf);
     void SwitchViewMode();
 
+    // Closes the PDF viewer when one is open; makes none (EditWindowViewer.cpp).
+    static void closePdfViewer();
+
     // --- The place file (EditWindowPlace.cpp)
     void mReadPref();
     void mWritePref();

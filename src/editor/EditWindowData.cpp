@@ -240,5 +240,6 @@ void EditWindow::PushButton1_Action()
     mCheckDataSave();
     if (AppContext* app = AppContext::instance())
         app->pEditMode = false;
+    closePdfViewer();
     close();
 }

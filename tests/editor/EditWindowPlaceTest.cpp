@@ -3,9 +3,11 @@
 
 #include "shell/MenuRouter.h"
 #include "data/EditorPageTable.h"
+#include "pdfviewer/PDFWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <QDir>
@@ -85,4 +87,26 @@ TEST_F(EditWindowPlace, BackAndNextOnAnEmptyListSelectNothingAndPageUpAndDownWit
     for (const char* name : {"PDFUp", "PDFDown"})
         EXPECT_TRUE(MenuRouter::choose(editor, QString::fromLatin1(name))) << name;
     EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join('|').toStdString();
+}
+
+TEST_F(EditWindowPlace, TheCloseButtonClosesAnOpenViewerAndMakesNone)
+{
+    auto viewers = [] {
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            count += window->objectName() == QLatin1String("PDFWindow") && window->isVisible();
+        return count;
+    };
+    openEditor();
+    editor->PushButton1()->click();
+    flush();
+    EXPECT_EQ(viewers(), 0);
+
+    openEditor();
+    PDFWindow::instance();
+    ASSERT_EQ(viewers(), 1);
+    editor->PushButton1()->click();
+    flush();
+    EXPECT_EQ(viewers(), 0);
+    EXPECT_EQ(PDFWindow::existing(), nullptr);
 }
