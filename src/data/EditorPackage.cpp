@@ -1,6 +1,7 @@
 #include "data/EditorPackage.h"
 
 #include "data/EditorPageTable.h"
+#include "modules/FileKinds.h"
 #include "modules/Fi_Module.h"
 #include "modules/SafeRename.h"
 #include "modules/UniqueFileName.h"
@@ -109,7 +110,7 @@ QString newDataProblem(const QString& library, const QString& name)
 int pdfPageCount(const QString& pdf)
 {
     QPdfDocument document;
-    if (document.load(pdf) != QPdfDocument::Error::None)
+    if (!FileKinds::isRegularFile(pdf) || document.load(pdf) != QPdfDocument::Error::None)
         return -1;
     return document.pageCount();
 }

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,8 +31,18 @@ TextLineReader::TextLineReader(const QString& path)
 
 bool TextLineReader::open()
 {
-    if (!m_file.open(QIODevice::ReadOnly))
+    // Only a regular file is read. Opened without waiting, a named pipe in
+    // the file's place is turned away at once instead of holding the program
+    // until someone writes into it.
+    const int fd = ::open(QFile::encodeName(m_file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return false;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
+        || !m_file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
     if (m_file.peek(3) == "\xEF\xBB\xBF")
         m_file.skip(3);
     return true;

@@ -16,7 +16,8 @@ class TextLineReader {
 public:
     explicit TextLineReader(const QString& path);
 
-    // False when the file could not be opened for reading.
+    // False when the file could not be opened for reading or is no regular
+    // file (a named pipe, a device, a folder).
     bool open();
     // The next line without its line end; false at the end of the file.
     bool readLine(QString& line);

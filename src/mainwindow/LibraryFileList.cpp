@@ -2,6 +2,7 @@
 
 #include "modules/Fi_Module.h"
 #include "modules/StringModule.h"
+#include "platform/core/Dialogs.h"
 #include "platform/core/EventLoop.h"
 
 #include <QDir>
@@ -22,7 +23,15 @@ bool LibraryFileList::namesPackage(const QString& name)
 QStringList LibraryFileList::itemsOf(const QString& folder)
 {
     QStringList items;
-    Fi_Module::mFiMod_MakeDirFiArray(folder, items, true);
+    QStringList undecodable;
+    Fi_Module::mFiMod_MakeDirFiArray(folder, items, true, &undecodable);
+    // One such name must not cost the user the whole list: the others are
+    // shown, and the user learns which item is missing and why.
+    if (!undecodable.isEmpty())
+        Dialogs::instance().message(
+            QStringLiteral("The folder \"%1\" holds items whose names are not valid UTF-8; they are not listed. "
+                           "Rename them to see them:\n%2")
+                .arg(folder, undecodable.join(QLatin1Char('\n'))));
     return items;
 }
 
@@ -52,23 +61,50 @@ void LibraryFileList::expand(QTreeWidgetItem* row)
 {
     if (!row)
         return;
-    collapse(row);
-    const QStringList items = itemsOf(rowPath(row));
-    // From the last to the first, each directly below the folder row.
-    for (qsizetype i = items.size() - 1; i >= 0; --i) {
+    // The folder is read and its rows made while the event loop turns; the
+    // row may be collapsed or dropped meanwhile, with its parent or by a new
+    // list. So it is not held: it is found again by its path once the rows
+    // are ready, and they go below it only when it was not collapsed since.
+    const QString path = rowPath(row);
+    const int stamp = row->data(0, CollapseStampRole).toInt();
+    const QStringList items = itemsOf(path);
+    QList<QTreeWidgetItem*> children;
+    for (const QString& item : items) {
         auto* child = new QTreeWidgetItem;
-        fillRow(child, items.at(i));
-        row->insertChild(0, child);
+        fillRow(child, item);
+        children.append(child);
         EventLoop::yield();
     }
+    QTreeWidgetItem* again = rowAt(path);
+    if (!again || again->data(0, CollapseStampRole).toInt() != stamp) {
+        qDeleteAll(children);
+        return;
+    }
+    dropChildren(again);
+    again->insertChildren(0, children);
 }
 
 void LibraryFileList::collapse(QTreeWidgetItem* row)
 {
     if (!row)
         return;
+    row->setData(0, CollapseStampRole, row->data(0, CollapseStampRole).toInt() + 1);
+    dropChildren(row);
+}
+
+void LibraryFileList::dropChildren(QTreeWidgetItem* row)
+{
     const QList<QTreeWidgetItem*> children = row->takeChildren();
     qDeleteAll(children);
+}
+
+QTreeWidgetItem* LibraryFileList::rowAt(const QString& path) const
+{
+    for (QTreeWidgetItemIterator it(m_list); *it; ++it) {
+        if (rowPath(*it) == path)
+            return *it;
+    }
+    return nullptr;
 }
 
 QList<QTreeWidgetItem*> LibraryFileList::rows() const
@@ -88,25 +124,38 @@ QTreeWidgetItem* LibraryFileList::selectedRow() const
 bool LibraryFileList::selectNextMatch(const QString& text)
 {
     const QString wanted = StringModule::mStrMod_RemoveAccentFromLetters(text);
-    const QList<QTreeWidgetItem*> all = rows();
-    const qsizetype selected = all.indexOf(selectedRow());
-    auto matches = [&](qsizetype i) {
+    // The event loop turns between rows, and a folder may be collapsed or the
+    // list rebuilt meanwhile: the rows' names and paths are taken first, and
+    // the row that matches is found again by its path.
+    struct Shown {
+        QString name;
+        QString path;
+    };
+    QList<Shown> shown;
+    qsizetype selected = -1;
+    const QTreeWidgetItem* selectedNow = selectedRow();
+    for (QTreeWidgetItemIterator it(m_list); *it; ++it) {
+        if (*it == selectedNow)
+            selected = shown.size();
+        shown.append({(*it)->text(0), rowPath(*it)});
+    }
+    auto selectIfMatching = [&](qsizetype i) {
         EventLoop::yield();
-        return StringModule::mStrMod_RemoveAccentFromLetters(all.at(i)->text(0))
-            .contains(wanted, Qt::CaseInsensitive);
+        if (!StringModule::mStrMod_RemoveAccentFromLetters(shown.at(i).name).contains(wanted, Qt::CaseInsensitive))
+            return false;
+        QTreeWidgetItem* row = rowAt(shown.at(i).path);
+        if (row)
+            m_list->setCurrentItem(row);
+        return row != nullptr;
     };
     // After the selected row to the end, then from the top up to and including it.
-    for (qsizetype i = selected + 1; i < all.size(); ++i) {
-        if (matches(i)) {
-            m_list->setCurrentItem(all.at(i));
+    for (qsizetype i = selected + 1; i < shown.size(); ++i) {
+        if (selectIfMatching(i))
             return true;
-        }
     }
     for (qsizetype i = 0; i <= selected; ++i) {
-        if (matches(i)) {
-            m_list->setCurrentItem(all.at(i));
+        if (selectIfMatching(i))
             return true;
-        }
     }
     return false;
 }

@@ -16,6 +16,9 @@ class QTreeWidgetItem;
 class LibraryFileList {
 public:
     static constexpr int PathRole = 0x0100; // Qt::UserRole
+    // How many times the row was collapsed: an expansion that finds it
+    // changed knows the user collapsed the row while its folder was read.
+    static constexpr int CollapseStampRole = 0x0101;
 
     explicit LibraryFileList(QTreeWidget* list);
 
@@ -46,7 +49,11 @@ public:
 
 private:
     void fillRow(QTreeWidgetItem* row, const QString& path) const;
-    // The visible items of `folder` in the library's order (links unresolved).
+    static void dropChildren(QTreeWidgetItem* row);
+    // The row that stands for `path`; nullptr when the list has none.
+    QTreeWidgetItem* rowAt(const QString& path) const;
+    // The visible items of `folder` in the library's order (links unresolved);
+    // names that are not valid UTF-8 are left out and the user is told.
     static QStringList itemsOf(const QString& folder);
 
     QTreeWidget* m_list;

@@ -4,7 +4,9 @@
 
 #include "data/DataObject.h"
 #include "mainwindow/LibraryFileList.h"
+#include "modules/FileKinds.h"
 #include "modules/Fi_Module.h"
+#include "modules/PathText.h"
 #include "platform/PagePanel.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventLoop.h"
@@ -39,7 +41,7 @@ QStringList itemsOf(const QString& folder)
     QStringList paths;
     const auto filters = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     for (const QString& name : dir.entryList(filters, QDir::Name))
-        paths << dir.filePath(name);
+        paths << PathText::join(folder, name);
     return paths;
 }
 
@@ -57,7 +59,9 @@ QString packagePdf(const QString& package)
 // Copies `source` into `folder` under `name`, noting a failure in `failures`.
 void copyInto(const QString& source, const QString& folder, const QString& name, QStringList& failures)
 {
-    if (!QFile::copy(source, QDir(folder).filePath(name)))
+    // Only a regular file is copied: copying a named pipe would wait for a
+    // writer for ever.
+    if (!FileKinds::isRegularFile(source) || !QFile::copy(source, PathText::join(folder, name)))
         failures << source;
 }
 
@@ -133,12 +137,12 @@ void MainWindow::mExportData_Sub(const QString& item, const QString& exportFolde
     if (!hasExtension(item, QStringLiteral("pkg")) || !QFileInfo(item).isDir())
         return;
     const QString packageName = QFileInfo(item).fileName();
-    const QString target = QDir(exportFolder).filePath(packageName);
+    const QString target = PathText::join(exportFolder, packageName);
     if (!QDir().mkdir(target)) {
         failures << item;
         return;
     }
-    copyInto(QDir(item).filePath(QStringLiteral("Data.txt")), target, QStringLiteral("Data.txt"), failures);
+    copyInto(PathText::join(item, QStringLiteral("Data.txt")), target, QStringLiteral("Data.txt"), failures);
     // A package without a PDF goes out with its Data.txt alone; a link whose
     // PDF is gone is a PDF that could not be copied.
     const QString pdf = packagePdf(item);

@@ -98,7 +98,10 @@ void MainWindow::FileLB_ExpandRow(QTreeWidgetItem* row)
 
 void MainWindow::FileLB_CollapseRow(QTreeWidgetItem* row)
 {
-    LibraryFileList(FileLB()).collapse(row);
+    // Under the same guard as a rebuild: a build asked for meanwhile waits
+    // for it. Expansions and searches hold no rows while they yield, so the
+    // rows it drops are in no one's hands.
+    holdingFileList([this, row] { LibraryFileList(FileLB()).collapse(row); });
 }
 
 void MainWindow::FileLB_DoubleClick()

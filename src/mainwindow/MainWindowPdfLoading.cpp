@@ -4,6 +4,7 @@
 #include "data/DataObject.h"
 #include "shell/AppResources.h"
 #include "mainwindow/PerTab.h"
+#include "modules/FileKinds.h"
 #include "platform/BevelButton.h"
 #include "platform/PageView.h"
 #include "platform/core/Dialogs.h"
@@ -37,7 +38,9 @@ void MainWindow::mPDFtb_mLoadPDF(const QString& pdf, int tab)
     PageView* view = PDFView(tab);
     data.PDFFi = pdf;
     auto document = std::make_shared<QPdfDocument>();
-    if (!pdf.isEmpty() && document->load(pdf) != QPdfDocument::Error::None) {
+    // Only a regular file is loaded: a named pipe in the PDF's place would
+    // hold the window until someone writes into it.
+    if (!pdf.isEmpty() && (!FileKinds::isRegularFile(pdf) || document->load(pdf) != QPdfDocument::Error::None)) {
         // The tab is still built, with an empty view that ignores page commands.
         Dialogs::instance().message(QStringLiteral("PDFを開けませんでした。\nThe PDF could not be opened: ") + pdf);
     }

@@ -1,5 +1,7 @@
 #include "modules/DataModule.h"
 
+#include "modules/FileKinds.h"
+
 #include <QPdfDocument>
 
 namespace DataModule {
@@ -11,7 +13,7 @@ QString mDataMod_ConvertBooleanTo1or0(bool flag)
 
 int mDataMod_GetPDFpagecount(const QString& pdfPath)
 {
-    if (pdfPath.isEmpty())
+    if (!FileKinds::isRegularFile(pdfPath))
         return 0;
     QPdfDocument document;
     if (document.load(pdfPath) != QPdfDocument::Error::None)

@@ -45,8 +45,12 @@ QString mFiMod_CreateUniqueFolder(const QString& name, const QString& folder);
 // beginning with "."), sorted by mFiMod_SortFiArray. With `aliasesUnresolved`
 // a link is listed as itself, otherwise as its target when that exists. The
 // folder is not descended into. Throws NilObjectError for an empty `folder`,
-// IOError when it cannot be read or holds a name that is not valid UTF-8.
-void mFiMod_MakeDirFiArray(const QString& folder, QStringList& list, bool aliasesUnresolved);
+// IOError when it cannot be read. A name that is not valid UTF-8 could not be
+// reached again from the list: with `undecodableNames` given, the entry is
+// left out and its name (bytes that are no UTF-8 shown as U+FFFD) added
+// there; without it, IOError names it.
+void mFiMod_MakeDirFiArray(const QString& folder, QStringList& list, bool aliasesUnresolved,
+                           QStringList* undecodableNames = nullptr);
 // Orders `list` by the number its names begin with (names without one after
 // those with one), equal numbers by name regardless of case.
 void mFiMod_SortFiArray(QStringList& list);

@@ -1,11 +1,11 @@
 // A folder's visible entries, in the order the library list shows them.
 #include "modules/Fi_Module.h"
+#include "modules/PathText.h"
 
 #include "platform/core/Errors.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Numbers.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,18 +19,22 @@ namespace {
 // Names that begin with no number come after every numbered one.
 constexpr qint64 kUnnumbered = 1000000;
 
-// The entry's name, refusing one that does not decode as UTF-8: no path the
-// program forms from it would reach the entry again.
-QString decodedName(const std::filesystem::path& entry, const QString& folder)
+// The entry's name; empty when it does not decode as UTF-8: no path the
+// program forms from such a name would reach the entry again. `shown` gets
+// the name as it can be shown, bytes that are not UTF-8 as U+FFFD.
+QString decodedName(const std::filesystem::path& entry, QString& shown)
 {
     // filename() is a temporary: keep its bytes while they are read.
     const std::string bytes = entry.filename().native();
-    const QString name = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-    if (name.toUtf8() != QByteArray(bytes.data(), qsizetype(bytes.size())))
-        throw IOError(QStringLiteral("The folder \"%1\" holds an item whose name is not valid UTF-8 (\"%2\"). "
-                                     "Rename it to list the folder.")
-                          .arg(folder, name));
-    return name;
+    shown = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    return shown.toUtf8() == QByteArray(bytes.data(), qsizetype(bytes.size())) ? shown : QString();
+}
+
+IOError undecodable(const QString& folder, const QString& shown)
+{
+    return IOError(QStringLiteral("The folder \"%1\" holds an item whose name is not valid UTF-8 (\"%2\"). "
+                                  "Rename it to list the folder.")
+                       .arg(folder, shown));
 }
 
 // The number the name begins with, its fraction dropped.
@@ -74,7 +78,8 @@ void mFiMod_SortFiArray(QStringList& list)
         list.append(entry.item);
 }
 
-void mFiMod_MakeDirFiArray(const QString& folder, QStringList& list, bool aliasesUnresolved)
+void mFiMod_MakeDirFiArray(const QString& folder, QStringList& list, bool aliasesUnresolved,
+                           QStringList* undecodableNames)
 {
     if (folder.isEmpty())
         throw NilObjectError(QStringLiteral("No folder was given to list."));
@@ -82,9 +87,15 @@ void mFiMod_MakeDirFiArray(const QString& folder, QStringList& list, bool aliase
     std::error_code error;
     std::filesystem::directory_iterator entry(QFile::encodeName(folder).toStdString(), error);
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        const QString name = decodedName(entry->path(), folder);
-        if (!name.startsWith(u'.')) {
-            const QString path = QDir(folder).filePath(name);
+        QString shown;
+        const QString name = decodedName(entry->path(), shown);
+        if (name.isEmpty()) {
+            if (!undecodableNames)
+                throw undecodable(folder, shown);
+            if (!shown.startsWith(u'.'))
+                undecodableNames->append(shown);
+        } else if (!name.startsWith(u'.')) {
+            const QString path = PathText::join(folder, name);
             const QFileInfo info(path);
             list.append(!aliasesUnresolved && info.isSymLink() && info.exists() ? info.symLinkTarget() : path);
         }

@@ -8,6 +8,7 @@
 // extracted entries go to this run's private temporary folder.
 #include "pageview/NewSmartCanvas.h"
 
+#include "modules/FileKinds.h"
 #include "pageview/ZipPictureArchive.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventLoop.h"
@@ -143,6 +144,13 @@ bool NewSmartCanvas::GetPageFromFi(const QString& file, int page)
     // Pages count from 1; there is nothing to show below that.
     if (file.isEmpty() || page < 1)
         return false;
+    // A named pipe or a device in the place of a document would hold the
+    // canvas, or the outside renderer, until someone writes into it.
+    if (QFileInfo(file).exists() && !FileKinds::isRegularFile(file)) {
+        Dialogs::instance().message(QStringLiteral("The page cannot be shown: this is not a regular file.\n")
+                                    + QDir::toNativeSeparators(file));
+        return false;
+    }
     const QString extension = GetExtensionFromFileName(QFileInfo(file).fileName());
     m_PageNum = page;
     if (sameText(extension, QStringLiteral("pdf")))

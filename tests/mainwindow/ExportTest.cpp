@@ -17,6 +17,8 @@
 #include <QProgressBar>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kChoosePlace = QStringLiteral("書出しデータを入れるフォルダをどこに作成するかを選んでください。");
@@ -144,6 +146,33 @@ TEST_F(ExportDataTest, ACopyThatFailsIsReportedAsAFailure)
     EXPECT_EQ(namesIn(place() + "/ParvelondeDataFolder/2 Broken.pkg"), QStringList{"Data.txt"});
 }
 
+TEST_F(ExportDataTest, APipeInThePlaceOfAFileIsAFailureNotAWait)
+{
+    // Copying a named pipe would wait for a writer for ever.
+    const QString dataPipe = writePackage({"Group/1 Pipe data.pkg", {}, 1, false});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dataPipe + "/Data.txt").constData(), 0644), 0);
+    const QString pdfPipe = writePackage({"Group/2 Pipe pdf.pkg", {"1\tB"}, 0});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pdfPipe + "/Book.pdf").constData(), 0644), 0);
+    start();
+
+    exportRow("Group");
+    ASSERT_EQ(session.dialogs.messages.size(), 2);
+    const QString report = session.dialogs.messages.last();
+    EXPECT_TRUE(report.contains("1 Pipe data.pkg/Data.txt")) << report.toStdString();
+    EXPECT_TRUE(report.contains("2 Pipe pdf.pkg/Book.pdf")) << report.toStdString();
+    EXPECT_EQ(namesIn(place() + "/ParvelondeDataFolder/2 Pipe pdf.pkg"), QStringList{"Data.txt"});
+}
+
+TEST_F(ExportDataTest, APackageNamedWithALeadingColonIsExported)
+{
+    writePackage({":Other.pkg", {"1\tOne"}, 1});
+    start();
+
+    exportRow(":Other.pkg");
+    EXPECT_EQ(namesIn(place() + "/ParvelondeDataFolder/:Other.pkg"), (QStringList{"Book.pdf", "Data.txt"}));
+    EXPECT_EQ(session.dialogs.messages.last(), kFinished);
+}
+
 TEST_F(ExportDataTest, NoSelectionOrACancelCreatesNothing)
 {
     writePackage({"A.pkg", {"1\tA"}, 1});
@@ -234,6 +263,20 @@ TEST_F(BookmarkExportTest, TheCopyCarriesOneBookmarkPerListRowInRowOrder)
     EXPECT_EQ(readOutline(desktop() + "/Book.pdf"), rows);
     // The package's PDF is unchanged.
     EXPECT_EQ(contentOf(package + "/Book.pdf"), before);
+}
+
+TEST_F(BookmarkExportTest, APdfNamedWithALeadingColonIsCopiedToTheDesktop)
+{
+    const QString package = writePackage({"Book.pkg", TestLibrary::bookLines(), 12});
+    ASSERT_TRUE(QFile::rename(package + "/Book.pdf", package + "/:Book.pdf"));
+    start();
+    openFromList("Book.pkg");
+    session.dialogs.messages.clear();
+
+    EXPECT_TRUE(MenuRouter::choose(window, "ListExportasbookmark"));
+    EXPECT_EQ(namesIn(desktop()), QStringList{":Book.pdf"});
+    EXPECT_FALSE(QFile::exists(QDir::currentPath() + "/:Book.pdf"));
+    EXPECT_EQ(session.dialogs.messages.last(), "ブックマーク付きのPDF `:Book.pdfを新たにデスクトップに作成しました。");
 }
 
 TEST_F(BookmarkExportTest, AnExistingFileOnTheDesktopGivesTheCopyTheNextFreeName)

@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <functional>
 #include <fstream>
@@ -112,6 +114,90 @@ TEST_F(LibraryWindowTest, ClosingOnAFullDiskKeepsTheStoredPlaceAndSaysSo)
     EXPECT_EQ(readPref(disk.path()), "10\n20\n1000\n500\n");
     ASSERT_EQ(session.dialogs.messages.filter("Erreur:").size(), 1) << session.dialogs.messages.join("|").toStdString();
     EXPECT_TRUE(session.dialogs.messages.filter("Erreur:").first().contains("MainWinPref.txt"));
+}
+
+TEST_F(LibraryWindowTest, CollapsingAFolderWhileTheListYieldsDropsOnlyRowsNoOneHolds)
+{
+    for (int i = 1; i <= 6; ++i)
+        writePackage({QString("Annex/Sub/%1 Inner.pkg").arg(i), {"1\ti"}, 0});
+    writePackage({"Annex/x match.pkg", {"1\tx"}, 0});
+    writePackage({"Z match.pkg", {"1\tz"}, 0});
+    start();
+    QTreeWidget* list = window->FileLB();
+    const auto collapseAnnexSoon = [&] {
+        QTimer::singleShot(0, list, [&] { list->collapseItem(fileRow("Annex")); });
+    };
+
+    // The sub-folder's row goes with its parent while its folder is read.
+    list->expandItem(fileRow("Annex"));
+    collapseAnnexSoon();
+    list->expandItem(fileRow("Sub"));
+    EXPECT_EQ(fileRows(window), (QStringList{"Annex", "Z match.pkg"}));
+
+    // The find goes on past the rows dropped under it.
+    list->expandItem(fileRow("Annex"));
+    ASSERT_EQ(fileRows(window), (QStringList{"Annex", "Sub", "x match.pkg", "Z match.pkg"}));
+    window->SearchTF(0)->setText("match");
+    collapseAnnexSoon();
+    window->SearchBT(0)->click();
+    EXPECT_EQ(fileRows(window), (QStringList{"Annex", "Z match.pkg"}));
+    ASSERT_NE(LibraryFileList(list).selectedRow(), nullptr);
+    EXPECT_EQ(LibraryFileList(list).selectedRow()->text(0), "Z match.pkg");
+
+    // A folder collapsed while its own rows are being made stays collapsed.
+    collapseAnnexSoon();
+    list->expandItem(fileRow("Annex"));
+    EXPECT_EQ(fileRows(window), (QStringList{"Annex", "Z match.pkg"}));
+}
+
+TEST_F(LibraryWindowTest, ANameThatIsNotUtf8IsLeftOutAndNamed)
+{
+    writePackage({"1 Good.pkg", {"1\tg"}, 0});
+    writePackage({"Annex/2 Inner.pkg", {"1\ti"}, 0});
+    // Made from raw bytes: Qt would turn them into U+FFFD, a valid name.
+    ASSERT_EQ(::mkdir((QFile::encodeName(library()) + "/Caf\xE9.pkg").constData(), 0755), 0);
+    ASSERT_EQ(::mkdir((QFile::encodeName(library()) + "/Annex/\xFF.pkg").constData(), 0755), 0);
+    start();
+    EXPECT_EQ(fileRows(window), (QStringList{"1 Good.pkg", "Annex"}));
+    window->FileLB()->expandItem(fileRow("Annex"));
+    EXPECT_EQ(fileRows(window), (QStringList{"1 Good.pkg", "Annex", "2 Inner.pkg"}));
+    const QStringList said = session.dialogs.messages.filter("not valid UTF-8");
+    ASSERT_EQ(said.size(), 2) << session.dialogs.messages.join("|").toStdString();
+    EXPECT_TRUE(said.at(0).contains(QString::fromUtf8("Caf\uFFFD.pkg"))) << said.at(0).toStdString();
+    EXPECT_TRUE(said.at(1).contains(library() + "/Annex")) << said.at(1).toStdString();
+}
+
+TEST_F(LibraryWindowTest, APackageNamedWithALeadingColonOpens)
+{
+    writePackage({":Other.pkg", {"1\tOne", "2\tTwo"}, 2});
+    start();
+    openFromList(":Other.pkg");
+    ASSERT_EQ(window->TB()->panelCount(), 2);
+    EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join("|").toStdString();
+    EXPECT_EQ(window->LB(1)->topLevelItemCount(), 2);
+}
+
+TEST_F(LibraryWindowTest, APipeInThePlaceOfDataOrPdfOpensAnEmptyPartInsteadOfWaiting)
+{
+    // Opening a named pipe would wait for a writer for ever.
+    const QString noData = writePackage({"1 Pipe data.pkg", {}, 1, false});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(noData + "/Data.txt").constData(), 0644), 0);
+    const QString noPdf = writePackage({"2 Pipe pdf.pkg", {"1\tOne"}, 0});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(noPdf + "/Book.pdf").constData(), 0644), 0);
+    start();
+
+    openFromList("1 Pipe data.pkg");
+    ASSERT_EQ(window->TB()->panelCount(), 2);
+    EXPECT_EQ(window->LB(1)->topLevelItemCount(), 0);
+    ASSERT_FALSE(session.dialogs.messages.isEmpty());
+    EXPECT_EQ(session.dialogs.messages.first(), "正常なデータが選択されませんでした");
+
+    session.dialogs.messages.clear();
+    openFromList("2 Pipe pdf.pkg");
+    ASSERT_EQ(window->TB()->panelCount(), 3);
+    EXPECT_EQ(window->LB(2)->topLevelItemCount(), 1);
+    EXPECT_TRUE(session.dialogs.messages.join("|").contains("PDFを開けませんでした"))
+        << session.dialogs.messages.join("|").toStdString();
 }
 
 TEST_F(LibraryWindowTest, ActivationRebuildsTheListOnlyWhenTheLibraryChanged)

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -445,6 +447,23 @@ TEST_F(CanvasSources, AnUnreadableZipIsReported)
     EXPECT_EQ(canvas.PageTotal(), 0);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("The zip file could not be read: ")));
+}
+
+TEST_F(CanvasSources, APipeInThePlaceOfADocumentIsRefusedBeforeAnyToolRuns)
+{
+    // pdftocairo, pdfinfo or the zip reader would wait for a writer for ever.
+    for (const char* name : {"pipe.pdf", "pipe.zip"}) {
+        SCOPED_TRACE(name);
+        const QString pipe = folder.filePath(QString::fromLatin1(name));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+        dialogs.messages.clear();
+        tools.runs.clear();
+        NewSmartCanvas canvas;
+        EXPECT_FALSE(canvas.GetPageFromFi(pipe, 1));
+        EXPECT_TRUE(tools.runs.isEmpty());
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages.first().contains(pipe)) << dialogs.messages.first().toStdString();
+    }
 }
 
 // --- Picture files --------------------------------------------------------------------

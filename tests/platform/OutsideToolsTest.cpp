@@ -64,3 +64,15 @@ TEST(OutsideTools, ARunWithinItsTimeLimitGivesItsExitCodeAndOutput)
 
     EXPECT_FALSE(SystemOutsideTools().runWithin(QStringLiteral("/no/such/program"), {}, 1000).started);
 }
+
+TEST(OutsideTools, APlainRunHasATimeLimitToo)
+{
+    SystemOutsideTools::setStandardTimeLimit(300);
+    QElapsedTimer clock;
+    clock.start();
+    const ToolRun run = SystemOutsideTools().run(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
+    SystemOutsideTools::setStandardTimeLimit(60000);
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_TRUE(run.timedOut);
+    EXPECT_EQ(run.exitCode, -1);
+}

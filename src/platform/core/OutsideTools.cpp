@@ -9,6 +9,8 @@
 #include <csignal>
 #include <unistd.h>
 
+int SystemOutsideTools::s_standardTimeLimitMs = 60000;
+
 namespace {
 SystemOutsideTools systemTools;
 OutsideTools* current = nullptr;
@@ -41,21 +43,14 @@ QStringList SystemOutsideTools::candidates(const QString& name)
 
 ToolRun SystemOutsideTools::run(const QString& program, const QStringList& arguments)
 {
-    ToolRun result;
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.start();
-    if (!process.waitForStarted(-1))
-        return result;
-    result.started = true;
-    process.closeWriteChannel();
-    process.waitForFinished(-1);
-    result.output = QString::fromLocal8Bit(process.readAll());
-    if (process.exitStatus() == QProcess::NormalExit)
-        result.exitCode = process.exitCode();
-    return result;
+    // A program that never ends (a named pipe given to it for a file, a
+    // damaged document) must not hold the program with it.
+    return runWithin(program, arguments, s_standardTimeLimitMs);
+}
+
+void SystemOutsideTools::setStandardTimeLimit(int timeLimitMs)
+{
+    s_standardTimeLimitMs = timeLimitMs;
 }
 
 ToolRun OutsideTools::runWithin(const QString& program, const QStringList& arguments, int,
@@ -104,6 +99,7 @@ ToolRun SystemOutsideTools::runWithin(const QString& program, const QStringList&
     }
     printed += process.readAll();
     result.output = QString::fromLocal8Bit(printed);
+
     if (!result.timedOut && process.exitStatus() == QProcess::NormalExit)
         result.exitCode = process.exitCode();
     return result;

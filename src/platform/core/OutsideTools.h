@@ -25,7 +25,9 @@ public:
     // order, each path once. Relative PATH entries are not searched, so a
     // program is never picked up from whatever the working folder happens to be.
     virtual QStringList candidates(const QString& name) = 0;
-    // Runs `program` with `arguments` and waits, without a time limit, until it ends.
+    // Runs `program` with `arguments` and waits until it ends, or until the
+    // standard time limit has passed (the system's: one minute), when it is
+    // stopped.
     virtual ToolRun run(const QString& program, const QStringList& arguments) = 0;
     // Runs `program` with `arguments`, calling `waiting` (when given) about every
     // 100 ms while it works, and kills it once `timeLimitMs` have passed. This
@@ -47,4 +49,10 @@ public:
     ToolRun run(const QString& program, const QStringList& arguments) override;
     ToolRun runWithin(const QString& program, const QStringList& arguments, int timeLimitMs,
                       const std::function<void()>& waiting = {}) override;
+
+    // The limit run() gives a program; one minute unless changed.
+    static void setStandardTimeLimit(int timeLimitMs);
+
+private:
+    static int s_standardTimeLimitMs;
 };
