@@ -424,7 +424,7 @@ TEST_F(LibraryWindowTest, ARebuildAskedForWhileRowsAreInUseWaitsForThem)
     }
 }
 
-TEST_F(LibraryWindowTest, ALibraryThatCannotBeListedIsReportedOnce)
+TEST_F(LibraryWindowTest, AnItemThatCannotBeListedIsReportedOnce)
 {
     writePackage({"Good.pkg", {"1\tx"}, 0});
     // A name that is no UTF-8 cannot be listed.
@@ -433,7 +433,9 @@ TEST_F(LibraryWindowTest, ALibraryThatCannotBeListedIsReportedOnce)
     start();
     window->Event_Activate();
     window->Event_Activate();
-    EXPECT_EQ(session.dialogs.messages.filter("Erreur:").size(), 1) << session.dialogs.messages.join("|").toStdString();
+    EXPECT_EQ(session.dialogs.messages.filter("not valid UTF-8").size(), 1)
+        << session.dialogs.messages.join("|").toStdString();
+    EXPECT_EQ(fileRows(window), QStringList{"Good.pkg"});
     // Once the name is mended, the next activation lists the library again.
     ASSERT_EQ(std::rename(bad.c_str(), (QFile::encodeName(library()).toStdString() + "/Mended.pkg").c_str()), 0);
     window->Event_Activate();
