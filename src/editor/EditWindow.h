@@ -17,6 +17,8 @@
 //   EditWindowPageView.cpp  the page display beside the list
 //   EditWindowContents.cpp  the entry field and the selected row
 //   EditWindowMenus.cpp     the menu commands the editor serves
+//   EditWindowRange.cpp     section E: the row range and the book pages
+//   EditWindowSpecial.cpp   the Special popup's functions over the range
 #include "platform/SingleInstance.h"
 #include "shell/MenuHandlerTarget.h"
 
@@ -188,6 +190,28 @@ public:
     void ListRemoveBV_Action();
     void JumpSelPageBV_Action();
 
+    // --- Section E: the row range and book pages (EditWindowRange.cpp)
+    void StartBV_Action();
+    void EndBV_Action();
+    void FirstItemBT_Action();
+    void LastItemBT_Action();
+    void PdfPageBT_Action();
+    // Numbers the book pages of the range in the fields (already checked) and
+    // saves; false when the numbering was refused, and nothing changed.
+    bool mSetPageNum();
+
+    // --- The Special popup (EditWindowSpecial.cpp)
+    void SpecialFuncPU_Change(int row);
+    // Runs popup row `row` over the range in the fields (already checked).
+    void mTreatContents(int row);
+    // The prefix and suffix of section B added to `text` as a whole (mode 0)
+    // or to each of its comma-separated parts, joined with nothing (mode 1).
+    QString mAddToContents_List(const QString& text, int mode) const;
+    // Writes the first number of the contents of rows first to last with four digits.
+    void mFormatNumber(qint64 first, qint64 last);
+    // Writes the given 1-based pages of the data's PDF to a new PDF on the Desktop.
+    void mExportPDFpage(const QList<qint64>& pages);
+
     // --- Window events (EditWindow.cpp, EditWindowData.cpp)
     void Event_Open();
     void Event_Close();
@@ -266,6 +290,19 @@ private:
     void wirePatternMenu();
     void wireRows();
     void wireHelpLabels();
+    void wireRange();
+    // The answer of the range fields for a function over rows: unset fields
+    // ask whether to take the whole list (Yes fills them in); a range outside
+    // the list is refused with a message.
+    enum class RangeAnswer { Go, Stop, EmptyList };
+    RangeAnswer takeRange();
+    // Puts the numbering section back to its defaults after a Write.
+    void resetNumbering();
+    // Sets the progress bar to `value` out of `maximum` (0: busy) and shows it.
+    void showProgress(qint64 value, qint64 maximum);
+    // The Special rows that do not run over the rows one by one.
+    void exportOutline();
+    void runSiblingExport(int row, qint64 first, qint64 last);
     void takeSelectedRowPattern();
     void explainPatternMenu();
     void showHelpText(const QString& text);

@@ -126,6 +126,8 @@ void EditWindow::attachPackage(const QString& folder, const QString& dataFile, c
     pDataFi = dataFile;
     pObjPDFFi = pdf;
     pDirtyFrag = false;
+    // The undo copy of the Special popup belongs to the data it was taken from.
+    pBackUp.clear();
     pProtect = false;
     enableDataControls();
     mOpenPDF(pdf);

@@ -179,6 +179,7 @@ void EditWindow::CreateControls()
     wireControls();
     wireEntry();
     wireRows();
+    wireRange();
     wireHelpLabels();
 }
 

@@ -1,0 +1,220 @@
+// The Special popup: one batch function over the range of rows in StartTF
+// and EndTF, checked before it runs, and its undo.
+#include "editor/EditWindow.h"
+
+#include "data/EditorPageTable.h"
+#include "editor/Gorvanel2Export.h"
+#include "editor/PageExport.h"
+#include "editor/ReplaceWin.h"
+#include "editor/RowRange.h"
+#include "editor/SpecialFunctions.h"
+#include "editor/ZuGorvanelExport.h"
+#include "editor/ZuParvelondeExport.h"
+#include "modules/OutlineWriter.h"
+#include "platform/BevelButton.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/Errors.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/UserFolders.h"
+#include "shell/AppContext.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QUrl>
+
+using namespace SpecialFunctions;
+
+void EditWindow::SpecialFuncPU_Change(int row)
+{
+    // The popup going back to no row after a run is no choice of the user's.
+    if (row < 0)
+        return;
+    if (needsMatchingPageCount(row) && (m_LIstAddBV->isEnabled() || m_ListRemoveBV->isEnabled())) {
+        Dialogs::instance().message(QStringLiteral(
+            "To use this function, you have to match the page count of the pdf and the list. To do so, use the "
+            "enabled button of the section F"));
+        return;
+    }
+    const RangeAnswer answer = takeRange();
+    if (answer == RangeAnswer::Stop)
+        return;
+    if (answer == RangeAnswer::Go)
+        mTreatContents(row);
+    const QSignalBlocker quiet(m_SpecialFuncPU);
+    m_SpecialFuncPU->setCurrentIndex(-1);
+}
+
+void EditWindow::mTreatContents(int row)
+{
+    const RowRange::Rows range = RowRange::fromFields(m_StartTF->text(), m_EndTF->text());
+    const qint64 first = range.first;
+    const qint64 last = range.last;
+    showProgress(0, last - first);
+
+    if (row == Undo) {
+        if (!exchangeWithBackup(*m_rows, pBackUp)) {
+            Dialogs::instance().message(QStringLiteral("There is nothing to undo."));
+            return;
+        }
+    } else {
+        pBackUp = contentsColumn(*m_rows);
+    }
+
+    if (row == ExportOutline) {
+        exportOutline();
+    } else if (row >= ZuParvelondeWithImages && row <= Gorvanel2WithoutImages) {
+        runSiblingExport(row, first, last);
+        return;
+    } else if (row == Nothing) {
+        return;
+    }
+
+    QStringList collected;
+    const QString prefix = m_AddTF1->text();
+    const QString suffix = m_AddTF2->text();
+    for (qint64 r = first; r <= last; ++r) {
+        if ((r - first) % 10 == 0)
+            m_PB->setValue(int(r - first));
+        const int cell = int(r);
+        switch (row) {
+        case AddPrefixSuffix:
+            m_rows->setText(cell, EditorPageTable::ContentsColumn, mAdd(prefix, suffix, m_rows->contents(cell)));
+            break;
+        case DeleteContents:
+            m_rows->setText(cell, EditorPageTable::ContentsColumn, QString());
+            break;
+        case AddToWholeContents:
+        case AddToCommaParts:
+            m_rows->setText(cell, EditorPageTable::ContentsColumn,
+                            mAddToContents_List(m_rows->contents(cell), row == AddToWholeContents ? 0 : 1));
+            break;
+        case FormatNumbers:
+            if (r == first)
+                mFormatNumber(first, last);
+            break;
+        default:
+            break;
+        }
+        EventLoop::yield();
+    }
+
+    if (row == ReplaceAll) {
+        ReplaceWin* window = ReplaceWin::instance(this);
+        window->pRange = {first, last};
+        window->pMode = 0;
+        window->setTarget(m_rows, [this](qint64 done) { m_PB->setValue(int(done)); });
+        // The window deletes itself when it closes.
+        window->exec();
+        // A window that replaced nothing (cancelled, an empty find text or an
+        // expression that does not compile) leaves the data as it stands.
+        if (contentsColumn(*m_rows) == pBackUp)
+            return;
+    } else if (row == CopyContents) {
+        QGuiApplication::clipboard()->setText(contentsLines(*m_rows, first, last).join(QLatin1Char('\n')));
+    } else if (row == CopyRows) {
+        QGuiApplication::clipboard()->setText(rowLines(*m_rows, first, last).join(QLatin1Char('\n')));
+    } else if (row == ExportOddPages || row == ExportEvenPages || row == ExportAllPages) {
+        const QList<qint64> pages = pagesToExport(*m_rows, first, last, row);
+        if (!pages.isEmpty()) {
+            showProgress(0, 0);
+            mExportPDFpage(pages);
+            showProgress(0, 100);
+        }
+    }
+    showProgress(m_PB->maximum(), m_PB->maximum());
+    mWriteData();
+    pDirtyFrag = false;
+}
+
+QString EditWindow::mAddToContents_List(const QString& text, int mode) const
+{
+    return addToContentsList(m_AddTF1->text(), m_AddTF2->text(), text, mode);
+}
+
+void EditWindow::mFormatNumber(qint64 first, qint64 last)
+{
+    for (qint64 r = first; r <= last; ++r) {
+        m_rows->setText(int(r), EditorPageTable::ContentsColumn, formatFirstNumber(m_rows->contents(int(r))));
+        EventLoop::yield();
+    }
+}
+
+void EditWindow::mExportPDFpage(const QList<qint64>& pages)
+{
+    if (pObjPDFFi.isEmpty()) {
+        Dialogs::instance().message(QStringLiteral("This data has no PDF: there are no pages to export."));
+        return;
+    }
+    // Every page is checked against the PDF before anything is written.
+    const QString refusal = PageExport::refusal(pages, PageExport::pageCount(pObjPDFFi));
+    if (!refusal.isEmpty()) {
+        Dialogs::instance().message(refusal);
+        return;
+    }
+    Dialogs::instance().message(QStringLiteral(
+        "書き出すページ数により、この作業には数分を要する場合があります。作業終了のダイアローグが出るまでお待ちください."));
+    QString written;
+    try {
+        written = PageExport::write(pObjPDFFi, pages, UserFolders::desktop(), [] { EventLoop::yield(); });
+    } catch (const IOError&) {
+        Dialogs::instance().message(QStringLiteral("Failed to write file."));
+        return;
+    }
+    Dialogs::instance().message(QStringLiteral("PDF、'") + QFileInfo(written).fileName()
+                                + QStringLiteral("'をデスクトップに書き出しました。"));
+}
+
+void EditWindow::exportOutline()
+{
+    if (pObjPDFFi.isEmpty()) {
+        Dialogs::instance().message(QStringLiteral("This data has no PDF to receive the outline."));
+        return;
+    }
+    // Every row with contents, over the whole list whatever the range says,
+    // becomes a bookmark to its page in a copy of the PDF on the Desktop.
+    const QString pdfName = QFileInfo(pObjPDFFi).fileName();
+    OutlineWriter writer(pObjPDFFi);
+    int bookmarks = 0;
+    for (int r = 0; r < m_rows->rowCount(); ++r) {
+        if (!m_rows->contents(r).isEmpty()) {
+            writer.addBookmark(pdfName, m_rows->contents(r), r + 1);
+            ++bookmarks;
+        }
+    }
+    if (bookmarks == 0) {
+        Dialogs::instance().message(QStringLiteral("No row of the list has contents: there is no outline to write."));
+        return;
+    }
+    const QString copy = writer.saveToDesktop();
+    Dialogs::instance().openUrl(QUrl::fromLocalFile(copy));
+}
+
+void EditWindow::runSiblingExport(int row, qint64 first, qint64 last)
+{
+    SiblingExportJob job(*m_rows);
+    job.pdf = pObjPDFFi;
+    job.firstRow = first;
+    job.lastRow = last;
+    job.withPageImages = row <= Gorvanel2WithImages;
+    if (AppContext* app = AppContext::instance())
+        job.prefFolder = app->pPrefFolder;
+    job.progress = [this](qint64 value, qint64 maximum) { showProgress(value, maximum); };
+    switch (row) {
+    case ZuParvelondeWithImages:
+    case ZuParvelondeWithoutImages:
+        SiblingExports::mMakeZuParvelondeData(job);
+        break;
+    case ZuGorvanelWithImages:
+    case ZuGorvanelWithoutImages:
+        SiblingExports::mMakeZuGorvanelData(job);
+        break;
+    default:
+        SiblingExports::mMakeGorvanel2data(job);
+        break;
+    }
+}

@@ -1,0 +1,123 @@
+#include "editor/ReplaceWin.h"
+
+#include "data/EditorPageTable.h"
+#include "editor/FindReplace.h"
+#include "platform/EdgeLocks.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/Errors.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+QPointer<ReplaceWin> ReplaceWin::s_instance;
+
+ReplaceWin* ReplaceWin::instance(QWidget* parent)
+{
+    if (!s_instance)
+        s_instance = new ReplaceWin(parent);
+    return s_instance;
+}
+
+ReplaceWin* ReplaceWin::existing()
+{
+    return s_instance;
+}
+
+namespace {
+
+template <class Control>
+Control* put(Control* control, QWidget* parent, const QString& name, const QRect& place, EdgeLocks::Edges edges)
+{
+    control->setParent(parent);
+    control->setObjectName(name);
+    control->setGeometry(place);
+    EdgeLocks::lock(control, edges);
+    return control;
+}
+
+} // namespace
+
+ReplaceWin::ReplaceWin(QWidget* parent)
+    : QDialog(parent)
+{
+    using namespace EdgeLocks;
+    setObjectName(QStringLiteral("ReplaceWin"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setWindowTitle(QString());
+    resize(464, 98);
+    setMinimumSize(64, 64);
+
+    m_Label1 = put(new QLabel(QStringLiteral("Find:")), this, QStringLiteral("Label1"), {18, 8, 78, 19}, Left | Top);
+    m_TF[0] = put(new QLineEdit, this, QStringLiteral("TF(0)"), {108, 8, 348, 22}, Left | Top | Right);
+    m_Label2 = put(new QLabel(QStringLiteral("Replace:")), this, QStringLiteral("Label2"), {18, 35, 78, 20},
+                   Left | Top);
+    m_TF[1] = put(new QLineEdit, this, QStringLiteral("TF(1)"), {108, 36, 348, 22}, Left | Top | Right);
+    m_GrepCB = put(new QCheckBox(QStringLiteral("Regular expression")), this, QStringLiteral("GrepCB"),
+                   {108, 69, 183, 20}, Left | Bottom);
+    m_ReplaceBT = put(new QPushButton(QStringLiteral("OK")), this, QStringLiteral("ReplaceBT"), {343, 69, 108, 20},
+                      Right | Bottom);
+    m_PushButton1 = put(new QPushButton(QStringLiteral("Cancel")), this, QStringLiteral("PushButton1"),
+                        {18, 69, 80, 20}, Left | Bottom);
+    // Neither button is the default: Return in a field must not replace.
+    m_ReplaceBT->setAutoDefault(false);
+    m_PushButton1->setAutoDefault(false);
+
+    connect(m_ReplaceBT, &QAbstractButton::clicked, this, &ReplaceWin::ReplaceBT_Action);
+    connect(m_PushButton1, &QAbstractButton::clicked, this, &ReplaceWin::PushButton1_Action);
+}
+
+QLineEdit* ReplaceWin::TF(int index) const
+{
+    if (index < 0 || index >= int(m_TF.size()))
+        throw OutOfRangeError(QStringLiteral("TF(%1) does not exist.").arg(index));
+    return m_TF[size_t(index)];
+}
+
+void ReplaceWin::setTarget(EditorPageTable* table, std::function<void(qint64)> progress)
+{
+    m_table = table;
+    m_progress = std::move(progress);
+}
+
+void ReplaceWin::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ReplaceWin::ReplaceBT_Action()
+{
+    if (pMode == 0)
+        mRepalceList();
+}
+
+void ReplaceWin::PushButton1_Action()
+{
+    reject();
+}
+
+void ReplaceWin::mRepalceList()
+{
+    if (!m_table)
+        return;
+    const FindReplace::Pattern pattern{m_TF[0]->text(), m_TF[1]->text(), m_GrepCB->isChecked()};
+    if (pattern.find.isEmpty())
+        return;
+    const QString refusal = FindReplace::refusal(pattern);
+    if (!refusal.isEmpty()) {
+        Dialogs::instance().message(refusal);
+        return;
+    }
+    // The range was checked against the list before the window opened; the
+    // list cannot change length while the window is modal, but a range kept
+    // from an earlier list must still stay inside this one.
+    const qint64 last = qMin<qint64>(pRange[1], m_table->rowCount() - 1);
+    FindReplace::replaceInRows(*m_table, qMax<qint64>(0, pRange[0]), last, pattern, m_progress);
+}
