@@ -1,6 +1,7 @@
 // What the Special popup's rows do to the page table, without the window.
 #include "editor/FindReplace.h"
 #include "editor/SpecialFunctions.h"
+#include "modules/StringModule.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,8 @@ TEST(SpecialFunctions, CollectedLinesAndPagesFollowTheRange)
 
 TEST(FindReplace, TextAndRegularExpressionTable)
 {
+    // The program makes its shared expression at start-up; this test may run alone.
+    StringModule::mStrMod_OpenThisModule();
     struct Case {
         QString text;
         FindReplace::Pattern pattern;
