@@ -21,6 +21,8 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 class BookTabTest : public LibraryWindowTest {
@@ -204,24 +206,26 @@ TEST_F(BookTabTest, PageStepsNeverWrapAndLeaveTheListAlone)
     view()->setScaleFactor(2.0); // larger than the view, so that it scrolls
     struct Step {
         const char* name;
-        bool (MainWindow::*command)();
+        // A function rather than a member-function pointer: gcc 12 under
+        // UBSan miscompiles calls through the latter in a loop.
+        std::function<bool(MainWindow&)> command;
         int startPage;
         double startY;
         int page;
         double y; // -1: the bottom of the page is shown
     };
     const Step steps[] = {
-        {"next from mid page", &MainWindow::_PDFNext_Action, 4, 400, 5, 842},
-        {"back from mid page", &MainWindow::_PDFBack_Action, 4, 400, 3, 842},
-        {"next on the last page", &MainWindow::_PDFNext_Action, 11, 400, 11, 842},
-        {"back on the first page", &MainWindow::_PDFBack_Action, 0, 400, 0, 842},
-        {"up", &MainWindow::_PDFUp_Action, 6, 300, 6, 842},
-        {"down", &MainWindow::_PDFDown_Action, 6, 842, 6, -1},
+        {"next from mid page", [](MainWindow& w) { return w._PDFNext_Action(); }, 4, 400, 5, 842},
+        {"back from mid page", [](MainWindow& w) { return w._PDFBack_Action(); }, 4, 400, 3, 842},
+        {"next on the last page", [](MainWindow& w) { return w._PDFNext_Action(); }, 11, 400, 11, 842},
+        {"back on the first page", [](MainWindow& w) { return w._PDFBack_Action(); }, 0, 400, 0, 842},
+        {"up", [](MainWindow& w) { return w._PDFUp_Action(); }, 6, 300, 6, 842},
+        {"down", [](MainWindow& w) { return w._PDFDown_Action(); }, 6, 842, 6, -1},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         view()->goToDestination(s.startPage, QPointF(0, s.startY));
-        EXPECT_TRUE((window->*s.command)());
+        EXPECT_TRUE(s.command(*window));
         EXPECT_EQ(view()->currentPage(), s.page);
         if (s.y >= 0)
             EXPECT_DOUBLE_EQ(shownY(), s.y);
@@ -251,9 +255,12 @@ TEST_F(BookTabTest, PageCommandsDoNothingOnTheFilePage)
     window->PDFTb()->setValue(0);
     EXPECT_EQ(window->TB()->value(), 0);
     EXPECT_EQ(window->pCurrentIDIndex, 0);
-    for (auto command : {&MainWindow::_PDFNext_Action, &MainWindow::_PDFBack_Action, &MainWindow::_PDFUp_Action,
-                         &MainWindow::_PDFDown_Action})
-        EXPECT_TRUE((window->*command)());
+    // Called one by one: gcc 12 under UBSan miscompiles a loop over a list of
+    // member-function pointers.
+    EXPECT_TRUE(window->_PDFNext_Action());
+    EXPECT_TRUE(window->_PDFBack_Action());
+    EXPECT_TRUE(window->_PDFUp_Action());
+    EXPECT_TRUE(window->_PDFDown_Action());
     window->mPDFGoTo(-1);
     EXPECT_EQ(view()->currentPage(), 4);
     // And the panels follow each other.
