@@ -18,7 +18,7 @@
 //   EditWindowContents.cpp  the entry field and the selected row
 //   EditWindowMenus.cpp     the menu commands the editor serves
 //   EditWindowRange.cpp     section E: the row range and the book pages
-//   EditWindowSpecial.cpp   the Special popup's functions over the range
+//   EditWindowRangeFunctions.cpp   the Special popup's functions over the range
 #include "platform/SingleInstance.h"
 #include "shell/MenuHandlerTarget.h"
 
@@ -200,7 +200,7 @@ public:
     // saves; false when the numbering was refused, and nothing changed.
     bool mSetPageNum();
 
-    // --- The Special popup (EditWindowSpecial.cpp)
+    // --- The Special popup (EditWindowRangeFunctions.cpp)
     void SpecialFuncPU_Change(int row);
     // Runs popup row `row` over the range in the fields (already checked).
     void mTreatContents(int row);

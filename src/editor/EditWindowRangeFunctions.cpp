@@ -7,7 +7,7 @@
 #include "editor/PageExport.h"
 #include "editor/ReplaceWin.h"
 #include "editor/RowRange.h"
-#include "editor/SpecialFunctions.h"
+#include "editor/RangeFunctions.h"
 #include "editor/ZuGorvanelExport.h"
 #include "editor/ZuParvelondeExport.h"
 #include "modules/OutlineWriter.h"
@@ -27,7 +27,7 @@
 #include <QSignalBlocker>
 #include <QUrl>
 
-using namespace SpecialFunctions;
+using namespace RangeFunctions;
 
 void EditWindow::SpecialFuncPU_Change(int row)
 {

@@ -1,4 +1,4 @@
-#include "editor/SpecialFunctions.h"
+#include "editor/RangeFunctions.h"
 
 #include "editor/EntryAdditions.h"
 #include "platform/core/EventLoop.h"
@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-namespace SpecialFunctions {
+namespace RangeFunctions {
 
 bool needsMatchingPageCount(int row)
 {
@@ -99,4 +99,4 @@ QList<qint64> pagesToExport(const EditorPageTable& table, qint64 first, qint64 l
     return pages;
 }
 
-} // namespace SpecialFunctions
+} // namespace RangeFunctions

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace SpecialFunctions {
+namespace RangeFunctions {
 
 // The popup's rows, by their place in it.
 enum Row {
@@ -66,4 +66,4 @@ QStringList rowLines(const EditorPageTable& table, qint64 first, qint64 last);
 // ones, the even ones or all.
 QList<qint64> pagesToExport(const EditorPageTable& table, qint64 first, qint64 last, int row);
 
-} // namespace SpecialFunctions
+} // namespace RangeFunctions

@@ -1,6 +1,6 @@
 // What the Special popup's rows do to the page table, without the window.
 #include "editor/FindReplace.h"
-#include "editor/SpecialFunctions.h"
+#include "editor/RangeFunctions.h"
 #include "modules/StringModule.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace SpecialFunctions;
+using namespace RangeFunctions;
 
 std::unique_ptr<EditorPageTable> tableOf(const QStringList& contents, const QStringList& labels = {})
 {
@@ -21,7 +21,7 @@ std::unique_ptr<EditorPageTable> tableOf(const QStringList& contents, const QStr
     return table;
 }
 
-TEST(SpecialFunctions, FirstNumberIsWrittenWithFourDigitsByItsValue)
+TEST(RangeFunctions, FirstNumberIsWrittenWithFourDigitsByItsValue)
 {
     const std::pair<QString, QString> cases[] = {
         {"ch 12 v 3", "ch 0012 v 3"},   // only the first number
@@ -39,7 +39,7 @@ TEST(SpecialFunctions, FirstNumberIsWrittenWithFourDigitsByItsValue)
         EXPECT_EQ(formatFirstNumber(before), after) << before.toStdString();
 }
 
-TEST(SpecialFunctions, CommaPartsAreWrappedAndJoinedWithNothingBetween)
+TEST(RangeFunctions, CommaPartsAreWrappedAndJoinedWithNothingBetween)
 {
     EXPECT_EQ(addToContentsList({}, {}, QStringLiteral("alpha, beta"), 1), "alphabeta");
     EXPECT_EQ(addToContentsList(QStringLiteral("</Index/_/"), QStringLiteral("/>"), QStringLiteral("Rome, Athens"), 1),
@@ -50,7 +50,7 @@ TEST(SpecialFunctions, CommaPartsAreWrappedAndJoinedWithNothingBetween)
     EXPECT_EQ(addToContentsList(QStringLiteral("p-"), {}, QStringLiteral("x"), 7), "");
 }
 
-TEST(SpecialFunctions, BackupExchangesBothWaysAndRefusesAnotherList)
+TEST(RangeFunctions, BackupExchangesBothWaysAndRefusesAnotherList)
 {
     const auto owned = tableOf({"a", "b", "c"});
     EditorPageTable& table = *owned;
@@ -69,7 +69,7 @@ TEST(SpecialFunctions, BackupExchangesBothWaysAndRefusesAnotherList)
     EXPECT_EQ(shorter, (QStringList{"x", "y"}));
 }
 
-TEST(SpecialFunctions, CollectedLinesAndPagesFollowTheRange)
+TEST(RangeFunctions, CollectedLinesAndPagesFollowTheRange)
 {
     const auto owned = tableOf({"c0", "c1", "", "c3", "c4", "c5", "c6"}, {"i", "ii", "1", "2", "3", "4", "5"});
     const EditorPageTable& table = *owned;
