@@ -1,6 +1,5 @@
 #include "TestLibrary.h"
 
-#include "data/DataObject.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/BevelButton.h"
@@ -11,11 +10,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 
 using TestLibrary::Package;
 
@@ -26,19 +27,29 @@ const QStringList leftHalf{"LB", "WaitST", "SearchBT", "SearchObjectPU", "Search
 const QStringList rightHalf{"PDFView", "FindTF", "PrevPageBV", "NextPageBV", "LaunchBV", "PageNumTF",
                             "CameraBV", "CanvasCB", "PageSizeSeg", "ViewCanvas"};
 
-// Every panel, per-tab array and control array holds exactly `tabs` entries.
-void expectInStep(const MainWindow* w, int tabs)
+// Both panels hold exactly `tabs` pages, every tab's controls are there under
+// their names "Name(i)", and a tab past the last has none (its accessors
+// report it instead of reading past the end).
+void expectTabs(const MainWindow* w, int tabs)
 {
+    // Controls of a tab taken back go with the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w->TB()->panelCount(), tabs);
     EXPECT_EQ(w->PDFTb()->panelCount(), tabs);
-    EXPECT_EQ(w->pDataFolFi.size(), tabs);
-    EXPECT_EQ(w->pObjPdfFi.size(), tabs);
-    EXPECT_EQ(w->pSearchCurrentPosition.size(), tabs);
-    EXPECT_EQ(w->pDataObjArr.size(), tabs);
-    EXPECT_EQ(w->pViewMode.size(), tabs);
-    EXPECT_EQ(w->pDisplayMode.size(), tabs);
-    for (const QString& name : leftHalf + rightHalf)
-        EXPECT_EQ(w->memberCount(name), tabs) << name.toStdString();
+    for (const QString& name : leftHalf + rightHalf) {
+        for (int i = 0; i < tabs; ++i)
+            EXPECT_NE(w->findChild<QWidget*>(QStringLiteral("%1(%2)").arg(name).arg(i)), nullptr)
+                << name.toStdString() << i;
+        EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("%1(%2)").arg(name).arg(tabs)), nullptr)
+            << name.toStdString();
+    }
+    for (int i = 1; i < tabs; ++i) {
+        EXPECT_EQ(w->LB(i)->parentWidget(), w->TB()->page(i));
+        EXPECT_EQ(w->PDFView(i)->parentWidget(), w->PDFTb()->page(i));
+    }
+    EXPECT_THROW(w->LB(tabs), OutOfRangeError);
+    EXPECT_THROW(w->PDFView(tabs), OutOfRangeError);
+    EXPECT_THROW(w->ViewCanvas(tabs), OutOfRangeError);
     EXPECT_FALSE(w->pProtectPref);
     EXPECT_FALSE(w->pTabProtect);
 }
@@ -65,20 +76,17 @@ TEST_F(LibraryWindowTest, OpeningAPackageBuildsItsTabOnBothPanels)
 {
     const QString book = writePackage({"1 Book.pkg", TestLibrary::bookLines(), 12});
     start();
-    expectInStep(window, 1);
+    expectTabs(window, 1);
     openFromList("1 Book.pkg");
 
-    expectInStep(window, 2);
+    expectTabs(window, 2);
     EXPECT_EQ(window->TB()->value(), 1);
     EXPECT_EQ(window->PDFTb()->value(), 1);
     EXPECT_EQ(window->pCurrentIDIndex, 1);
     EXPECT_EQ(window->PDFTb()->caption(1), "1 Book");
-    EXPECT_EQ(window->pDataFolFi.at(1), book);
-    EXPECT_EQ(window->pObjPdfFi.at(1), book + "/Book.pdf");
-    EXPECT_EQ(window->pSearchCurrentPosition.at(1), -1);
-    ASSERT_NE(window->pDataObjArr.at(1), nullptr);
-    EXPECT_TRUE(window->pDataObjArr.at(1)->SearchResult.isEmpty());
-    EXPECT_EQ(window->pDataObjArr.at(1)->DataName, "1 Book");
+    // The tab's PDF is the package's own.
+    window->LaunchBV(1)->click();
+    EXPECT_EQ(session.dialogs.openedUrls.value(0), QUrl::fromLocalFile(book + "/Book.pdf"));
 
     QTreeWidget* list = window->LB(1);
     EXPECT_TRUE(list->isVisible());
@@ -107,11 +115,16 @@ TEST_F(LibraryWindowTest, EachOpeningAddsTheNextTabWithItsOwnModel)
     openFromList("1 Book.pkg");
     openFromList("2 Other.pkg");
     openFromList("1 Book.pkg");
-    expectInStep(window, 4);
+    expectTabs(window, 4);
     EXPECT_EQ(window->PDFTb()->value(), 3);
-    EXPECT_EQ(window->pDataObjArr.at(2)->DataName, "2 Other");
-    EXPECT_NE(window->pDataObjArr.at(1), window->pDataObjArr.at(3));
-    EXPECT_EQ(window->LB(3)->topLevelItemCount(), window->LB(1)->topLevelItemCount());
+    EXPECT_EQ(window->PDFTb()->caption(2), "2 Other");
+    EXPECT_EQ(window->PDFTb()->caption(3), "1 Book");
+    const int plainRows = window->LB(1)->topLevelItemCount();
+    EXPECT_EQ(window->LB(3)->topLevelItemCount(), plainRows);
+    // The same package opened twice: each tab keeps its own data and list.
+    window->ShowIndexBV(3)->click();
+    EXPECT_GT(window->LB(3)->topLevelItemCount(), plainRows);
+    EXPECT_EQ(window->LB(1)->topLevelItemCount(), plainRows);
     EXPECT_EQ(window->PDFView(2)->pageCount(), 1);
 }
 
@@ -178,7 +191,7 @@ TEST_F(LibraryWindowTest, BadPackagesOpenWithWhatTheyHave)
         session.dialogs.messages.clear();
         openFromList(c.package.path);
         ++tab;
-        expectInStep(window, tab + 1);
+        expectTabs(window, tab + 1);
         if (!c.extraMessage.isEmpty()) {
             EXPECT_TRUE(session.dialogs.messages.contains(c.extraMessage))
                 << session.dialogs.messages.join("|").toStdString();
@@ -194,7 +207,7 @@ TEST_F(LibraryWindowTest, BadPackagesOpenWithWhatTheyHave)
         SCOPED_TRACE(name);
         openFromList(name);
         ++tab;
-        expectInStep(window, tab + 1);
+        expectTabs(window, tab + 1);
         window->mPDFGoTo(3);
         window->_PDFNext_Action();
     }
@@ -239,7 +252,7 @@ TEST_F(LibraryWindowTest, AFailedOpeningIsTakenBackWhole)
         window->TB()->setValue(0);
         dialogs.messages.clear();
         openFromList(name);
-        expectInStep(window, 2);
+        expectTabs(window, 2);
         EXPECT_EQ(window->PDFTb()->value(), 0);
         EXPECT_EQ(window->TB()->value(), 0);
         EXPECT_EQ(window->pCurrentIDIndex, 0);
@@ -250,8 +263,9 @@ TEST_F(LibraryWindowTest, AFailedOpeningIsTakenBackWhole)
     // The window goes on: the next opening takes the next index.
     ScriptedDialogs plain;
     openFromList("1 Book.pkg");
-    expectInStep(window, 3);
-    EXPECT_EQ(window->pDataObjArr.at(2)->DataName, "1 Book");
+    expectTabs(window, 3);
+    EXPECT_EQ(window->PDFTb()->caption(2), "1 Book");
+    EXPECT_EQ(window->LB(2)->topLevelItemCount(), window->LB(1)->topLevelItemCount());
 }
 
 TEST_F(LibraryWindowTest, ASecondOpeningWhileOneIsBuiltIsRefused)
@@ -266,6 +280,6 @@ TEST_F(LibraryWindowTest, ASecondOpeningWhileOneIsBuiltIsRefused)
     });
     openFromList("1 Book.pkg");
     EXPECT_TRUE(interrupted);
-    expectInStep(window, 2);
+    expectTabs(window, 2);
     EXPECT_TRUE(session.dialogs.messages.contains(MainWindow::busyOpeningMessage()));
 }

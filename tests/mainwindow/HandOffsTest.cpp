@@ -82,9 +82,9 @@ TEST_F(HandOffsTest, TheLaunchButtonOpensThePdfOfItsOwnTab)
     window->PDFTb()->setValue(2);
     session.dialogs.openedUrls.clear();
     window->LaunchBV(1)->click();
-    EXPECT_EQ(session.dialogs.openedUrls, QList<QUrl>{QUrl::fromLocalFile(window->pObjPdfFi.at(1))});
+    EXPECT_EQ(session.dialogs.openedUrls, QList<QUrl>{QUrl::fromLocalFile(library() + "/1 Book.pkg/Book.pdf")});
     window->LaunchBV(2)->click();
-    EXPECT_EQ(session.dialogs.openedUrls.last(), QUrl::fromLocalFile(window->pObjPdfFi.at(2)));
+    EXPECT_EQ(session.dialogs.openedUrls.last(), QUrl::fromLocalFile(library() + "/2 Book.pkg/Book.pdf"));
 }
 
 TEST_F(HandOffsTest, TheLaunchButtonOfATabWithoutAPdfSaysSo)
@@ -121,7 +121,7 @@ TEST_F(HandOffsTest, OnThePageCanvasTheCameraTakesTheCanvas)
 {
     openBooks();
     window->CanvasCB(2)->click();
-    ASSERT_EQ(window->pViewMode.at(2), 1);
+    ASSERT_FALSE(window->ViewCanvas(2)->isHidden());
     window->CameraBV(2)->click();
     ScreenShotWindow* capture = ScreenShotWindow::instance();
     const QSize canvas = window->ViewCanvas(2)->size();

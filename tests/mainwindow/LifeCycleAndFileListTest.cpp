@@ -5,6 +5,7 @@
 #include "data/DataObject.h"
 #include "mainwindow/LibraryFileList.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/TabPanel.h"
 #include "platform/BevelButton.h"
 #include "platform/PagePanel.h"
 #include "platform/core/Dialogs.h"
@@ -275,8 +276,8 @@ TEST_F(LibraryWindowTest, AFolderOpensItsOwnPackagesAndAsksAboveTen)
     EXPECT_TRUE(session.dialogs.log.filter("question: ").isEmpty());
     EXPECT_EQ(window->TB()->panelCount(), 11);
     // In the folder's own (name) order.
-    EXPECT_EQ(window->pDataObjArr.at(1)->DataName, "1");
-    EXPECT_EQ(window->pDataObjArr.at(2)->DataName, "10");
+    EXPECT_EQ(window->PDFTb()->caption(1), "1");
+    EXPECT_EQ(window->PDFTb()->caption(2), "10");
 
     window->TB()->setValue(0);
     session.dialogs.questionAnswers.enqueue(0); // Yes

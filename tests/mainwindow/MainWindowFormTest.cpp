@@ -1,5 +1,5 @@
-// The main window's form: every control by name in its place, the control
-// arrays and per-tab arrays of a window without data, the locks that follow a
+// The main window's form: every control by name in its place, the file
+// page's controls of a window without data, the locks that follow a
 // resize, and the two timers.
 #include "mainwindow/MainWindow.h"
 #include "pageview/NewSmartCanvas.h"
@@ -125,17 +125,12 @@ TEST_F(MainWindowForm, AWindowWithoutDataHoldsOnlyTheFilePage)
     EXPECT_EQ(w->TB()->value(), 0);
     EXPECT_EQ(w->PDFTb()->value(), 0);
     for (const QString& name : kControlArrays) {
-        EXPECT_EQ(w->memberCount(name), 1) << qPrintable(name);
         EXPECT_NE(control(w, name + QStringLiteral("(0)")), nullptr) << qPrintable(name);
         EXPECT_EQ(control(w, name + QStringLiteral("(1)")), nullptr) << qPrintable(name);
     }
-    EXPECT_EQ(w->pDataObjArr.size(), 1);
-    EXPECT_EQ(w->pDataObjArr.at(0), nullptr);
-    EXPECT_EQ(w->pViewMode, QList<int>{0});
-    EXPECT_EQ(w->pDisplayMode, QList<int>{0});
-    EXPECT_EQ(w->pDataFolFi, QStringList{QString()});
-    EXPECT_EQ(w->pObjPdfFi, QStringList{QString()});
-    EXPECT_EQ(w->pSearchCurrentPosition, QList<qint64>{-1});
+    // The file page has no data, and its canvas stays hidden.
+    EXPECT_EQ(w->dataObjectOf(0), nullptr);
+    EXPECT_TRUE(w->ViewCanvas(0)->isHidden());
     EXPECT_EQ(w->pCurrentIDIndex, 0);
     EXPECT_FALSE(w->pTabProtect);
     EXPECT_FALSE(w->pProtectPref);

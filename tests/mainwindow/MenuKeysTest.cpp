@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "mainwindow/MainWindow.h"
+#include "pageview/NewSmartCanvas.h"
 #include "platform/PageView.h"
 #include "platform/TabPanel.h"
 
@@ -85,7 +86,7 @@ TEST_F(MenuKeysTest, GoBackWorksAfterTheMenusWereLastOpenedOnThePageCanvas)
     window->CanvasCB(1)->click();
     openMenus(window);   // the canvas has no history: Go back is disabled
     window->CanvasCB(1)->click();
-    ASSERT_EQ(window->pViewMode.at(1), 0);
+    ASSERT_TRUE(window->ViewCanvas(1)->isHidden());
     const int before = page(1);
 
     press(Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);

@@ -6,6 +6,7 @@
 #include "shell/MainMenuBar.h"
 #include "shell/MenuRouter.h"
 #include "mainwindow/MainWindow.h"
+#include "pageview/NewSmartCanvas.h"
 #include "platform/TabPanel.h"
 
 #include <QCheckBox>
@@ -53,7 +54,7 @@ TEST_F(MenusTest, EnablingFollowsTheTabInFrontAndItsViewMode)
 
     // The same tab on its page canvas: no history to walk.
     window->CanvasCB(1)->click();
-    ASSERT_EQ(window->pViewMode.at(1), 1);
+    ASSERT_FALSE(window->ViewCanvas(1)->isHidden());
     EXPECT_EQ(menuStates(window, kEnabledByWindow), expected({"FileExportData", "PDFGoback", "PDFGoforward"}));
 
     // Back to the PDF view: the history items come back.

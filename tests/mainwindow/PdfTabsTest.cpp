@@ -68,61 +68,59 @@ protected:
         return folder;
     }
 
-    // Opens a package as the data tabs do: the tab's elements, its page on the
-    // left with its controls, then its PDF tab; finally both panels turn to it.
-    int openTab(const QString& folder, const QString& pdf, qint64 pageSizeSetting = 0)
+    // Opens a package folder as a new data tab, as the file list does, with a
+    // one-row page table and the stored page size `pageSizeSetting`; the tab
+    // is shown.
+    int openTab(const QString& folder, qint64 pageSizeSetting = 0)
     {
-        auto data = std::make_shared<DataObject>();
-        data->Constructor();
-        data->DataPackageFi = folder;
-        data->PkgPref[2] = pageSizeSetting;
-        w->pProtectPref = true;
+        writeFile(folder + QStringLiteral("/Data.txt"), "1\tThe first page\n");
+        if (pageSizeSetting != 0)
+            writeFile(folder + QStringLiteral("/PkgSettings.txt"),
+                      QStringLiteral("0\n1\n%1\n0\n").arg(pageSizeSetting).toUtf8());
         const int b = w->TB()->panelCount();
-        w->pCurrentIDIndex = b;
-        QWidget* page = w->TB()->appendPage();
-        for (QWidget* member : QList<QWidget*>{w->newLB(), w->newSearchBT(), w->newSearchObjectPU(),
-                                               w->newSearchTF(), w->newWaitST(), w->newSearchObjectPUNum(),
-                                               w->newLabel1(), w->newLabel2(), w->newShowIndexBV()})
-            w->placeOnPage(member, page);
-        w->pDataFolFi.append(folder);
-        w->pObjPdfFi.append(pdf);
-        w->pSearchCurrentPosition.append(-1);
-        w->pDataObjArr.append(data);
-        w->mOpenPDF(b, 0);
-        w->PDFTb()->setValue(b);
-        w->pProtectPref = false;
+        w->mMakeNewTab(folder);
         QApplication::processEvents();
         return b;
+    }
+
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
     }
 
     int openPackage(const QString& folderName, int pages, qint64 pageSizeSetting = 0,
                     QSizeF pointSize = QSizeF(595, 842))
     {
         const QString folder = makePackage(folderName, pages, pointSize);
-        return openTab(folder, pages > 0 ? folder + QStringLiteral("/book.pdf") : QString(), pageSizeSetting);
+        return openTab(folder, pageSizeSetting);
     }
 };
 
 } // namespace
 
-TEST_F(PdfTabs, EachPackageGetsTheNextTabWithItsOwnViewAndArrays)
+TEST_F(PdfTabs, EachPackageGetsTheNextTabWithItsOwnViewAndData)
 {
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(openPackage(QStringLiteral("Book%1.pkg").arg(n), n + 1), n);
     EXPECT_EQ(w->PDFTb()->panelCount(), 4);
-    EXPECT_EQ(w->pViewMode, (QList<int>{0, 0, 0, 0}));
-    EXPECT_EQ(w->pDisplayMode, (QList<int>{0, 0, 0, 0}));
-    for (const QString& name : kRightHalf)
-        EXPECT_EQ(w->memberCount(name), 4) << qPrintable(name);
+    for (const QString& name : kRightHalf) {
+        EXPECT_NE(w->findChild<QWidget*>(QStringLiteral("%1(3)").arg(name)), nullptr) << qPrintable(name);
+        EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("%1(4)").arg(name)), nullptr) << qPrintable(name);
+    }
     for (int i = 1; i <= 3; ++i) {
-        const DataObject& data = *w->pDataObjArr.at(i);
+        const DataObject& data = *w->dataObjectOf(i);
         PageView* view = w->PDFView(i);
+        // Each tab shows its PDF's view and fit, not the canvas.
+        EXPECT_TRUE(w->ViewCanvas(i)->isHidden());
+        EXPECT_TRUE(view->autoScales());
         EXPECT_EQ(w->PDFTb()->caption(i), QStringLiteral("Book%1").arg(i));
         EXPECT_EQ(view->parentWidget(), w->PDFTb()->page(i));
         EXPECT_EQ(w->FindTF(i)->parentWidget(), w->PDFTb()->page(i));
         EXPECT_EQ(data.PDFView, view);
         EXPECT_EQ(data.PDFDocuement.get(), view->document());
-        EXPECT_EQ(data.PDFFi, w->pObjPdfFi.at(i));
+        EXPECT_EQ(data.PDFFi, session.home.activeData() + QStringLiteral("/Book%1.pkg/book.pdf").arg(i));
         EXPECT_EQ(view->pageCount(), i + 1);  // tab i shows package i's PDF
         const PageSelection hit = PageView::findString(view->document(), QStringLiteral("Book%1.pkg 1").arg(i), {});
         EXPECT_EQ(hit.page, 0);
@@ -193,36 +191,36 @@ TEST_F(PdfTabs, TheFitWidthToggleScalesByTheWholeRowWidthAndIsSaved)
 {
     // A page 612.4 points wide in a 600-point view: scale 600 / 612.
     const int t = openPackage(QStringLiteral("Letter.pkg"), 3, 0, QSizeF(612.4, 792));
-    const QString settings = w->pDataFolFi.at(t) + QStringLiteral("/PkgSettings.txt");
+    const QString settings = session.home.activeData() + QStringLiteral("/Letter.pkg/PkgSettings.txt");
     ASSERT_FALSE(QFile::exists(settings));  // opening writes nothing
     PageView* view = w->PDFView(t);
     ASSERT_EQ(std::trunc(view->document()->pagePointSize(0).width()), 612);
 
     w->PageSizeSeg(t)->click();
-    EXPECT_EQ(w->pDisplayMode.at(t), 1);
     EXPECT_EQ(w->PageSizeSeg(t)->picture().cacheKey(), AppResources::cmd_FillWidth().cacheKey());
     EXPECT_FALSE(view->autoScales());
     EXPECT_DOUBLE_EQ(view->scaleFactor(), 600.0 / 612);
-    EXPECT_EQ(readLines(settings), (QStringList{"0", "1", "1", "0"}));
+    // The third line is the page size; the one-row page table has no number kinds.
+    EXPECT_EQ(readLines(settings), (QStringList{"0", "0", "1", "0"}));
 
     w->PageSizeSeg(t)->click();
-    EXPECT_EQ(w->pDisplayMode.at(t), 0);
     EXPECT_EQ(w->PageSizeSeg(t)->picture().cacheKey(), AppResources::cmd_FillHeight().cacheKey());
     EXPECT_TRUE(view->autoScales());
-    EXPECT_EQ(readLines(settings), (QStringList{"0", "1", "0", "0"}));
+    EXPECT_EQ(readLines(settings), (QStringList{"0", "0", "0", "0"}));
 }
 
 TEST_F(PdfTabs, AStoredFitWidthOpensTheTabFittedToItsWidth)
 {
     const int t = openPackage(QStringLiteral("Stored.pkg"), 2, 1);
     EXPECT_TRUE(w->PageSizeSeg(t)->value());
-    EXPECT_EQ(w->pDisplayMode.at(t), 1);
     EXPECT_EQ(w->PageSizeSeg(t)->picture().cacheKey(), AppResources::cmd_FillWidth().cacheKey());
+    EXPECT_FALSE(w->PDFView(t)->autoScales());
     EXPECT_DOUBLE_EQ(w->PDFView(t)->scaleFactor(), 600.0 / 595);
     // Any other stored value opens the tab fitting the page.
     const int u = openPackage(QStringLiteral("Odd.pkg"), 2, 7);
     EXPECT_FALSE(w->PageSizeSeg(u)->value());
-    EXPECT_EQ(w->pDisplayMode.at(u), 0);
+    EXPECT_EQ(w->PageSizeSeg(u)->picture().cacheKey(), AppResources::cmd_FillHeight().cacheKey());
+    EXPECT_TRUE(w->PDFView(u)->autoScales());
 }
 
 TEST_F(PdfTabs, SwitchingToTheCanvasAndBackKeepsThePage)
@@ -235,7 +233,6 @@ TEST_F(PdfTabs, SwitchingToTheCanvasAndBackKeepsThePage)
     const QRect viewPlace = windowRect(w, view);
 
     w->CanvasCB(t)->click();
-    EXPECT_EQ(w->pViewMode.at(t), 1);
     EXPECT_TRUE(view->isHidden());
     EXPECT_EQ(windowRect(w, view), QRect(0, 0, 5, 5));
     EXPECT_FALSE(canvas->isHidden());
@@ -245,7 +242,6 @@ TEST_F(PdfTabs, SwitchingToTheCanvasAndBackKeepsThePage)
     EXPECT_TRUE(w->Label3()->isHidden());
 
     w->CanvasCB(t)->click();
-    EXPECT_EQ(w->pViewMode.at(t), 0);
     EXPECT_FALSE(view->isHidden());
     EXPECT_EQ(windowRect(w, view), viewPlace);
     EXPECT_TRUE(canvas->isHidden());
@@ -284,22 +280,23 @@ TEST_F(PdfTabs, ATabWhosePdfCannotBeOpenedIsBuiltAndIgnoresPageCommands)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("this is not a PDF");
     broken.close();
-    const int t = openTab(folder, broken.fileName());
+    const int t = openTab(folder);
     ASSERT_EQ(session.dialogs.messages.size(), 1);
     EXPECT_TRUE(session.dialogs.messages.first().contains(broken.fileName()));
-    const int u = openPackage(QStringLiteral("NoPdf.pkg"), 0);  // no PDF: no message
-    EXPECT_EQ(session.dialogs.messages.size(), 1);
+    const int u = openPackage(QStringLiteral("NoPdf.pkg"), 0);  // no PDF: the lookup says so
+    session.dialogs.messages.clear();
     for (int tab : {t, u}) {
         EXPECT_EQ(w->PDFView(tab)->currentPage(), -1);
-        EXPECT_EQ(w->pdfViewWithDocument(tab), nullptr);
+        EXPECT_EQ(w->PDFView(tab)->pageCount(), 0);
         w->PageSizeSeg(tab)->click();
         w->PageSizeSeg(tab)->click();
         w->CanvasCB(tab)->click();
         w->CanvasCB(tab)->click();
         w->mSetImageSize(tab);
-        EXPECT_EQ(w->pViewMode.at(tab), 0);
+        EXPECT_TRUE(w->ViewCanvas(tab)->isHidden());
+        EXPECT_FALSE(w->PDFView(tab)->isHidden());
     }
-    EXPECT_EQ(session.dialogs.messages.size(), 1);  // no error reached the user
+    EXPECT_TRUE(session.dialogs.messages.isEmpty());  // no error reached the user
     EXPECT_EQ(w->PDFTb()->panelCount(), 3);
     EXPECT_EQ(w->PDFTb()->value(), u);
 }

@@ -108,11 +108,14 @@ TEST_F(BookTabTest, RepeatedContentsSearchStepsRoundItsHitsUntilTheWordChanges)
         shown << view()->currentPage();
     }
     EXPECT_EQ(shown, (QList<qint64>{2, 5, 10, 2}));
-    EXPECT_EQ(window->pDataObjArr.at(1)->SearchResult, (QList<qint64>{2, 5, 10}));
 
     find("rivers");
     EXPECT_EQ(selectedTag(), 3);
-    EXPECT_EQ(window->pSearchCurrentPosition.at(1), 0);
+    // Back to the first word: its hits start over from the first.
+    find("elephants");
+    EXPECT_EQ(view()->currentPage(), 2);
+    window->SearchBT(1)->click();
+    EXPECT_EQ(view()->currentPage(), 5);
 }
 
 TEST_F(BookTabTest, AMissIsShownOnTheTabInFrontAndClearedByTheTimer)
@@ -191,7 +194,7 @@ TEST_F(BookTabTest, IndexToggleRebuildsTheListAndStoresTheSetting)
     window->ShowIndexBV(1)->click();
     EXPECT_EQ(window->LB(1)->topLevelItemCount(), plainRows + 4);
     EXPECT_EQ(TreePageListRows(window->LB(1)).selectedRow(), -1);
-    QFile settings(window->pDataFolFi.at(1) + "/PkgSettings.txt");
+    QFile settings(library() + "/Book.pkg/PkgSettings.txt");
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_EQ(settings.readAll(), "0\n0\n0\n1\n");
     settings.close();
@@ -272,7 +275,7 @@ TEST_F(BookTabTest, PageCommandsDoNothingOnTheFilePage)
 TEST_F(BookTabTest, OnTheCanvasRowsAndStepsShowTheTabsOwnPages)
 {
     window->CanvasCB(1)->click();
-    ASSERT_EQ(window->pViewMode.at(1), 1);
+    ASSERT_FALSE(window->ViewCanvas(1)->isHidden());
     view()->goToPage(2);
     TreePageListRows rows(window->LB(1));
     int row = 0;
@@ -281,7 +284,7 @@ TEST_F(BookTabTest, OnTheCanvasRowsAndStepsShowTheTabsOwnPages)
     rows.setSelectedRow(row);
     NewSmartCanvas* canvas = window->ViewCanvas(1);
     EXPECT_EQ(canvas->PageNum(), 5);
-    EXPECT_EQ(canvas->PictureFi(), window->pObjPdfFi.at(1));
+    EXPECT_EQ(canvas->PictureFi(), library() + "/Book.pkg/Book.pdf");
     window->NextPageBV(1)->click();
     EXPECT_EQ(canvas->PageNum(), 6);
     EXPECT_TRUE(window->_PDFBack_Action());
