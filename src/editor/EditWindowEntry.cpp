@@ -6,7 +6,7 @@
 #include "data/EditorPageTable.h"
 #include "editor/DrawWin.h"
 #include "editor/EntryAdditions.h"
-#include "editor/EventHook.h"
+#include "platform/EventHook.h"
 #include "editor/OrderCheck.h"
 #include "editor/SectionNumbers.h"
 #include "platform/BevelButton.h"

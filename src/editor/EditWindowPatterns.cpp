@@ -4,7 +4,7 @@
 
 #include "shell/AppContext.h"
 #include "data/EditorPageTable.h"
-#include "editor/EventHook.h"
+#include "platform/EventHook.h"
 #include "editor/PatternMenuFile.h"
 #include "platform/core/Dialogs.h"
 

@@ -12,6 +12,9 @@
 
 namespace {
 
+// One zoom step: two steps double the scale.
+constexpr double kZoomStep = 1.4142135623730951;
+
 // The colour of a find hit, made anew for every find.
 QColor findHighlight()
 {
@@ -174,6 +177,23 @@ void PagePane::applyFit()
         m_view->setScaleFactor(m_view->width() / rowWidth);
 }
 
+double PagePane::scale() const
+{
+    return m_view ? m_view->scaleFactor() : 1.0;
+}
+
+void PagePane::zoomIn()
+{
+    if (hasPages())
+        m_view->setScaleFactor(m_view->scaleFactor() * kZoomStep);
+}
+
+void PagePane::zoomOut()
+{
+    if (hasPages())
+        m_view->setScaleFactor(m_view->scaleFactor() / kZoomStep);
+}
+
 QWidget* PagePane::shownWidget() const
 {
     return m_showsCanvas ? static_cast<QWidget*>(m_canvas) : static_cast<QWidget*>(m_view);
@@ -188,6 +208,8 @@ void PagePane::park(QWidget* control)
 
 void PagePane::switchView()
 {
+    if (!m_canvas)
+        return;
     if (!m_showsCanvas) {
         const QRect place = m_view->geometry();
         park(m_view);

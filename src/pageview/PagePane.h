@@ -38,7 +38,8 @@ public:
 
     // `view` and `canvas` are the form's, placed one over the other; the canvas
     // starts hidden. A hidden one is parked at `parkCorner`'s top-left corner,
-    // five pixels square (the window's content area).
+    // five pixels square (the window's content area). A window without a page
+    // canvas passes none: the pane then always shows the view.
     PagePane(PageView* view, NewSmartCanvas* canvas, QWidget* parkCorner, QObject* parent = nullptr);
     ~PagePane() override;
 
@@ -79,6 +80,11 @@ public:
 
     // --- Scale ------------------------------------------------------------------
     Fit fit() const { return m_fit; }
+    // The view's scale (1.0: a point a pixel).
+    double scale() const;
+    // One zoom step larger or smaller; the fit no longer follows the view's size.
+    void zoomIn();
+    void zoomOut();
     // Sets the fit and applies it to whichever of view and canvas shows.
     void setFit(Fit fit);
     void applyFit();
@@ -87,7 +93,8 @@ public:
     bool showsCanvas() const { return m_showsCanvas; }
     // The one of the two that shows.
     QWidget* shownWidget() const;
-    // Shows the canvas in the view's place, or the view in the canvas's.
+    // Shows the canvas in the view's place, or the view in the canvas's;
+    // nothing without a canvas.
     void switchView();
 
     // --- Find -----------------------------------------------------------------------

@@ -74,6 +74,12 @@ PDFWINDOW_TAB_CONTROL(BevelButton, LaunchBT)
 PDFWINDOW_TAB_CONTROL(BevelButton, SaveSettings)
 #undef PDFWINDOW_TAB_CONTROL
 
+PagePane* PDFWindow::pages(int index) const
+{
+    const PDFViewerTab* t = tab(index);
+    return t ? t->pages : nullptr;
+}
+
 void PDFWindow::Event_Activate()
 {
     // The application learns which viewer is in front through the active window.

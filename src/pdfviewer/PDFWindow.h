@@ -12,7 +12,8 @@
 //   PDFWindow.cpp           single instance, window events, neighbours
 //   PDFWindowForm.cpp       the form and the making of further tabs
 //   PDFWindowPlacement.cpp  the settings file "PDFWindow.txt" and the opening place
-//   PDFWindowTabs.cpp       what a tab does: load, page field, reload, launch, help
+//   PDFWindowTabs.cpp       what a tab does: load, find, zoom, page field, reload,
+//                           launch, help
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -23,6 +24,8 @@
 #include <memory>
 
 class BevelButton;
+class PagePane;
+class PageView;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -31,6 +34,8 @@ class TabPanel;
 // The controls and the document of one tab.
 struct PDFViewerTab {
     QWidget* PDFView = nullptr;   // the host of the tab's page display
+    PageView* view = nullptr;     // the page display in the host
+    PagePane* pages = nullptr;    // what the tab does with its pages
     QLineEdit* PageTF = nullptr;
     QLineEdit* FindTF = nullptr;
     QLabel* FindLabel = nullptr;
@@ -83,6 +88,8 @@ public:
     BevelButton* ReloadBT(int index) const;
     BevelButton* LaunchBT(int index) const;
     BevelButton* SaveSettings(int index) const;
+    // The page display of tab `index`; nullptr outside the tabs.
+    PagePane* pages(int index) const;
 
     // --- Tabs (PDFWindowTabs.cpp) ---------------------------------------------
     // Makes a tab captioned `name` for the PDF of main-window tab
@@ -90,10 +97,19 @@ public:
     int mSetPDF(const QString& pdf, const QString& name, int mainWindowTab);
     // Takes tab 0 the first time, else adds a tab at the end; returns its index.
     int MakeNewTAB(const QString& name);
-    // Loads `pdf` into tab `index`'s page display.
+    // Loads `pdf` into tab `index`'s page display and shows its scale in the
+    // tab's zoom field; a PDF that cannot be opened is named in a message.
     void mLoadPDF(int index, const QString& pdf);
+    // Finds the next occurrence of the shown tab's find text in its PDF.
+    void mSearch();
 
     // --- Control events -----------------------------------------------------------
+    // Makes the page display inside the view host `host`.
+    PageView* PDFView_GetView(QWidget* host);
+    // A key typed in a find field: Return runs the find; the field still gets the key.
+    bool FindTF_KeyDown(int index, const QString& key);
+    void ZoomINBT_Action(int index);
+    void ZoomOutBT_Action(int index);
     void SaveSettings_Action(int index);
     void ReloadBT_Action(int index);
     void LaunchBT_Action(int index);
@@ -123,6 +139,8 @@ private:
     void wireTab(int index);
     // The tab's place in the list, or nullptr.
     PDFViewerTab* tabAt(int index);
+    // Shows the scale of tab `index`'s page display in its zoom field.
+    void showZoom(int index);
 
     TabPanel* m_TB = nullptr;
     BevelButton* m_BevelButton1 = nullptr;

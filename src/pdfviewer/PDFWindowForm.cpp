@@ -4,11 +4,15 @@
 #include "pdfviewer/PDFWindow.h"
 
 #include "shell/MainMenuBar.h"
+#include "pageview/PagePane.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
+#include "platform/EventHook.h"
+#include "platform/PageView.h"
 #include "platform/TabPanel.h"
 #include "platform/core/EventLoop.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTabBar>
@@ -104,6 +108,9 @@ PDFViewerTab PDFWindow::makeTabControls(int index)
     PDFViewerTab t;
     t.PDFView = put(new QWidget(), page, QStringLiteral("PDFView"), index, QRect(1, 26, 496, 769),
                     Left | Top | Right | Bottom);
+    t.view = PDFView_GetView(t.PDFView);
+    // The viewer has no page canvas: its tabs always show the PDF view.
+    t.pages = new PagePane(t.view, nullptr, centralWidget(), this);
     t.PageTF = put(readOnlyField(QStringLiteral("0000 / 0000"), Qt::AlignCenter), page, QStringLiteral("PageTF"),
                    index, QRect(503, 26, 90, 22), Top | Right);
     t.PageTF->setPlaceholderText(QStringLiteral("0000"));
@@ -141,6 +148,21 @@ void PDFWindow::wireTab(int index)
     connect(t.SaveSettings, &BevelButton::clicked, this, [this, index] { SaveSettings_Action(index); });
     connect(t.ReloadBT, &BevelButton::clicked, this, [this, index] { ReloadBT_Action(index); });
     connect(t.LaunchBT, &BevelButton::clicked, this, [this, index] { LaunchBT_Action(index); });
+    connect(t.ZoomINBT, &BevelButton::clicked, this, [this, index] { ZoomINBT_Action(index); });
+    connect(t.ZoomOutBT, &BevelButton::clicked, this, [this, index] { ZoomOutBT_Action(index); });
+    EventHook::install(t.FindTF, [this, index](QEvent* event) {
+        if (event->type() == QEvent::KeyPress)
+            FindTF_KeyDown(index, static_cast<QKeyEvent*>(event)->text());
+        return false;
+    });
+}
+
+PageView* PDFWindow::PDFView_GetView(QWidget* host)
+{
+    auto* view = new PageView(host);
+    EdgeLocks::setGeometry(view, QRect(QPoint(0, 0), host->size()));
+    EdgeLocks::lock(view, Left | Top | Right | Bottom);
+    return view;
 }
 
 int PDFWindow::MakeNewTAB(const QString& name)

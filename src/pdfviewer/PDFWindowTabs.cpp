@@ -3,10 +3,14 @@
 // the text palette.
 #include "pdfviewer/PDFWindow.h"
 
+#include "pageview/PagePane.h"
+#include "platform/PageView.h"
 #include "platform/TabPanel.h"
 #include "platform/core/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
@@ -48,6 +52,59 @@ void PDFWindow::mLoadPDF(int index, const QString& pdf)
     if (!t)
         return;
     t->pdf = pdf;
+    if (!t->pages->openPdf(pdf)) {
+        // The tab stays, empty; Reload tries the same file again.
+        Dialogs::instance().message(QStringLiteral("このPDFを開けません。\nThis PDF cannot be opened:\n") + pdf);
+        return;
+    }
+    // A tab not shown yet has not laid out its view: do it now, so that the
+    // fit is that of the view's real size.
+    QResizeEvent laidOut(t->view->size(), t->view->size());
+    QCoreApplication::sendEvent(t->view, &laidOut);
+    // The whole page in the view, refitted when the window is resized.
+    t->pages->setFit(PagePane::Fit::Page);
+    showZoom(index);
+}
+
+void PDFWindow::showZoom(int index)
+{
+    const PDFViewerTab* t = tab(index);
+    if (t && t->pages->hasPages())
+        t->ZoomTF->setText(QString::number(t->pages->scale() * 100.0, 'f', 2) + QStringLiteral(" %"));
+}
+
+void PDFWindow::ZoomINBT_Action(int index)
+{
+    if (const PDFViewerTab* t = tab(index)) {
+        t->pages->zoomIn();
+        showZoom(index);
+    }
+}
+
+void PDFWindow::ZoomOutBT_Action(int index)
+{
+    if (const PDFViewerTab* t = tab(index)) {
+        t->pages->zoomOut();
+        showZoom(index);
+    }
+}
+
+bool PDFWindow::FindTF_KeyDown(int, const QString& key)
+{
+    // Only Return (a key whose text is nothing but a line end) finds; any
+    // other key just types.
+    QString rest = key;
+    rest.remove(u'\r').remove(u'\n');
+    if (!key.isEmpty() && rest.isEmpty())
+        mSearch();
+    return false;
+}
+
+void PDFWindow::mSearch()
+{
+    // The find field of the tab shown, in that tab's PDF.
+    if (const PDFViewerTab* t = tab(m_TB->value()))
+        t->pages->findNext(t->FindTF->text());
 }
 
 void PDFWindow::Timer1_Action()
@@ -55,6 +112,12 @@ void PDFWindow::Timer1_Action()
     if (pTimerStop)
         return;
     // A tab without a document keeps its field as it stands.
+    const PDFViewerTab* t = tab(m_TB->value());
+    if (!t)
+        return;
+    const QString counter = t->pages->pageCounterText();
+    if (!counter.isEmpty())
+        t->PageTF->setText(counter);
 }
 
 void PDFWindow::ReloadBT_Action(int index)

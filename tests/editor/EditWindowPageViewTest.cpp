@@ -84,3 +84,19 @@ TEST_F(EditWindowPageView, TheCanvasTakesTheViewsPlaceAndShowsTheRowsPage)
     EXPECT_EQ(editor->PDFView()->geometry(), place);
     EXPECT_TRUE(editor->Label1()->isVisible());
 }
+
+TEST_F(EditWindowPageView, PageDownAndPageUpShowTheBottomAndTheTopOfThePageShown)
+{
+    // Fit to width makes an A4 page taller than the view.
+    editor->PageSizeSeg()->segment(1)->click();
+    editor->selectRow(1);
+    const double top = view()->currentLocation().y();
+    QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : editor;
+    QTest::keyClick(keys, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(view()->currentPage(), 1);
+    EXPECT_LT(view()->currentLocation().y(), top - 100) << "the view shows the lower part of the page";
+    QTest::keyClick(keys, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(view()->currentPage(), 1);
+    EXPECT_DOUBLE_EQ(view()->currentLocation().y(), top);
+    EXPECT_EQ(editor->selectedRow(), 1) << "the keys move within the page, not through the rows";
+}

@@ -1,8 +1,10 @@
 // The PDF viewer: where it opens, its settings file, its tabs and the
 // commands that reach the windows beside it.
 #include "app/App.h"
+#include "pageview/PagePane.h"
 #include "pdfviewer/PDFWindow.h"
 #include "platform/BevelButton.h"
+#include "platform/PageView.h"
 #include "platform/TabPanel.h"
 #include "support/app/AppSession.h"
 #include "support/core/PdfFixture.h"
@@ -15,8 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -47,6 +52,28 @@ protected:
         ASSERT_EQ(PDFWindow::existing(), nullptr);
     }
     QString settingsFile() const { return PDFWindow::settingsFile(); }
+    QString makePdf(const QString& name, int pages) const
+    {
+        const QString path = QDir(session.home.path()).filePath(name);
+        EXPECT_TRUE(PdfFixture::write(path, pages));
+        return path;
+    }
+    // Types `text` into the shown tab's find field and presses Return there.
+    static void find(PDFWindow* viewer, const QString& text)
+    {
+        QLineEdit* field = viewer->FindTF(viewer->TB()->value());
+        field->clear();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    // The page field of tab `index` once the timer has had its turn.
+    static QString pageField(PDFWindow* viewer, int index, const QString& expected)
+    {
+        if (!QTest::qWaitFor([&] { return viewer->PageTF(index)->text() == expected; }, 2000))
+            ADD_FAILURE() << "the page field did not follow";
+        return viewer->PageTF(index)->text();
+    }
+    static QString percent(double scale) { return QString::number(scale * 100.0, 'f', 2) + QStringLiteral(" %"); }
     void writeSettings(const QByteArray& text) const
     {
         QFile file(settingsFile());
@@ -184,4 +211,113 @@ TEST_F(PDFWindowTest, TheHelpLabelAndDrawWindowCallUpTheirWindowsBesideTheirNeig
     EXPECT_EQ(helpText.split(u'\n').size(), 7);
     EXPECT_FALSE(helpText.endsWith(u'\n'));
     EXPECT_TRUE(helpText.startsWith(QStringLiteral("・検索：")));
+}
+
+TEST_F(PDFWindowTest, ReturnInTheFindFieldShowsTheNextOccurrenceAndThePageFieldFollows)
+{
+    PDFWindow* viewer = PDFWindow::instance();
+    viewer->mSetPDF(makePdf(QStringLiteral("book.pdf"), 5), QStringLiteral("Book.pkg"), 0);
+    PagePane* pages = viewer->pages(0);
+    ASSERT_EQ(pages->pageCount(), 5);
+    EXPECT_EQ(pageField(viewer, 0, QStringLiteral("1 / 5")), QStringLiteral("1 / 5"));
+
+    // Typing alone finds nothing; Return finds without regard to case, and the
+    // key still reaches the field.
+    QLineEdit* field = viewer->FindTF(0);
+    QTest::keyClicks(field, QStringLiteral("page 4"));
+    EXPECT_EQ(pages->currentPage(), 0);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(field->text(), QStringLiteral("page 4"));
+    EXPECT_EQ(pages->currentPage(), 3);
+    EXPECT_EQ(pages->view()->selectionText(), QStringLiteral("Page 4"));
+    EXPECT_EQ(pageField(viewer, 0, QStringLiteral("4 / 5")), QStringLiteral("4 / 5"));
+
+    // The next find starts after the hit; past the last one the view goes back
+    // to the first page with nothing selected, and the find after that starts over.
+    const struct {
+        int page;
+        bool selected;
+    } steps[] = {{4, true}, {0, false}, {0, true}, {1, true}};
+    for (const auto& step : steps) {
+        find(viewer, QStringLiteral("Page"));
+        EXPECT_EQ(pages->currentPage(), step.page);
+        EXPECT_EQ(pages->view()->currentSelection().isValid(), step.selected) << step.page;
+    }
+    EXPECT_EQ(pageField(viewer, 0, QStringLiteral("2 / 5")), QStringLiteral("2 / 5"));
+
+    // While the application has stopped it, the page field keeps its text.
+    viewer->pTimerStop = true;
+    find(viewer, QStringLiteral("Page 5"));
+    EXPECT_EQ(pages->currentPage(), 4);
+    QTest::qWait(300);
+    EXPECT_EQ(viewer->PageTF(0)->text(), QStringLiteral("2 / 5"));
+}
+
+TEST_F(PDFWindowTest, EachTabShowsItsOwnPdfWithItsOwnZoomFindAndPageField)
+{
+    PDFWindow* viewer = PDFWindow::instance();
+    viewer->mSetPDF(makePdf(QStringLiteral("one.pdf"), 3), QStringLiteral("One.pkg"), 0);
+    viewer->mSetPDF(makePdf(QStringLiteral("two.pdf"), 2), QStringLiteral("Two.pkg"), 1);
+    ASSERT_EQ(viewer->pages(0)->pageCount(), 3);
+    ASSERT_EQ(viewer->pages(1)->pageCount(), 2);
+    EXPECT_EQ(pageField(viewer, 0, QStringLiteral("1 / 3")), QStringLiteral("1 / 3"));
+
+    // Loading shows the fitted scale; each zoom step is a factor of the square
+    // root of two, shown with two decimals in the field of the pressed button's tab.
+    const double fitted = viewer->pages(1)->scale();
+    EXPECT_EQ(viewer->ZoomTF(1)->text(), percent(fitted));
+    QTest::mouseClick(viewer->ZoomINBT(1), Qt::LeftButton);
+    QTest::mouseClick(viewer->ZoomINBT(1), Qt::LeftButton);
+    EXPECT_NEAR(viewer->pages(1)->scale(), 2 * fitted, 1e-9);
+    EXPECT_EQ(viewer->ZoomTF(1)->text(), percent(2 * fitted));
+    QTest::mouseClick(viewer->ZoomOutBT(1), Qt::LeftButton);
+    EXPECT_NEAR(viewer->pages(1)->scale(), std::sqrt(2.0) * fitted, 1e-9);
+    EXPECT_EQ(viewer->ZoomTF(1)->text(), percent(viewer->pages(1)->scale()));
+    EXPECT_EQ(viewer->pages(0)->scale(), fitted) << "tab 0 keeps its scale";
+    EXPECT_EQ(viewer->ZoomTF(0)->text(), percent(fitted));
+
+    // Find and the page field work on the tab shown; the other tab's field rests.
+    viewer->TB()->setValue(1);
+    find(viewer, QStringLiteral("page 2"));
+    EXPECT_EQ(viewer->pages(1)->currentPage(), 1);
+    EXPECT_EQ(viewer->pages(0)->currentPage(), 0);
+    EXPECT_EQ(pageField(viewer, 1, QStringLiteral("2 / 2")), QStringLiteral("2 / 2"));
+    EXPECT_EQ(viewer->PageTF(0)->text(), QStringLiteral("1 / 3"));
+    EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join('|').toStdString();
+}
+
+TEST_F(PDFWindowTest, ReloadReadsThePdfAgainAndAPdfThatCannotBeOpenedIsNamed)
+{
+    PDFWindow* viewer = PDFWindow::instance();
+    const QString pdf = makePdf(QStringLiteral("book.pdf"), 4);
+    viewer->mSetPDF(pdf, QStringLiteral("Book.pkg"), 0);
+    find(viewer, QStringLiteral("page 3"));
+    ASSERT_EQ(viewer->pages(0)->currentPage(), 2);
+
+    // The file changed on disk: Reload shows the new one from its first page.
+    ASSERT_TRUE(QFile::remove(pdf));
+    ASSERT_TRUE(PdfFixture::write(pdf, 2));
+    QTest::mouseClick(viewer->ReloadBT(0), Qt::LeftButton);
+    EXPECT_EQ(viewer->pages(0)->pageCount(), 2);
+    EXPECT_EQ(viewer->pages(0)->currentPage(), 0);
+
+    // Gone, or not a PDF: the user is told which file, the tab stays empty and
+    // its commands do nothing.
+    for (const QByteArray& content : {QByteArray(), QByteArray("not a PDF")}) {
+        QFile::remove(pdf);
+        if (!content.isNull()) {
+            QFile file(pdf);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        session.dialogs.messages.clear();
+        QTest::mouseClick(viewer->ReloadBT(0), Qt::LeftButton);
+        ASSERT_EQ(session.dialogs.messages.size(), 1);
+        EXPECT_TRUE(session.dialogs.messages.at(0).endsWith(pdf)) << session.dialogs.messages.at(0).toStdString();
+        EXPECT_FALSE(viewer->pages(0)->hasPages());
+        find(viewer, QStringLiteral("page"));
+        QTest::mouseClick(viewer->ZoomINBT(0), Qt::LeftButton);
+        viewer->Timer1_Action();
+        EXPECT_EQ(session.dialogs.messages.size(), 1);
+    }
 }
