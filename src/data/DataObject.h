@@ -52,6 +52,11 @@ public:
     static QString mFormatSearchWord(const QString& s);
     // Appends the sort key of `s` to `out`, as mFormatSearchWord makes it.
     static void appendSortKey(QString& out, QStringView s);
+    // Writes the sort key of `s` at `to`, which has room for s.size() + 4
+    // characters, and returns where it ends; nullptr for a key that may need
+    // more room (its number has a fraction, an exponent or many digits),
+    // which appendSortKey writes.
+    static QChar* writeSortKey(QChar* to, QStringView s);
     // Whether the label `L` reads as volume `v`, page `p` ("2/45").
     static bool mGetBookPage_Vol(qint64 v, qint64 p, const QString& L);
 

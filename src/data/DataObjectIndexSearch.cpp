@@ -8,6 +8,9 @@
 #include "platform/core/Numbers.h"
 
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -95,44 +98,143 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// The double-letter signature marks "aa" to "bw" (without "bt"), and the
-// symbol each becomes: the Greek small letters without the final sigma, then
-// the parenthesized Latin capitals without N and U.
-struct MarkPair {
-    QString pair;
-    QString symbol;
-};
+// The double-letter signature marks "aa" to "bw" (without "bt") become one
+// symbol each: the Greek small letters without the final sigma, then the
+// parenthesized Latin capitals without N and U.
+constexpr int kMarkPairs = 48;
 
-const std::array<MarkPair, 48>& markTable()
+const std::array<char32_t, kMarkPairs>& markSymbols()
 {
-    static const std::array<MarkPair, 48> table = [] {
-        std::array<MarkPair, 48> pairs;
-        QList<char32_t> symbols;
+    static const std::array<char32_t, kMarkPairs> symbols = [] {
+        std::array<char32_t, kMarkPairs> table{};
+        int k = 0;
         for (char32_t c = 0x03B1; c <= 0x03C9; ++c)
             if (c != 0x03C2)
-                symbols.append(c);
-        for (char32_t c = 0x1F110; c <= 0x1F129; ++c)
+                table[size_t(k++)] = c;
+        for (char32_t c = 0x1F110; c <= 0x1F129 && k < kMarkPairs; ++c)
             if (c != 0x1F11D && c != 0x1F124)
-                symbols.append(c);
-        int k = 0;
-        for (char first : {'a', 'b'}) {
-            for (char second = 'a'; second <= 'z' && k < 48; ++second) {
-                if (first == 'b' && second == 't')
-                    continue;
-                pairs[k].pair = QString(QLatin1Char(first)) + QLatin1Char(second);
-                pairs[k].symbol = QString::fromUcs4(&symbols[k], 1);
-                ++k;
-            }
-        }
-        return pairs;
+                table[size_t(k++)] = c;
+        return table;
     }();
-    return table;
+    return symbols;
 }
 
-// Whether `text` holds an "a" or a "b" in either case, with which every mark
-// pair begins.
+// The place in the table of the mark pair that begins at `text[i]`, letter
+// case ignored as a case-insensitive search ignores it; -1 for none.
+int markPairAt(QStringView text, qsizetype i)
+{
+    const char32_t first = QChar::toCaseFolded(char32_t(text[i].unicode()));
+    if (first != U'a' && first != U'b')
+        return -1;
+    const char32_t second = QChar::toCaseFolded(char32_t(text[i + 1].unicode()));
+    if (second < U'a' || second > U'z')
+        return -1;
+    if (first == U'a')
+        return int(second - U'a');
+    if (second == U't')
+        return -1;
+    const int k = 26 + int(second - U'a') - (second > U't' ? 1 : 0);
+    return k < kMarkPairs ? k : -1;
+}
+
+// Writes `mark` with its mark pairs replaced at `to` and returns the end of
+// what it wrote, never longer than `mark`. The definition replaces the first
+// occurrence of each pair of the table in turn. A replacement never makes a
+// new pair (its symbol stands between its neighbours), so the first
+// occurrence of a pair in the text so far is its first one in `mark` that
+// shares no letter with an earlier replacement: one look at each place finds
+// them all.
+QChar* writeMarksTreated(QChar* to, QStringView mark)
+{
+    const qsizetype n = mark.size();
+    // The pair that begins at each place, and which replacements were made.
+    QVarLengthArray<qint8, 32> pairAt(n, qint8(-1));
+    bool anyPair = false;
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        pairAt[i] = qint8(markPairAt(mark, i));
+        anyPair = anyPair || pairAt[i] >= 0;
+    }
+    if (!anyPair)
+        return std::copy(mark.begin(), mark.end(), to);
+    QVarLengthArray<bool, 32> taken(n, false);
+    QVarLengthArray<qint8, 32> replacedBy(n, qint8(-1));
+    for (int k = 0; k < kMarkPairs; ++k) {
+        for (qsizetype i = 0; i + 1 < n; ++i) {
+            if (pairAt[i] == k && !taken[i] && !taken[i + 1]) {
+                taken[i] = taken[i + 1] = true;
+                replacedBy[i] = qint8(k);
+                break;
+            }
+        }
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        if (replacedBy[i] < 0) {
+            *to++ = mark[i];
+            continue;
+        }
+        const char32_t symbol = markSymbols()[size_t(replacedBy[i])];
+        if (QChar::requiresSurrogates(symbol)) {
+            *to++ = QChar(QChar::highSurrogate(symbol));
+            *to++ = QChar(QChar::lowSurrogate(symbol));
+        } else {
+            *to++ = QChar(char16_t(symbol));
+        }
+        ++i;
+    }
+    return to;
+}
+
+// The number that the digits after a mark begin with, when it is whole and
+// below 10^15, as most are: it is read on the spot. -1 for the others.
+qint64 wholeKeyNumber(QStringView digits)
+{
+    qsizetype count = 0;
+    while (count < digits.size() && isDigit(digits[count]))
+        ++count;
+    const bool more = count < digits.size()
+        && (digits[count] == QLatin1Char('.') || digits[count] == QLatin1Char('e') || digits[count] == QLatin1Char('E'));
+    if (more || count > 15)
+        return -1;
+    qint64 whole = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        whole = whole * 10 + (digits[i].unicode() - u'0');
+    return whole;
+}
+
+// Writes `whole` (below 10^15) with at least four digits at `to` and returns
+// the end of what it wrote.
+QChar* writeKeyNumber(QChar* to, qint64 whole)
+{
+    char16_t buffer[16];
+    qsizetype at = std::size(buffer);
+    for (qint64 rest = whole; rest > 0 || at == qsizetype(std::size(buffer)); rest /= 10)
+        buffer[--at] = char16_t(u'0' + rest % 10);
+    while (at > qsizetype(std::size(buffer)) - 4)
+        buffer[--at] = u'0';
+    for (; at < qsizetype(std::size(buffer)); ++at)
+        *to++ = QChar(buffer[at]);
+    return to;
+}
+
+// The number that `digits` begins with, rounded, as the number formatting
+// writes it with at least four digits: the long way, for numbers with a
+// fraction or an exponent and for long rows of digits.
+QString writtenKeyNumber(QStringView digits)
+{
+    const double number = std::round(Numbers::readNumber(digits));
+    QString written = number >= 0 && number < 1e15 ? QString::number(qint64(number))
+                                                   : QString::number(number, 'f', 0);
+    if (written.size() < 4)
+        written.prepend(QString(4 - written.size(), QLatin1Char('0')));
+    return written;
+}
+
+// Whether `text` holds two letters or more and an "a" or a "b" in either
+// case, with which every mark pair begins.
 bool mayHoldMarkPair(QStringView text)
 {
+    if (text.size() < 2)
+        return false;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x80 && ((u | 0x20) == u'a' || (u | 0x20) == u'b'))
@@ -172,37 +274,36 @@ QString DataObject::mFormatSearchWord(const QString& s)
     return key;
 }
 
-void DataObject::appendSortKey(QString& out, QStringView s)
+QChar* DataObject::writeSortKey(QChar* to, QStringView s)
 {
     qsizetype markLength = 0;
-    while (markLength < s.size() && !isDigit(s[markLength])) {
+    while (markLength < s.size() && !isDigit(s[markLength]))
         ++markLength;
-        ThrottledYield::yield();
-    }
     const QStringView mark = s.left(markLength);
+    const qint64 whole = wholeKeyNumber(s.mid(markLength));
+    if (whole < 0)
+        return nullptr;
     // Most marks hold no mark pair (see mTreatSig) and stand as they are.
-    if (mayHoldMarkPair(mark))
-        out += mTreatSig(mark.toString());
-    else
-        out += mark;
-    const double number = std::round(Numbers::readNumber(s.mid(markLength)));
-    // A whole number below 10^15 is written digit by digit; larger ones (a
-    // long row of digits) as the number formatting writes them.
-    if (number >= 0 && number < 1e15) {
-        char digits[16];
-        int count = 0;
-        for (qint64 rest = qint64(number); rest > 0 || count == 0; rest /= 10)
-            digits[count++] = char('0' + rest % 10);
-        for (int pad = count; pad < 4; ++pad)
-            out += QLatin1Char('0');
-        while (count > 0)
-            out += QLatin1Char(digits[--count]);
+    to = mayHoldMarkPair(mark) ? writeMarksTreated(to, mark) : std::copy(mark.begin(), mark.end(), to);
+    return writeKeyNumber(to, whole);
+}
+
+void DataObject::appendSortKey(QString& out, QStringView s)
+{
+    ThrottledYield::yield();
+    const qsizetype start = out.size();
+    out.resize(start + s.size() + 4);
+    if (QChar* end = writeSortKey(out.data() + start, s)) {
+        out.truncate(end - out.constData());
         return;
     }
-    QString written = QString::number(number, 'f', 0);
-    if (written.size() < 4)
-        written.prepend(QString(4 - written.size(), QLatin1Char('0')));
-    out += written;
+    qsizetype markLength = 0;
+    while (markLength < s.size() && !isDigit(s[markLength]))
+        ++markLength;
+    const QStringView mark = s.left(markLength);
+    QChar* end = writeMarksTreated(out.data() + start, mark);
+    out.truncate(end - out.constData());
+    out += writtenKeyNumber(s.mid(markLength));
 }
 
 QString DataObject::mTreatSig(const QString& s)
@@ -210,11 +311,7 @@ QString DataObject::mTreatSig(const QString& s)
     // Every mark pair begins with "a" or "b"; most marks hold neither.
     if (!mayHoldMarkPair(s))
         return s;
-    QString result = s;
-    for (const MarkPair& mark : markTable()) {
-        const qsizetype at = result.indexOf(mark.pair, 0, Qt::CaseInsensitive);
-        if (at >= 0)
-            result.replace(at, 2, mark.symbol);
-    }
+    QString result(s.size(), Qt::Uninitialized);
+    result.truncate(writeMarksTreated(result.data(), s) - result.constData());
     return result;
 }

@@ -2,8 +2,11 @@
 
 #include "data/DataObject.h"
 #include "data/SearchFolding.h"
+#include "data/ThrottledYield.h"
 #include "modules/ThisAppliModule.h"
 #include "platform/core/Numbers.h"
+
+#include <vector>
 
 namespace {
 
@@ -15,6 +18,20 @@ bool sameText(const QString& a, const QString& b)
 bool sameList(const QStringList& a, const QStringList& b)
 {
     return a.constData() == b.constData() && a.size() == b.size();
+}
+
+// The number of entries in an index value: one more than its pairs of TABs,
+// each pair counted where the split of the value finds it.
+qsizetype entryCount(QStringView text)
+{
+    qsizetype count = 1;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\t') && text[i + 1] == QLatin1Char('\t')) {
+            ++count;
+            ++i;
+        }
+    }
+    return count;
 }
 
 } // namespace
@@ -81,7 +98,8 @@ SearchCache::PreparedIndex SearchCache::indexEntries(const QString& entries, boo
         prepared.source = entries;
         prepared.folded = comparable(entries);
         const QStringView text(prepared.folded);
-        prepared.entries.reserve(text.size() / 16 + 1);
+        prepared.entries.resize(entryCount(text));
+        IndexEntry* entry = prepared.entries.data();
         qsizetype start = 0;
         for (;;) {
             // An entry runs to the next pair of TABs; its term to its first
@@ -99,12 +117,10 @@ SearchCache::PreparedIndex SearchCache::indexEntries(const QString& entries, boo
                 else if (secondTab < 0)
                     secondTab = end;
             }
-            const QStringView entry = text.mid(start, end - start);
-            const qsizetype tab = firstTab < 0 ? -1 : firstTab - start;
-            const QStringView term = tab < 0 ? entry : entry.left(tab);
-            const QStringView page = tab < 0 ? QStringView()
-                : entry.mid(tab + 1, (secondTab < 0 ? end : secondTab) - firstTab - 1);
-            prepared.entries.append({term, Numbers::readInteger(page), Numbers::readInteger(term), {}});
+            const QStringView term = text.mid(start, (firstTab < 0 ? end : firstTab) - start);
+            const QStringView page = firstTab < 0 ? QStringView()
+                : text.mid(firstTab + 1, (secondTab < 0 ? end : secondTab) - firstTab - 1);
+            *entry++ = {term, Numbers::readInteger(page), Numbers::readInteger(term), {}};
             if (end >= text.size())
                 break;
             start = end + 2;
@@ -112,18 +128,35 @@ SearchCache::PreparedIndex SearchCache::indexEntries(const QString& entries, boo
         found = m_indexes.insert(key, prepared);
     }
     if (marked && !found->keyed) {
-        QList<qsizetype> ends;
-        ends.reserve(found->entries.size());
-        found->keys.reserve(found->folded.size() + 4 * found->entries.size());
-        for (const IndexEntry& entry : found->entries) {
-            DataObject::appendSortKey(found->keys, entry.term);
-            ends.append(found->keys.size());
-        }
         // The keys are all written before any view is taken into them.
+        const qsizetype count = found->entries.size();
+        IndexEntry* entries = found->entries.data();
+        std::vector<qsizetype> ends(static_cast<size_t>(count));
+        QString& keys = found->keys;
+        // A key mostly fits in its term and four more characters: the keys
+        // are written in place into that room, and only when one needs more
+        // are they appended one by one.
+        keys.resize(found->folded.size() + 4 * count);
+        QChar* to = keys.data();
+        for (qsizetype i = 0; i < count && to; ++i) {
+            ThrottledYield::yield();
+            to = DataObject::writeSortKey(to, entries[i].term);
+            if (to)
+                ends[size_t(i)] = to - keys.constData();
+        }
+        if (to) {
+            keys.truncate(to - keys.constData());
+        } else {
+            keys.clear();
+            for (qsizetype i = 0; i < count; ++i) {
+                DataObject::appendSortKey(keys, entries[i].term);
+                ends[size_t(i)] = keys.size();
+            }
+        }
         qsizetype start = 0;
-        for (qsizetype i = 0; i < found->entries.size(); ++i) {
-            found->entries[i].key = QStringView(found->keys).mid(start, ends[i] - start);
-            start = ends[i];
+        for (qsizetype i = 0; i < count; ++i) {
+            entries[i].key = QStringView(keys).mid(start, ends[size_t(i)] - start);
+            start = ends[size_t(i)];
         }
         found->keyed = true;
     }

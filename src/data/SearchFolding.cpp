@@ -50,6 +50,23 @@ char16_t asciiConverted(char16_t u, Mode mode)
     return u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
 }
 
+// Converts `count` ASCII characters from `from` to `to`, and returns the end
+// of what it wrote. The mode is fixed for the whole run, so that the loop
+// holds no branch but the hyphen's.
+template <Mode mode, bool dropHyphens>
+QChar* asciiRun(const QChar* from, qsizetype count, QChar* to)
+{
+    for (const QChar* end = from + count; from < end; ++from) {
+        const char16_t u = from->unicode();
+        if constexpr (dropHyphens) {
+            if (u == u'-')
+                continue;
+        }
+        *to++ = QChar(asciiConverted(u, mode));
+    }
+    return to;
+}
+
 // Builds the result in place; a table letter may become two letters, and a
 // character converted as a text may grow, so the room is made as needed.
 class Output {
@@ -66,6 +83,19 @@ public:
             grow();
         m_data[m_size++] = QChar(u);
     }
+
+    // Where the next `count` characters go, with room made for them; they
+    // are written there and then handed over with filledTo.
+    QChar* room(qsizetype count)
+    {
+        if (m_size + count > m_text.size()) {
+            m_text.resize(m_size + count + 16);
+            m_data = m_text.data();
+        }
+        return m_data + m_size;
+    }
+
+    void filledTo(const QChar* end) { m_size = end - m_data; }
 
     void put(const QString& units)
     {
@@ -114,8 +144,21 @@ QString converted(QStringView text, Mode mode, bool dropHyphens)
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = text[i].unicode();
         if (u < 0x80) {
-            if (!(dropHyphens && u == u'-'))
-                out.put(asciiConverted(u, mode));
+            // A run of ASCII characters, the bulk of most texts, is converted
+            // without a look at the room left for each.
+            qsizetype end = i + 1;
+            while (end < n && text[end].unicode() < 0x80)
+                ++end;
+            QChar* to = out.room(end - i);
+            const QChar* from = text.data() + i;
+            if (mode == Mode::CaseFold)
+                to = dropHyphens ? asciiRun<Mode::CaseFold, true>(from, end - i, to)
+                                 : asciiRun<Mode::CaseFold, false>(from, end - i, to);
+            else
+                to = dropHyphens ? asciiRun<Mode::Capitals, true>(from, end - i, to)
+                                 : asciiRun<Mode::Capitals, false>(from, end - i, to);
+            out.filledTo(to);
+            i = end - 1;
             continue;
         }
         if (const char* replacement = accentReplacement(u)) {

@@ -1,6 +1,8 @@
 // The index search over one index, its sort keys and signature marks.
 #include "DataFixture.h"
 
+#include <QRandomGenerator>
+
 namespace {
 
 struct IndexCase {
@@ -68,4 +70,71 @@ TEST(IndexSortKeys, MarksAndNumbers)
     };
     for (const auto& [text, symbol] : marks)
         EXPECT_EQ(DataObject::mTreatSig(text), symbol) << text.toStdString();
+}
+
+namespace {
+
+// Mark pairs replaced as their definition has it: the first occurrence of
+// each pair of the table in turn, letter case ignored.
+QString marksByDefinition(QString text)
+{
+    QList<char32_t> symbols;
+    for (char32_t c = 0x03B1; c <= 0x03C9; ++c)
+        if (c != 0x03C2)
+            symbols.append(c);
+    for (char32_t c = 0x1F110; c <= 0x1F129; ++c)
+        if (c != 0x1F11D && c != 0x1F124)
+            symbols.append(c);
+    int k = 0;
+    for (char first : {'a', 'b'}) {
+        for (char second = 'a'; second <= 'z' && k < 48; ++second) {
+            if (first == 'b' && second == 't')
+                continue;
+            const QString pair = QString(QLatin1Char(first)) + QLatin1Char(second);
+            const qsizetype at = text.indexOf(pair, 0, Qt::CaseInsensitive);
+            if (at >= 0)
+                text.replace(at, 2, QString::fromUcs4(&symbols[k], 1));
+            ++k;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(IndexSortKeys, MarksAreReplacedInTheTableOrderNotTheTextOrder)
+{
+    const QList<QPair<QString, QString>> marks{
+        {"baa", "b\u03B1"},          // "aa" before "ba"
+        {"abab", "\u03B2ab"},        // each pair once
+        {"bab", "b\u03B2"},
+        {"aAbB", "\u03B1\U0001F113"},
+        {"a\u212A", "\u03BB"},       // the Kelvin sign matches "k" when case is ignored
+        {"b\u017F", "\U0001F126"},   // and the long s matches "s"
+        {"\u00E0a", "\u00E0a"},
+    };
+    for (const auto& [text, symbol] : marks)
+        EXPECT_EQ(DataObject::mTreatSig(text), symbol) << text.toStdString();
+}
+
+TEST(IndexSortKeys, MarksAreReplacedAsByTheirDefinition)
+{
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        if (c == 0xD800)
+            c = 0xE000;
+        const QString one = QString::fromUcs4(&c, 1);
+        for (const QString& text : {QStringLiteral("a") + one, one + QStringLiteral("B"),
+                                    QStringLiteral("b") + one + QStringLiteral("A")})
+            ASSERT_EQ(DataObject::mTreatSig(text), marksByDefinition(text)) << std::hex << quint32(c);
+    }
+    const QString alphabet = QStringLiteral("aAbBtTsSkKwWxyz\u212A\u017F\u03B1");
+    QRandomGenerator random(48);
+    for (int n = 0; n < 20000; ++n) {
+        QString text;
+        for (int i = random.bounded(12); i > 0; --i)
+            text += alphabet.at(random.bounded(alphabet.size()));
+        ASSERT_EQ(DataObject::mTreatSig(text), marksByDefinition(text)) << text.toStdString();
+        ASSERT_EQ(DataObject::mFormatSearchWord(text + QStringLiteral("7")),
+                  marksByDefinition(text) + QStringLiteral("0007")) << text.toStdString();
+    }
 }

@@ -22,9 +22,17 @@ TEST(Numbers, ReadsTheNumberATextBeginsWith)
 
 TEST(Numbers, IntegerDropsTheFractionTowardZero)
 {
-    EXPECT_EQ(Numbers::readInteger(QStringLiteral("2.9")), 2);
-    EXPECT_EQ(Numbers::readInteger(QStringLiteral("-2.9")), -2);
-    EXPECT_EQ(Numbers::readInteger(QStringLiteral("x")), 0);
+    const struct {
+        const char* text;
+        qint64 integer;
+    } cases[] = {
+        {"2.9", 2},       {"-2.9", -2},      {"x", 0},           {"12", 12},
+        {"  -7 pages", -7}, {"+4", 4},       {"0012", 12},       {"-0", 0},
+        {"1e3", 1000},    {"12e", 12},       {"999999999999999", 999999999999999},
+        {"1234567890123456", 1234567890123456},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Numbers::readInteger(QString::fromLatin1(c.text)), c.integer) << c.text;
 }
 
 TEST(Numbers, NumbersBeyondEveryRangeAreHeldAtItsEnds)

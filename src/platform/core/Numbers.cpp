@@ -11,30 +11,56 @@ bool isDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
-} // namespace
 
-double readNumber(QStringView text)
+// The common case, a whole number of a few digits (a page label, a term of a
+// numeric index), is exact in a double and in an integer and is read on the
+// spot; for the others, where the sign and the digits lie, to read on from.
+struct Whole {
+    bool read = false;         // the text begins with such a number
+    bool negative = false;
+    qint64 value = 0;          // its size, without the sign
+    qsizetype start = 0;       // of the sign, or of the digits
+    qsizetype digitsStart = 0;
+    qsizetype end = 0;         // past the digits
+};
+
+Whole readWhole(QStringView text)
 {
+    Whole whole;
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
         ++i;
-    const qsizetype start = i;
+    whole.start = i;
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
         ++i;
-    const qsizetype digitsStart = i;
+    whole.digitsStart = i;
     while (i < n && isDigit(text[i]))
         ++i;
-    bool anyDigit = i > digitsStart;
-    // The common case, a whole number of a few digits (a page label, a term
-    // of a numeric index), is exact in a double and read on the spot.
+    whole.end = i;
     const bool more = i < n && (text[i] == QLatin1Char('.') || text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'));
-    if (anyDigit && !more && i - digitsStart <= 15) {
-        qint64 whole = 0;
-        for (qsizetype k = digitsStart; k < i; ++k)
-            whole = whole * 10 + (text[k].unicode() - u'0');
-        return text[start] == QLatin1Char('-') ? -double(whole) : double(whole);
-    }
+    if (i == whole.digitsStart || more || i - whole.digitsStart > 15)
+        return whole;
+    qint64 value = 0;
+    for (qsizetype k = whole.digitsStart; k < i; ++k)
+        value = value * 10 + (text[k].unicode() - u'0');
+    whole.read = true;
+    whole.negative = text[whole.start] == QLatin1Char('-');
+    whole.value = value;
+    return whole;
+}
+
+} // namespace
+
+double readNumber(QStringView text)
+{
+    const Whole whole = readWhole(text);
+    if (whole.read)
+        return whole.negative ? -double(whole.value) : double(whole.value);
+    const qsizetype n = text.size();
+    const qsizetype start = whole.start;
+    qsizetype i = whole.end;
+    bool anyDigit = i > whole.digitsStart;
     if (i < n && text[i] == QLatin1Char('.')) {
         const qsizetype fractionStart = ++i;
         while (i < n && isDigit(text[i]))
@@ -85,6 +111,13 @@ double readNumber(const QString& text)
 
 qint64 readInteger(QStringView text)
 {
+    const Whole whole = readWhole(text);
+    if (whole.read)
+        return whole.negative ? -whole.value : whole.value;
+    // Most other texts (the terms of a text index) hold no number at all.
+    const bool fraction = whole.end < text.size() && text[whole.end] == QLatin1Char('.');
+    if (whole.end == whole.digitsStart && !fraction)
+        return 0;
     return toInteger(readNumber(text));
 }
 
