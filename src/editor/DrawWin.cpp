@@ -4,19 +4,17 @@
 #include "data/EditorPageTable.h"
 #include "editor/EditWindow.h"
 #include "editor/PaletteSettings.h"
-#include "modules/AtomicSave.h"
+#include "modules/PlaceFile.h"
 #include "platform/core/Numbers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 QPointer<DrawWin> DrawWin::s_instance;
 
@@ -35,11 +33,10 @@ QString settingsPath()
 
 std::optional<PaletteSettings> readSettings()
 {
-    QFile file(settingsPath());
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QStringList> lines = PlaceFile::read(settingsPath());
+    if (!lines)
         return std::nullopt;
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    return PaletteSettings::fromLines(QString::fromUtf8(file.readAll()).split(lineEnd));
+    return PaletteSettings::fromLines(*lines);
 }
 
 } // namespace
@@ -266,7 +263,7 @@ void DrawWin::WritePref()
     settings.spellCheck = m_SpellCheckCB->isChecked();
     const QString path = settingsPath();
     if (!path.isEmpty())
-        AtomicSave::mWriteText(path, settings.toText());
+        PlaceFile::write(path, settings.toText());
 }
 
 void DrawWin::closeEvent(QCloseEvent* event)

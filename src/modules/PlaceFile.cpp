@@ -1,6 +1,7 @@
 #include "modules/PlaceFile.h"
 
 #include "modules/AtomicSave.h"
+#include "modules/FileKinds.h"
 #include "platform/core/Numbers.h"
 
 #include <QFile>
@@ -22,6 +23,9 @@ bool beginsWithNumber(const QString& line)
 
 std::optional<QStringList> read(const QString& path)
 {
+    // A pipe or a device in the file's place would hold the window up for ever.
+    if (!FileKinds::isRegularFile(path))
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -50,7 +54,7 @@ std::optional<QList<int>> readNumbers(const QString& path, const QList<int>& def
     QList<int> values = defaults;
     for (qsizetype i = 0; i < values.size() && i < lines->size(); ++i) {
         if (beginsWithNumber(lines->at(i)))
-            values[i] = int(Numbers::readInteger(lines->at(i)));
+            values[i] = Numbers::readInt(lines->at(i));
     }
     return values;
 }

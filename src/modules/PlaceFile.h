@@ -19,7 +19,8 @@
 
 namespace PlaceFile {
 
-// The file's lines; nothing when it does not exist or cannot be read.
+// The file's lines; nothing when it does not exist, is no regular file (a
+// folder, a pipe, a device) or cannot be read.
 std::optional<QStringList> read(const QString& path);
 // Replaces the file with `text` as it stands; an IOError when it cannot be written.
 void write(const QString& path, const QString& text);
@@ -27,7 +28,7 @@ void write(const QString& path, const QString& text);
 void writeLines(const QString& path, const QStringList& lines);
 
 // The first `defaults.size()` lines of the file as whole numbers (see
-// Numbers::readInteger): a line that is missing, or does not begin with a
+// Numbers::readInt, so held within the range of int): a line that is missing, or does not begin with a
 // number, gives the default of its place; further lines are ignored. Nothing
 // when the file does not exist or cannot be read.
 std::optional<QList<int>> readNumbers(const QString& path, const QList<int>& defaults);

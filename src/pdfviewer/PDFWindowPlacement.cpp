@@ -3,27 +3,15 @@
 #include "pdfviewer/PDFWindow.h"
 
 #include "shell/AppContext.h"
-#include "data/TextLineReader.h"
-#include "modules/AtomicSave.h"
-#include "platform/core/EventLoop.h"
-#include "platform/core/Numbers.h"
+#include "modules/PlaceFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 
-#include <array>
+#include <optional>
 
 namespace {
-
-// Whether `line` begins with a number (after blanks).
-bool beginsWithNumber(const QString& line)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
-    return number.match(line).hasMatch();
-}
 
 int availableBottom()
 {
@@ -59,21 +47,14 @@ void PDFWindow::Event_Open()
     // A settings file gives each place it holds a number for; a short or
     // damaged file leaves the others as above.
     const QString file = settingsFile();
-    if (!file.isEmpty() && QFileInfo(file).isFile()) {
-        TextLineReader reader(file);
-        std::array<int, 4> values = {frame.x(), frame.y(), frame.width(), frame.height()};
-        QString line;
-        const bool opened = reader.open();
-        for (int i = 0; opened && i < 4 && reader.readLine(line); ++i) {
-            if (beginsWithNumber(line))
-                values[i] = Numbers::readInt(line);
-            EventLoop::yield();
-        }
+    const std::optional<QList<int>> values =
+        file.isEmpty() ? std::nullopt : PlaceFile::readNumbers(file, {frame.x(), frame.y(), frame.width(), frame.height()});
+    if (values) {
         if (editMode && !editor.isNull())
             frame.moveTo(editor.x() + editor.width(), editor.y());
         else if (!editMode)
-            frame.moveTo(values[0], values[1]);
-        frame.setSize(QSize(values[2], values[3]));
+            frame.moveTo(values->at(0), values->at(1));
+        frame.setSize(QSize(values->at(2), values->at(3)));
     }
     const QSize least = minimumSizeHint().expandedTo(QSize(64, 64));
     frame.setSize(frame.size().expandedTo(least));
@@ -88,11 +69,7 @@ void PDFWindow::SaveSettings_Action(int)
         return;
     const QRect frame = geometry();
     AppContext::guarded([&] {
-        AtomicSave::mWriteText(file, QStringLiteral("%1\n%2\n%3\n%4\n")
-                                         .arg(frame.x())
-                                         .arg(frame.y())
-                                         .arg(frame.width())
-                                         .arg(frame.height()));
+        PlaceFile::writeNumbers(file, {frame.x(), frame.y(), frame.width(), frame.height()});
         return true;
     });
 }

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <climits>
+
 namespace {
 
 QString writeRaw(const QTemporaryDir& dir, const QByteArray& bytes)
@@ -33,6 +37,7 @@ TEST(PlaceFile, NumbersTakeTheDefaultWhereALineIsMissingOrDamaged)
         {"", {7, 8, 900, 600}},                             // empty
         {"abc\n20\n\n400\nextra\n", {7, 20, 900, 400}},     // damaged and empty lines
         {"12.9\n  +3\n", {12, 3, 900, 600}},                // fractions dropped, blanks skipped
+        {"99999999999\n-99999999999\n", {INT_MAX, INT_MIN, 900, 600}},  // held within int
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
@@ -47,6 +52,11 @@ TEST(PlaceFile, AMissingFileGivesNothingAndTheCallerKeepsItsPlace)
     QTemporaryDir dir;
     EXPECT_FALSE(PlaceFile::readNumbers(dir.filePath(QStringLiteral("none.txt")), {1, 2}).has_value());
     EXPECT_FALSE(PlaceFile::read(dir.filePath(QStringLiteral("none.txt"))).has_value());
+    // A folder or a pipe in the file's place is no file: never opened, never waited on.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_FALSE(PlaceFile::readNumbers(pipe, {1, 2}).has_value());
+    EXPECT_FALSE(PlaceFile::read(dir.path()).has_value());
 }
 
 TEST(PlaceFile, WrittenNumbersAndLinesReadBack)
