@@ -2,6 +2,7 @@
 // when its alias is broken or missing.
 #include "modules/FileTypes1.h"
 #include "modules/Fi_Module.h"
+#include "modules/PathText.h"
 #include "modules/SafeRename.h"
 #include "modules/ThisAppliModule.h"
 #include "modules/Trash.h"
@@ -48,17 +49,6 @@ PdfItem findPdfItem(const QString& package)
     return {};
 }
 
-// The package's name with its first ".pkg", in any case, moved to the end in
-// small letters, as every package is named.
-QString normalPackageName(const QString& name)
-{
-    QString base = name;
-    const qsizetype at = base.indexOf(QStringLiteral(".pkg"), 0, Qt::CaseInsensitive);
-    if (at >= 0)
-        base.remove(at, 4);
-    return base + QStringLiteral(".pkg");
-}
-
 // Links the package to `chosen`. The new alias is made before the broken one
 // goes, so the package never lacks a reference to its PDF.
 void relink(const QString& package, const PdfItem& found, const QString& chosen)
@@ -69,14 +59,12 @@ void relink(const QString& package, const PdfItem& found, const QString& chosen)
                           .arg(package, chosen));
     if (!found.path.isEmpty() && Trash::moveToTrash(found.path)) {
         // The broken alias held the chosen file's name: the new alias takes it over.
-        const QString wanted = QDir(package).filePath(QFileInfo(chosen).fileName());
+        const QString wanted = PathText::join(package, QFileInfo(chosen).fileName());
         if (wanted != alias)
             SafeRename::renameWithoutReplacing(alias, wanted);
     }
-    const QFileInfo folder(package);
-    const QString normal = normalPackageName(folder.fileName());
-    if (normal != folder.fileName())
-        SafeRename::renameWithoutReplacing(folder.absoluteFilePath(), folder.absolutePath() + u'/' + normal);
+    // The package keeps its name: an open tab and everything else that holds
+    // the package's path must still reach its files after the relink.
     pCurrentDirectory = QFileInfo(chosen).absolutePath();
 }
 

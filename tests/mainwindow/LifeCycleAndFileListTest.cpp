@@ -201,6 +201,21 @@ TEST_F(LibraryWindowTest, APipeInThePlaceOfDataOrPdfOpensAnEmptyPartInsteadOfWai
         << session.dialogs.messages.join("|").toStdString();
 }
 
+TEST_F(LibraryWindowTest, ARelinkedPackageKeepsThePathItsTabSavesTo)
+{
+    const QString source = writePackage({"Source.pkg", {"1\tOne"}, 2});
+    const QString package = writePackage({"Book.PKG", {"1\tOne", "2\tTwo"}, 0});
+    ASSERT_TRUE(QFile::link(session.home.path() + "/Gone.pdf", package + "/Book.pdf"));
+    start();
+    session.dialogs.fileAnswers << source + "/Book.pdf";
+    openFromList("Book.PKG");
+    ASSERT_EQ(window->TB()->panelCount(), 2);
+
+    window->ShowIndexBV(1)->click();
+    EXPECT_TRUE(session.dialogs.messages.filter("Erreur:").isEmpty()) << session.dialogs.messages.join("|").toStdString();
+    EXPECT_TRUE(QFile::exists(package + "/PkgSettings.txt"));
+}
+
 TEST_F(LibraryWindowTest, ActivationRebuildsTheListOnlyWhenTheLibraryChanged)
 {
     writePackage({"2 B.pkg", {"1\tb"}, 0});

@@ -127,22 +127,17 @@ TEST_F(PackagePdfLookup, PackageWithoutPdfGetsAnAlias)
     EXPECT_TRUE(trash().isEmpty());
 }
 
-TEST_F(PackagePdfLookup, PackageNameEndsInSmallPkgAfterARelink)
+TEST_F(PackagePdfLookup, APackageKeepsItsNameThroughARelink)
 {
-    const struct {
-        QString before;
-        QString after;
-    } cases[] = {
-        {QStringLiteral("Book.PKG"), QStringLiteral("Book.pkg")},
-        {QStringLiteral("Vol.pkg copy.pkg"), QStringLiteral("Vol copy.pkg.pkg")},
-        {QStringLiteral("Plain.pkg"), QStringLiteral("Plain.pkg")},
-    };
-    for (const auto& c : cases) {
-        const QString pkg = package(c.before, {{"Book.pdf", "-> /gone/Book.pdf"}});
+    // A tab that opened the package holds its path: renaming the folder
+    // would leave the tab unable to save its settings.
+    for (const QString& name : {QStringLiteral("Book.PKG"), QStringLiteral("Vol.pkg copy.pkg"), QStringLiteral("Plain.pkg")}) {
+        const QString pkg = package(name, {{"Book.pdf", "-> /gone/Book.pdf"}});
         dialogs.fileAnswers << books + QStringLiteral("/Book.pdf");
         EXPECT_EQ(mThis_GetPdfFi(pkg), books + QStringLiteral("/Book.pdf"));
-        EXPECT_EQ(QDir(library).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{c.after});
-        QDir(library + u'/' + c.after).removeRecursively();
+        EXPECT_EQ(QDir(library).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{name});
+        EXPECT_EQ(FileTree::read(pkg), (FileTree::Tree{{"Book.pdf", linkTo(books + "/Book.pdf")}}));
+        QDir(pkg).removeRecursively();
     }
 }
 
