@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -176,6 +177,37 @@ TEST(FolderMoving, ByCopyRemovesAPartialCopyWithReadOnlyFolders)
 
     }
     ::chmod(readOnly.constData(), 0755);
+    EXPECT_EQ(FileTree::read(from.path()).value("Work/a/note.txt"), "note");
+}
+
+TEST(FolderMoving, ByCopyReportsAPartialCopyItCannotRemove)
+{
+    // The destination's folder turns read-only while the copy runs (at its
+    // first turn of the event loop, once "Work" exists there): the partial
+    // copy is emptied, its read-only folder "a" included, but "Work" itself
+    // cannot go, and the report says where it is.
+    QTemporaryDir from, to;
+    ASSERT_TRUE(FileTree::write(from.path(), {{"Work/a/note.txt", "note"}}));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(from.filePath("Work/z")).constData(), 0644), 0);
+    const QByteArray readOnly = QFile::encodeName(from.filePath("Work/a"));
+    const QByteArray destination = QFile::encodeName(to.path());
+    ASSERT_EQ(::chmod(readOnly.constData(), 0555), 0);
+    QTimer::singleShot(0, [&] { ::chmod(destination.constData(), 0555); });
+    {
+        PlainUserRights plain;
+        try {
+            TreeCopy::moveByCopy(native(from.filePath("Work")), native(to.filePath("Work")));
+            ADD_FAILURE() << "a copy that stopped was reported as done";
+        } catch (const IOError& error) {
+            EXPECT_TRUE(error.reason().startsWith("Cannot copy the special file")) << error.what();
+            EXPECT_TRUE(error.reason().contains(QStringLiteral("The partial copy \"%1\" could not be removed")
+                                                    .arg(to.filePath("Work"))))
+                << error.what();
+        }
+    }
+    ::chmod(destination.constData(), 0755);
+    ::chmod(readOnly.constData(), 0755);
+    EXPECT_EQ(FileTree::read(to.path()), (FileTree::Tree{{"Work", FileTree::kFolder}}));
     EXPECT_EQ(FileTree::read(from.path()).value("Work/a/note.txt"), "note");
 }
 
