@@ -285,10 +285,8 @@ void BM_ContentsSearchFirstOfData(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         data.pSearchCache = SearchCache();
-        data.SearchResult.clear();
         state.ResumeTiming();
-        figure.time([&] { data.mSearchContents(kContentsWord); });
-        benchmark::DoNotOptimize(data.SearchResult.size());
+        figure.time([&] { benchmark::DoNotOptimize(data.mSearchContents(kContentsWord)); });
     }
     figure.report(state, plainLoopMs(data.Contents, kContentsWord));
 }
@@ -298,11 +296,8 @@ void BM_ContentsSearchRepeated(benchmark::State& state)
 {
     DataObject& data = readBook().data;
     Figure figure;
-    for (auto _ : state) {
-        data.SearchResult.clear();
-        figure.time([&] { data.mSearchContents(kContentsWord); });
-        benchmark::DoNotOptimize(data.SearchResult.size());
-    }
+    for (auto _ : state)
+        figure.time([&] { benchmark::DoNotOptimize(data.mSearchContents(kContentsWord)); });
     figure.report(state, plainLoopMs(data.Contents, kContentsWord));
 }
 BENCHMARK(BM_ContentsSearchRepeated)->Unit(benchmark::kMillisecond);
@@ -315,10 +310,8 @@ void BM_ChapterNameSearchFirstOfData(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         data.pSearchCache = SearchCache();
-        data.SearchResult.clear();
         state.ResumeTiming();
-        figure.time([&] { data.mSearchTableItem(word); });
-        benchmark::DoNotOptimize(data.SearchResult.size());
+        figure.time([&] { benchmark::DoNotOptimize(data.mSearchTableItem(word)); });
     }
     figure.report(state, plainLoopMs(data.TableItem, word));
 }
@@ -412,10 +405,8 @@ void BM_SearchDispatchBookPage(benchmark::State& state)
     book.tab.numberPopup.chosen = 0;
     book.tab.word = QStringLiteral("9970");
     Figure figure;
-    for (auto _ : state) {
-        figure.time([&] { SearchDispatch::mSearch(book.data, book.tab); });
-        benchmark::DoNotOptimize(book.tab.list.selected);
-    }
+    for (auto _ : state)
+        figure.time([&] { benchmark::DoNotOptimize(SearchDispatch::mSearch(book.data, book.tab).row); });
     figure.report(state, scanMs(book.data.PageName, book.tab.word));
 }
 BENCHMARK(BM_SearchDispatchBookPage)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 #pragma once
 // The in-memory model of one open data: the book-page label of every page, the
-// chapter headings and page texts with their pages, the indexes, the hits of
-// the last chapter-name or contents search, the data's name, package folder
+// chapter headings and page texts with their pages, the indexes, where the
+// last chapter-name or contents search stands in its hits, the data's name, package folder
 // and PDF, and the four package settings; with the page mapping, the searches
 // and the index export that work on it.
 //
@@ -9,6 +9,7 @@
 // that the reader keeps; it stands for the PDF page of the same index.
 #include "data/CaseInsensitiveDictionary.h"
 #include "data/SearchCache.h"
+#include "data/SearchHitCursor.h"
 
 #include <QList>
 #include <QObject>
@@ -34,14 +35,15 @@ public:
     // (a number, a Roman page "12r", or "volume/page"); -1 when `w` is empty
     // or no label matches.
     qint64 mGetBookPage(const QString& w);
-    // Appends the page of every page text that holds `w` to SearchResult.
-    void mSearchContents(const QString& w);
+    // The page of every page text that holds `w`, in page order.
+    QList<qint64> mSearchContents(const QString& w);
     // The page of `w` in the index `indexName`: the page of the matching entry,
     // or of the entry before the place where `w` would stand; -1 when nothing
     // is found (a bracketed word without a match, or no index of that name).
     qint64 mSearchIndex(const QString& indexName, const QString& w);
-    // Appends the page of every heading that holds `w` to SearchResult.
-    void mSearchTableItem(const QString& w);
+    // The page of every heading that holds `w`, in page order (a page with two
+    // such headings twice).
+    QList<qint64> mSearchTableItem(const QString& w);
     // Writes the terms of every index, one file per index, into a new folder
     // inside a folder the user chooses.
     void mExportIndex();
@@ -69,8 +71,9 @@ public:
     CaseInsensitiveDictionary IndexDictionary;
     // Parallel to IndexNames: 1 for a numeric index, 0 for a text index.
     QList<qint64> IndexNature;
-    // The pages found by the last chapter-name or contents search, in order.
-    QList<qint64> SearchResult;
+    // The hits of the last chapter-name or contents search and the one shown
+    // last; a repeated search steps through them.
+    SearchHitCursor SearchResult;
     // The page view that shows this data (owned by the window that hosts it).
     QPointer<QObject> PDFView;
     // The opened PDF document (spelled so throughout the program).
@@ -101,9 +104,10 @@ public:
         bool busy = false;       // a reading or re-listing is filling the list
         int pendingShowIndex = -1; // a re-listing asked for meanwhile: 0/1, -1 none
     } pListing;
-    // How many chapter-name and contents searches have started; a search that
-    // finds a later one started meanwhile leaves the hits to it.
-    quint64 pTextSearchesStarted = 0;
+    // How many searches of this data a tab has started; a search that finds a
+    // later one started while it gave the event loop a turn leaves the showing
+    // to that one.
+    quint64 pSearchesStarted = 0;
     // The texts and index entries as the searches compare them, prepared once.
     SearchCache pSearchCache;
 };

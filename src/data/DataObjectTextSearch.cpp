@@ -1,5 +1,5 @@
 // The chapter-name and contents searches: every heading or page text that
-// holds the word, accents folded and case ignored, appended to SearchResult.
+// holds the word, accents folded and case ignored.
 #include "data/DataObject.h"
 
 #include "data/ThrottledYield.h"
@@ -21,22 +21,12 @@ QList<qint64> collectHits(const QStringList& foldedTexts, const QList<qint64>& p
 
 } // namespace
 
-// The hits are gathered apart and added at the end. A search started while
-// this one gives the event loop a turn (the search button pressed again)
-// runs to its end first and leaves its hits; this one then stands down
-// rather than add the same hits a second time.
-void DataObject::mSearchTableItem(const QString& w)
+QList<qint64> DataObject::mSearchTableItem(const QString& w)
 {
-    const quint64 search = ++pTextSearchesStarted;
-    const QList<qint64> hits = collectHits(pSearchCache.foldedTexts(TableItem), TableItemNum, w);
-    if (search == pTextSearchesStarted)
-        SearchResult.append(hits);
+    return collectHits(pSearchCache.foldedTexts(TableItem), TableItemNum, w);
 }
 
-void DataObject::mSearchContents(const QString& w)
+QList<qint64> DataObject::mSearchContents(const QString& w)
 {
-    const quint64 search = ++pTextSearchesStarted;
-    const QList<qint64> hits = collectHits(pSearchCache.foldedTexts(Contents), ContentsNum, w);
-    if (search == pTextSearchesStarted)
-        SearchResult.append(hits);
+    return collectHits(pSearchCache.foldedTexts(Contents), ContentsNum, w);
 }

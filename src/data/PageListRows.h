@@ -18,11 +18,6 @@ public:
     virtual void setCellText(int row, int column, const QString& text) = 0;
     virtual void setCellTag(int row, int column, qint64 tag) = 0;
     virtual qint64 cellTag(int row, int column) const = 0;
-    // The selected row; -1 for none.
-    virtual int selectedRow() const = 0;
-    // Selects `row` (-1: none). In the window this runs the list's change
-    // handler, which shows the page of the row's tag.
-    virtual void setSelectedRow(int row) = 0;
 
     // Adds one page-list row: the book-page label right-aligned in column 0,
     // `text` in column 1, the page index as the tag of column 0. A list widget

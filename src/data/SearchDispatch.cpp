@@ -7,6 +7,8 @@
 #include "data/ThrottledYield.h"
 #include "platform/core/Numbers.h"
 
+#include <functional>
+#include <optional>
 
 namespace SearchDispatch {
 
@@ -14,6 +16,9 @@ namespace {
 
 enum TextRow { ChapterName = 0, ContentsRow = 1 };
 enum NumberRow { BookPage = 0, PdfPage = 1 };
+
+// Whether the running search has been overtaken (see mSearch).
+using Overtaken = std::function<bool()>;
 
 // The number popup serves numbers, bracketed words and, while a marked index
 // ("*") is chosen in it, signature marks such as "a12".
@@ -47,53 +52,48 @@ qint64 searchNumber(DataObject& data, DataTabControls& tab, const QString& word)
 }
 
 // Chapter names and contents step through the hits of the first search on
-// each repeat, back to the first after the last.
-qint64 stepThroughHits(DataObject& data, DataTabControls& tab, const QString& word, bool chapters)
+// each repeat, back to the first after the last. The cursor is moved only by a
+// search that has not been overtaken (see mSearch), so that a stale search
+// never replaces the hits of a later word. No page: the search was overtaken
+// while it gathered the hits.
+std::optional<qint64> stepThroughHits(DataObject& data, const QString& word, SearchHitCursor::Kind kind,
+                                      const Overtaken& overtaken)
 {
-    if (data.SearchResult.isEmpty()) {
-        if (chapters)
-            data.mSearchTableItem(word);
-        else
-            data.mSearchContents(word);
-        if (data.SearchResult.isEmpty())
-            return -1;
-        tab.setSearchCurrentPosition(0);
-        return data.SearchResult.first();
-    }
-    qint64 position = tab.searchCurrentPosition();
-    position = (position >= data.SearchResult.size() - 1 || position < 0) ? 0 : position + 1;
-    tab.setSearchCurrentPosition(position);
-    return data.SearchResult[position];
+    SearchHitCursor& cursor = data.SearchResult;
+    if (cursor.holds(word, kind))
+        return cursor.step();
+    QList<qint64> hits = kind == SearchHitCursor::Kind::ChapterNames ? data.mSearchTableItem(word)
+                                                                     : data.mSearchContents(word);
+    if (overtaken())
+        return std::nullopt;
+    cursor.start(word, kind, std::move(hits));
+    return cursor.currentPage();
 }
 
-qint64 searchText(DataObject& data, DataTabControls& tab, const QString& word)
+std::optional<qint64> searchText(DataObject& data, DataTabControls& tab, const QString& word,
+                                 const Overtaken& overtaken)
 {
     const SearchPopup& popup = tab.SearchObjectPU();
     switch (popup.listIndex()) {
     case ChapterName:
-        return stepThroughHits(data, tab, word, true);
+        return stepThroughHits(data, word, SearchHitCursor::Kind::ChapterNames, overtaken);
     case ContentsRow:
-        return stepThroughHits(data, tab, word, false);
+        return stepThroughHits(data, word, SearchHitCursor::Kind::Contents, overtaken);
     default:
         return searchIndexRow(data, popup, word);
     }
 }
 
-void showPage(DataTabControls& tab, qint64 page)
+// The first row of the list whose tag is the page; -1 for none. The row count
+// is asked afresh: the list may be rebuilt during a turn of the event loop.
+int firstRowOf(const PageListRows& list, qint64 page)
 {
-    PageListRows& list = tab.LB();
-    list.setSelectedRow(-1);
-    // The row count is asked afresh: the list may be rebuilt during a turn of
-    // the event loop.
     for (int row = 0; row < list.rowCount(); ++row) {
-        if (list.cellTag(row, 0) == page) {
-            list.setSelectedRow(row);
-            break;
-        }
+        if (list.cellTag(row, 0) == page)
+            return row;
         ThrottledYield::yield();
     }
-    if (list.selectedRow() < 0)
-        tab.mPDFGoTo(page);
+    return -1;
 }
 
 } // namespace
@@ -113,19 +113,28 @@ bool mIsFormatSearchWord(const QString& word)
     return false;
 }
 
-void mSearch(DataObject& data, DataTabControls& tab)
+SearchOutcome mSearch(DataObject& data, DataTabControls& tab)
 {
     const QString word = tab.searchWord();
     if (word.isEmpty())
-        return;
+        return {};
+    const quint64 search = ++data.pSearchesStarted;
+    // While the search gives the event loop turns, the user may type another
+    // word or press Find again; what this search found then no longer answers
+    // the field, and the later search shows its own.
+    const Overtaken overtaken = [&] { return tab.searchWord() != word || data.pSearchesStarted != search; };
     const bool numberPopup = usesNumberPopup(word, tab);
-    tab.setStatusText(QString());
-    const qint64 page = numberPopup ? searchNumber(data, tab, word) : searchText(data, tab, word);
-    if (page == -1) {
-        tab.setStatusText(notFoundMessage());
-        return;
-    }
-    showPage(tab, page);
+    const std::optional<qint64> found =
+        numberPopup ? searchNumber(data, tab, word) : searchText(data, tab, word, overtaken);
+    if (!found || overtaken())
+        return {};
+    const qint64 page = *found;
+    if (page == -1)
+        return {SearchOutcome::Result::NotFound, -1, -1, notFoundMessage()};
+    const int row = firstRowOf(tab.LB(), page);
+    if (overtaken())
+        return {};
+    return {SearchOutcome::Result::Found, page, row, QString()};
 }
 
 } // namespace SearchDispatch

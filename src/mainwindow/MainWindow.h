@@ -251,7 +251,6 @@ public:
     // Per-tab arrays: element i belongs to tab i (element 0: the file page).
     QStringList pDataFolFi;                 // package folder of tab i
     QStringList pObjPdfFi;                  // PDF of tab i's package; empty: none
-    QList<qint64> pSearchCurrentPosition;   // position of a repeated search
     QList<std::shared_ptr<DataObject>> pDataObjArr{nullptr};  // tab i's data; the window owns it
     int pCurrentIDIndex = 0;
     bool pTabProtect = false;

@@ -147,7 +147,6 @@ void MainWindow::buildTab(const QString& packageFolder, int tab)
 
     pDataFolFi.append(packageFolder);
     pObjPdfFi.append(ThisAppliModule::mThis_GetPdfFi(packageFolder));
-    pSearchCurrentPosition.append(-1);
     pDataObjArr.append(data);
 
     mReadPkgSettings(data->DataPackageFi, tab);
@@ -203,7 +202,6 @@ void MainWindow::undoTab(int tab, int shownBefore)
 {
     truncate(pDataFolFi, tab);
     truncate(pObjPdfFi, tab);
-    truncate(pSearchCurrentPosition, tab);
     truncate(pDataObjArr, tab);
     truncate(pViewMode, tab);
     truncate(pDisplayMode, tab);

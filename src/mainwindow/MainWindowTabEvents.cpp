@@ -82,11 +82,17 @@ void MainWindow::SearchBT_Action(int index)
 
 void MainWindow::mSearch(int tab)
 {
-    DataObject* data = dataObjectOf(tab);
-    if (!data)
+    // The tab's data is held for the search, which gives the event loop turns.
+    const std::shared_ptr<DataObject> data = tab > 0 ? pDataObjArr.value(tab) : nullptr;
+    if (!data || SearchTF(tab)->text().isEmpty())
         return;
+    setStatusText(QString());
     WindowDataTab controls(*this, tab);
-    SearchDispatch::mSearch(*data, controls);
+    const SearchOutcome outcome = SearchDispatch::mSearch(*data, controls);
+    // The window may have closed, or the tab made way for another, meanwhile.
+    if (m_handlers.isClosed() || dataObjectOf(tab) != data.get())
+        return;
+    controls.showSearchOutcome(outcome);
 }
 
 void MainWindow::SearchTF_TextChange(int index)
@@ -95,9 +101,7 @@ void MainWindow::SearchTF_TextChange(int index)
     if (index == 0)
         return;
     if (DataObject* data = dataObjectOf(index))
-        data->SearchResult.clear();
-    if (index < pSearchCurrentPosition.size())
-        pSearchCurrentPosition[index] = 0;
+        data->SearchResult.reset();
 }
 
 void MainWindow::connectReturnToFind(int tab)

@@ -30,8 +30,10 @@ public:
     void setCellText(int row, int column, const QString& text) override;
     void setCellTag(int row, int column, qint64 tag) override;
     qint64 cellTag(int row, int column) const override;
-    int selectedRow() const override;
-    void setSelectedRow(int row) override;
+    // The selected row; -1 for none.
+    int selectedRow() const;
+    // Selects `row` (-1: none), which runs the list's change handler.
+    void setSelectedRow(int row);
     void addPageRow(const QString& label, const QString& text, qint64 pageIndex) override;
 
     // Puts the waiting rows into the widget.

@@ -35,30 +35,26 @@ bool WindowDataTab::pageSizeSetting() const
     return m_window.memberCount(QStringLiteral("PageSizeSeg")) > m_tab && m_window.PageSizeSeg(m_tab)->value();
 }
 
-qint64 WindowDataTab::searchCurrentPosition() const
-{
-    return m_window.pSearchCurrentPosition.value(m_tab, -1);
-}
-
-void WindowDataTab::setSearchCurrentPosition(qint64 position)
-{
-    if (m_tab < m_window.pSearchCurrentPosition.size())
-        m_window.pSearchCurrentPosition[m_tab] = position;
-}
-
-void WindowDataTab::setStatusText(const QString& text)
-{
-    m_window.setStatusText(text);
-}
-
 bool WindowDataTab::protectPref() const
 {
     return m_window.pProtectPref;
 }
 
-void WindowDataTab::mPDFGoTo(qint64 pageIndex)
+void WindowDataTab::showSearchOutcome(const SearchOutcome& outcome)
 {
-    m_window.showPageOfTab(m_tab, pageIndex);
-    if (pageIndex >= 0)
+    if (outcome.result == SearchOutcome::Result::Nothing)
+        return;
+    m_window.setStatusText(outcome.status);
+    if (outcome.result != SearchOutcome::Result::Found)
+        return;
+    m_rows.setSelectedRow(-1);
+    if (outcome.row >= 0 && outcome.row < m_rows.rowCount()) {
+        m_rows.setSelectedRow(outcome.row);
+        return;
+    }
+    // No row carries the page: the page view goes to it (a negative page is
+    // ignored, one past the end shows the last).
+    m_window.showPageOfTab(m_tab, outcome.page);
+    if (outcome.page >= 0)
         m_window.showAndActivate();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Data tab i of a main window as the reading, the settings and the search of
 // its data see it: the tab's own list, popups, field and buttons, and the
-// window's status line, settings guard and page view.
+// window's settings guard; and the tab showing what a search found.
 #include "data/DataTabControls.h"
+#include "data/SearchOutcome.h"
 #include "mainwindow/ComboSearchPopup.h"
 #include "mainwindow/TreePageListRows.h"
 
@@ -19,11 +20,12 @@ public:
     bool showIndexPressed() const override;
     void setShowIndexPressed(bool pressed) override;
     bool pageSizeSetting() const override;
-    qint64 searchCurrentPosition() const override;
-    void setSearchCurrentPosition(qint64 position) override;
-    void setStatusText(const QString& text) override;
     bool protectPref() const override;
-    void mPDFGoTo(qint64 pageIndex) override;
+
+    // Shows a search's outcome: selects the row found, which shows its page,
+    // or moves the page view to a page that no row carries; and writes the
+    // status line. Nothing to show changes nothing.
+    void showSearchOutcome(const SearchOutcome& outcome);
 
 private:
     MainWindow& m_window;

@@ -1,9 +1,12 @@
 // Searches of a data tab against the composite page table: which popup a word
-// goes to, what each row searches, and which row or page is shown.
+// goes to, what each row searches, which page and row it finds, how a repeated
+// search steps through its hits, and which outcomes are dropped because the
+// user moved on while the search gave the event loop turns.
 #include "DataFixture.h"
 
 #include "data/PackageReader.h"
 #include "data/SearchDispatch.h"
+#include "data/ThrottledYield.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,13 +18,15 @@
 
 namespace {
 
+using Result = SearchOutcome::Result;
+
 struct SearchCase {
     const char* word;
     int textRow;
     int numberRow;
-    qint64 selectedPage; // -1: no row selected
-    QList<qint64> goneTo;  // the page view moved directly
-    bool notFound;
+    Result result;
+    qint64 page;   // the page found; -1 when not found
+    bool onARow;   // a row of the list carries the page
 };
 
 } // namespace
@@ -30,15 +35,43 @@ class SearchTest : public DataTest {
 protected:
     SearchTest() { openPackage(DataFixture::compositeDataTxt()); }
 
-    void search(const QString& word)
+    SearchOutcome search(const QString& word)
     {
-        if (word != tab.word) {
-            // What the search field's text-change handler does.
-            data.SearchResult.clear();
-            tab.position = 0;
-        }
         tab.word = word;
-        SearchDispatch::mSearch(data, tab);
+        return SearchDispatch::mSearch(data, tab);
+    }
+
+    // The page found by the search of `word`; -1 when nothing was found.
+    qint64 pageOf(const QString& word) { return search(word).page; }
+
+    // Makes the next long loop give the event loop a turn as soon as it looks
+    // at the clock: the clock of the turns is started, then left to run past
+    // the interval between turns.
+    static void makeATurnDue()
+    {
+        for (int call = 0; call < 200; ++call)
+            ThrottledYield::yield();
+        QThread::msleep(20);
+    }
+
+    // Pads the contents with pages that never match, so that a contents search
+    // runs long enough to look at the clock, and makes its first turn due.
+    void makeTheNextSearchYield()
+    {
+        for (int page = 10; page < 300; ++page) {
+            data.Contents.append("filler");
+            data.ContentsNum.append(page);
+        }
+        makeATurnDue();
+    }
+
+    // The first row of the list that carries `page`; -1 for none.
+    int firstRowOf(qint64 page) const
+    {
+        for (int row = 0; row < tab.list.rowCount(); ++row)
+            if (tab.list.cellTag(row, 0) == page)
+                return row;
+        return -1;
     }
 };
 
@@ -47,132 +80,183 @@ const std::string kFourHundredDigits = "9" + std::string(399, '9');
 
 // Text popup: Chapter name, Contents, -, Names.
 // Number popup: Book page, Pdf page, -, §, *Sig.
-TEST_F(SearchTest, EachPopupRowFindsItsPage)
+TEST_F(SearchTest, EachPopupRowFindsItsPageAndRow)
 {
     const SearchCase cases[] = {
-        {"chapter", 0, 0, 2, {}, false},             // first heading hit: Chapter 1
-        {"\xC3\x89L\xC3\x88VE", 1, 0, 1, {}, false},  // accents folded, case ignored
-        {"eleve", 1, 0, 1, {}, false},
-        {"avant-propos", 1, 0, 0, {}, false},
-        {"zzz", 1, 0, -1, {}, true},
-        {"nothing", 0, 0, -1, {}, true},
-        {"cain", 3, 0, 3, {}, false},
-        {"bob", 3, 0, 1, {}, false},                  // sorts between Abel and Cain
-        {"zed", 3, 0, 5, {}, false},                  // after the last entry
-        {"abc", 2, 0, -1, {}, true},                  // the separator row names no index
-        {"abc", -1, 0, -1, {}, true},                 // no row chosen
-        {"12", 0, 0, -1, {8}, false},                 // a page without rows: the view moves
-        {"2", 0, 0, 3, {}, false},
-        {"2r", 0, 0, 1, {}, false},
-        {"12R", 0, 0, 9, {}, false},
-        {"2/45", 0, 0, 6, {}, false},
-        {"99", 0, 0, -1, {}, true},                   // no such book page
-        {"[5]", 0, 1, -1, {}, true},                  // reads as 0: PDF page -1
-        {"1", 0, 1, 0, {}, false},
-        {"2.9", 0, 1, 1, {}, false},
-        {"1000", 0, 1, -1, {999}, false},
-        {"-4", 0, 1, -1, {-5}, false},                // no row; the view ignores it
-        {"99999999999999999999", 0, 1, -1, {kBeyond}, false}, // held in range: the last page
-        {"1e30", 1, 1, -1, {kBeyond}, false},
-        {kFourHundredDigits.c_str(), 1, 1, -1, {kBeyond}, false}, // a number, not a contents search
-        {"-1e30", 0, 1, -1, {std::numeric_limits<qint64>::min()}, false},
-        {"2", 0, 3, 3, {}, false},                    // section 2
-        {"7", 0, 3, 9, {}, false},                    // after the last section: its page
-        {"aa1", 0, 4, 6, {}, false},                  // marked index by its sort key
-        {"a1", 0, 4, -1, {4}, false},                 // page 4 has no row while index rows are hidden
-        {"a12", 0, 0, -1, {}, true},                  // Book page chosen: a text search
-        {"[3]", 0, 3, -1, {}, true},                  // no term is written bracketed
+        {"chapter", 0, 0, Result::Found, 2, true},              // first heading hit: Chapter 1
+        {"\xC3\x89L\xC3\x88VE", 1, 0, Result::Found, 1, true},  // accents folded, case ignored
+        {"eleve", 1, 0, Result::Found, 1, true},
+        {"avant-propos", 1, 0, Result::Found, 0, true},
+        {"zzz", 1, 0, Result::NotFound, -1, false},
+        {"nothing", 0, 0, Result::NotFound, -1, false},
+        {"cain", 3, 0, Result::Found, 3, true},
+        {"bob", 3, 0, Result::Found, 1, true},                  // sorts between Abel and Cain
+        {"zed", 3, 0, Result::Found, 5, true},                  // after the last entry
+        {"abc", 2, 0, Result::NotFound, -1, false},             // the separator row names no index
+        {"abc", -1, 0, Result::NotFound, -1, false},            // no row chosen
+        {"12", 0, 0, Result::Found, 8, false},                  // a page without rows: the view moves
+        {"2", 0, 0, Result::Found, 3, true},
+        {"2r", 0, 0, Result::Found, 1, true},
+        {"12R", 0, 0, Result::Found, 9, true},
+        {"2/45", 0, 0, Result::Found, 6, true},
+        {"99", 0, 0, Result::NotFound, -1, false},              // no such book page
+        {"[5]", 0, 1, Result::NotFound, -1, false},             // reads as 0: PDF page -1
+        {"1", 0, 1, Result::Found, 0, true},
+        {"2.9", 0, 1, Result::Found, 1, true},
+        {"1000", 0, 1, Result::Found, 999, false},
+        {"-4", 0, 1, Result::Found, -5, false},                 // no row; the view ignores it
+        {"99999999999999999999", 0, 1, Result::Found, kBeyond, false}, // held in range: the last page
+        {"1e30", 1, 1, Result::Found, kBeyond, false},
+        {kFourHundredDigits.c_str(), 1, 1, Result::Found, kBeyond, false}, // a number, not a contents search
+        {"-1e30", 0, 1, Result::Found, std::numeric_limits<qint64>::min(), false},
+        {"2", 0, 3, Result::Found, 3, true},                    // section 2
+        {"7", 0, 3, Result::Found, 9, true},                    // after the last section: its page
+        {"aa1", 0, 4, Result::Found, 6, true},                  // marked index by its sort key
+        {"a1", 0, 4, Result::Found, 4, false},                  // page 4 has no row while index rows are hidden
+        {"a12", 0, 0, Result::NotFound, -1, false},             // Book page chosen: a text search
+        {"[3]", 0, 3, Result::NotFound, -1, false},             // no term is written bracketed
     };
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " text row " + std::to_string(c.textRow) + " number row "
                      + std::to_string(c.numberRow));
         tab.textPopup.chosen = c.textRow;
         tab.numberPopup.chosen = c.numberRow;
-        tab.list.selected = -1;
-        tab.goneTo.clear();
-        tab.status = "old";
-        search(QString::fromUtf8(c.word));
-        tab.word.clear();
-        EXPECT_EQ(tab.selectedPage(), c.selectedPage);
-        EXPECT_EQ(tab.goneTo, c.goneTo);
-        EXPECT_EQ(tab.status, c.notFound ? SearchDispatch::notFoundMessage() : QString());
+        const SearchOutcome outcome = search(QString::fromUtf8(c.word));
+        EXPECT_EQ(outcome.result, c.result);
+        EXPECT_EQ(outcome.page, c.page);
+        EXPECT_EQ(outcome.row, c.onARow ? firstRowOf(c.page) : -1);
+        EXPECT_EQ(outcome.status, c.result == Result::NotFound ? SearchDispatch::notFoundMessage() : QString());
     }
 }
 
-TEST_F(SearchTest, TheFirstRowOfThePageIsSelected)
+TEST_F(SearchTest, TheFirstRowOfThePageIsFound)
 {
     tab.textPopup.chosen = 1;
-    search("first words");
-    EXPECT_EQ(tab.list.selected, 3); // the heading row "Part I" of page 2
+    EXPECT_EQ(search("first words").row, 3); // the heading row "Part I" of page 2
 }
 
 TEST_F(SearchTest, RepeatedSearchesStepThroughTheHitsAndWrapAround)
 {
     tab.textPopup.chosen = 1;
     QList<qint64> shown;
-    for (int press = 0; press < 4; ++press) {
-        search("garden");
-        shown.append(tab.selectedPage());
-    }
+    for (int press = 0; press < 4; ++press)
+        shown.append(pageOf("garden"));
     EXPECT_EQ(shown, QList<qint64>({3, 9, 3, 9}));
-    EXPECT_EQ(data.SearchResult, QList<qint64>({3, 9}));
+    EXPECT_EQ(data.SearchResult.hits(), QList<qint64>({3, 9}));
 
     // An index search in between keeps the stepping where it was.
     tab.textPopup.chosen = 3;
     search("garden");
     tab.textPopup.chosen = 1;
-    search("garden");
-    EXPECT_EQ(tab.selectedPage(), 3);
+    EXPECT_EQ(pageOf("garden"), 3);
 
     // A changed word searches anew.
-    search("gardens");
-    EXPECT_EQ(tab.status, SearchDispatch::notFoundMessage());
-    search("page");
-    EXPECT_EQ(tab.selectedPage(), 6);
+    EXPECT_EQ(search("gardens").result, Result::NotFound);
+    EXPECT_EQ(pageOf("page"), 6);
+    EXPECT_EQ(data.SearchResult.hits(), QList<qint64>({6}));
 }
 
-TEST_F(SearchTest, ASearchStartedWhileAnotherGivesTheEventLoopATurnLeavesEveryHitOnce)
+TEST_F(SearchTest, AnotherKindOfSearchOrAResetGathersAfresh)
 {
-    // The search button pressed again while a contents search gives the
-    // event loop its first turn (which it does at once when no turn was
-    // given for a while).
+    // "chapter" heads pages 2 and 5 and stands in the text of page 5.
+    tab.textPopup.chosen = 0;
+    EXPECT_EQ(pageOf("chapter"), 2);
     tab.textPopup.chosen = 1;
-    tab.word = "garden";
-    // Enough pages for the search to look at the clock more than once.
-    for (int page = 10; page < 300; ++page) {
-        data.Contents.append("filler");
-        data.ContentsNum.append(page);
-    }
-    // A search before starts the clock of the turns.
-    data.mSearchContents("none of these");
-    data.SearchResult.clear();
-    bool pressedAgain = false;
+    EXPECT_EQ(pageOf("chapter"), 5);
+    tab.textPopup.chosen = 0;
+    EXPECT_EQ(pageOf("chapter"), 2);
+    EXPECT_EQ(pageOf("chapter"), 5);
+
+    // The search field changed and changed back: the first hit again.
+    data.SearchResult.reset();
+    EXPECT_EQ(pageOf("chapter"), 2);
+}
+
+TEST(SearchHitCursor, StepsRoundItsHitsForItsWordAndKindOnly)
+{
+    using Kind = SearchHitCursor::Kind;
+    SearchHitCursor cursor;
+    EXPECT_FALSE(cursor.holds("", Kind::ChapterNames));
+    EXPECT_EQ(cursor.currentPage(), -1);
+
+    cursor.start("word", Kind::Contents, {4, 9, 20});
+    EXPECT_EQ(cursor.currentPage(), 4);
+    EXPECT_EQ(cursor.position(), 0);
+    EXPECT_EQ(QList<qint64>({cursor.step(), cursor.step(), cursor.step()}), QList<qint64>({9, 20, 4}));
+    EXPECT_TRUE(cursor.holds("word", Kind::Contents));
+    EXPECT_FALSE(cursor.holds("Word", Kind::Contents));
+    EXPECT_FALSE(cursor.holds("word", Kind::ChapterNames));
+
+    cursor.start("other", Kind::ChapterNames, {});
+    EXPECT_TRUE(cursor.isEmpty());
+    EXPECT_EQ(cursor.position(), -1);
+    EXPECT_FALSE(cursor.holds("other", Kind::ChapterNames));
+
+    cursor.start("word", Kind::Contents, {7});
+    cursor.reset();
+    EXPECT_TRUE(cursor.isEmpty());
+    EXPECT_FALSE(cursor.holds("word", Kind::Contents));
+}
+
+TEST_F(SearchTest, AWordTypedWhileASearchRunsDropsItsOutcomeAndKeepsTheNewWordsHits)
+{
+    tab.textPopup.chosen = 1;
+    makeTheNextSearchYield();
+    SearchOutcome typedMeanwhile;
     QTimer::singleShot(0, [&] {
-        pressedAgain = true;
-        SearchDispatch::mSearch(data, tab);
+        // The user types another word and presses Find.
+        data.SearchResult.reset();
+        typedMeanwhile = search("again");
     });
-    QThread::msleep(20);
-    data.mSearchContents("garden");
-    ASSERT_TRUE(pressedAgain);
-    EXPECT_EQ(data.SearchResult, QList<qint64>({3, 9}));
-    EXPECT_EQ(tab.selectedPage(), 3);
+    tab.word = "garden";
+    const SearchOutcome first = SearchDispatch::mSearch(data, tab);
+    EXPECT_EQ(first.result, Result::Nothing);
+    EXPECT_EQ(typedMeanwhile.result, Result::Found);
+    EXPECT_EQ(typedMeanwhile.page, 9);
+    // The stale search left the hits of the new word as they were.
+    EXPECT_EQ(tab.word, "again");
+    EXPECT_TRUE(data.SearchResult.holds("again", SearchHitCursor::Kind::Contents));
+    EXPECT_EQ(data.SearchResult.hits(), QList<qint64>({9}));
 }
 
-TEST_F(SearchTest, AFailedSearchLeavesTheSelectionAsItWas)
+TEST_F(SearchTest, AWordTypedWhileAnIndexSearchRunsDropsItsOutcome)
+{
+    tab.textPopup.chosen = 3;
+    // Enough entries for the index search to give the event loop a turn.
+    QString* names = data.IndexDictionary.find("Names");
+    ASSERT_NE(names, nullptr);
+    for (int entry = 0; entry < 300; ++entry)
+        names->append(QStringLiteral("\t\tZz%1\t9").arg(entry, 4, 10, QLatin1Char('0')));
+    makeATurnDue();
+    QTimer::singleShot(0, [&] { tab.word = "cain"; });
+    tab.word = "zz0299";
+    EXPECT_EQ(SearchDispatch::mSearch(data, tab).result, Result::Nothing);
+    EXPECT_EQ(search("zz0299").page, 9);
+}
+
+TEST_F(SearchTest, FindPressedAgainWhileASearchRunsLeavesEveryHitOnceAndShowsOnce)
 {
     tab.textPopup.chosen = 1;
-    search("garden");
-    search("unknown");
-    EXPECT_EQ(tab.selectedPage(), 3);
-    EXPECT_TRUE(tab.goneTo.isEmpty());
+    makeTheNextSearchYield();
+    SearchOutcome pressedAgain;
+    QTimer::singleShot(0, [&] { pressedAgain = SearchDispatch::mSearch(data, tab); });
+    tab.word = "garden";
+    const SearchOutcome first = SearchDispatch::mSearch(data, tab);
+    EXPECT_EQ(pressedAgain.result, Result::Found);
+    EXPECT_EQ(pressedAgain.page, 3);
+    EXPECT_EQ(first.result, Result::Nothing);
+    EXPECT_EQ(data.SearchResult.hits(), QList<qint64>({3, 9}));
+    EXPECT_EQ(pageOf("garden"), 9);
 }
 
 TEST_F(SearchTest, AnEmptyWordDoesNothing)
 {
-    tab.status = "earlier message";
-    search("");
-    EXPECT_EQ(tab.status, "earlier message");
-    EXPECT_EQ(tab.list.selected, -1);
+    tab.textPopup.chosen = 1;
+    search("garden");
+    const SearchOutcome outcome = search("");
+    EXPECT_EQ(outcome.result, Result::Nothing);
+    EXPECT_TRUE(outcome.status.isEmpty());
+    EXPECT_EQ(data.SearchResult.hits(), QList<qint64>({3, 9}));
 }
 
 TEST(SearchDispatch, SignatureMarksAreWordsWithADigitOneToNine)
@@ -187,8 +271,7 @@ TEST(SearchDispatch, SignatureMarksAreWordsWithADigitOneToNine)
 TEST_F(SearchTest, SearchesFollowTheModelAsItNowStands)
 {
     EXPECT_EQ(data.mGetBookPage("4"), 5);
-    data.mSearchContents("garden");
-    EXPECT_EQ(data.SearchResult, QList<qint64>({3, 9}));
+    EXPECT_EQ(data.mSearchContents("garden"), QList<qint64>({3, 9}));
     EXPECT_EQ(data.mSearchIndex("Names", "seth"), 5);
 
     // A re-listing refills the page labels; a changed model is searched as it is.
@@ -200,9 +283,7 @@ TEST_F(SearchTest, SearchesFollowTheModelAsItNowStands)
     EXPECT_EQ(data.mGetBookPage("4"), 1);
     data.Contents.append("A garden party");
     data.ContentsNum.append(12);
-    data.SearchResult.clear();
-    data.mSearchContents("GARDEN");
-    EXPECT_EQ(data.SearchResult, QList<qint64>({3, 9, 12}));
+    EXPECT_EQ(data.mSearchContents("GARDEN"), QList<qint64>({3, 9, 12}));
     data.IndexDictionary.find("Names")->append("\t\tZeno\t14");
     EXPECT_EQ(data.mSearchIndex("Names", "zeno"), 14);
 }

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QApplication>
 #include <QScrollBar>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <functional>
@@ -116,6 +117,22 @@ TEST_F(BookTabTest, RepeatedContentsSearchStepsRoundItsHitsUntilTheWordChanges)
     EXPECT_EQ(view()->currentPage(), 2);
     window->SearchBT(1)->click();
     EXPECT_EQ(view()->currentPage(), 5);
+
+    // A word typed away and back again starts from its first hit.
+    QTest::keyClick(window->SearchTF(1), Qt::Key_Backspace);
+    QTest::keyClick(window->SearchTF(1), 's');
+    window->SearchBT(1)->click();
+    EXPECT_EQ(view()->currentPage(), 2);
+}
+
+TEST_F(BookTabTest, AMissLeavesTheRowAndThePageAsTheyWere)
+{
+    window->SearchObjectPU(1)->setCurrentIndex(1);
+    find("desert");
+    ASSERT_EQ(selectedTag(), 6);
+    find("zebra");
+    EXPECT_EQ(selectedTag(), 6);
+    EXPECT_EQ(view()->currentPage(), 6);
 }
 
 TEST_F(BookTabTest, AMissIsShownOnTheTabInFrontAndClearedByTheTimer)

@@ -31,11 +31,6 @@ qint64 MemoryPageList::cellTag(int row, int column) const
     return column == 0 ? rows.at(row).tag : 0;
 }
 
-void MemoryPageList::setSelectedRow(int row)
-{
-    selected = (row >= 0 && row < rows.size()) ? row : -1;
-}
-
 QStringList MemoryPageList::describe() const
 {
     QStringList lines;
@@ -55,9 +50,4 @@ MemoryDataTab::MemoryDataTab()
     : textPopup(SearchPopup::textFixedRows())
     , numberPopup(SearchPopup::numberFixedRows())
 {
-}
-
-qint64 MemoryDataTab::selectedPage() const
-{
-    return list.selected < 0 ? -1 : list.rows.at(list.selected).tag;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // An in-memory data tab for the data code: a page list, the two search popups
-// with their fixed rows, a search field, the "Index" and page-size buttons, a
-// status line, the settings guard and a page view that records where it went.
+// with their fixed rows, a search field, the "Index" and page-size buttons and
+// the settings guard.
 // Tests read the recorded state back; hooks let a test act where the window's
 // change handlers would.
 #include "data/DataTabControls.h"
@@ -21,21 +21,18 @@ public:
         qint64 tag = 0;
     };
 
-    void deleteAllRows() override { rows.clear(); selected = -1; }
+    void deleteAllRows() override { rows.clear(); }
     void addRow(const QString& column0) override;
     int rowCount() const override { return int(rows.size()); }
     void setCellAlignment(int row, int column, Qt::Alignment alignment) override;
     void setCellText(int row, int column, const QString& text) override;
     void setCellTag(int row, int column, qint64 tag) override;
     qint64 cellTag(int row, int column) const override;
-    int selectedRow() const override { return selected; }
-    void setSelectedRow(int row) override;
 
     // "label|text|tag" per row, for comparing whole lists in one line.
     QStringList describe() const;
 
     QList<Row> rows;
-    int selected = -1;
     std::function<void()> onRowAdded; // runs after each addRow, like a yield would
 };
 
@@ -65,14 +62,7 @@ public:
     bool showIndexPressed() const override { return showIndex; }
     void setShowIndexPressed(bool pressed) override { showIndex = pressed; }
     bool pageSizeSetting() const override { return pageSize; }
-    qint64 searchCurrentPosition() const override { return position; }
-    void setSearchCurrentPosition(qint64 value) override { position = value; }
-    void setStatusText(const QString& text) override { status = text; }
     bool protectPref() const override { return protect; }
-    void mPDFGoTo(qint64 pageIndex) override { goneTo.append(pageIndex); }
-
-    // The tag of the selected row; -1 when none is selected.
-    qint64 selectedPage() const;
 
     MemoryPageList list;
     MemorySearchPopup textPopup;
@@ -80,8 +70,5 @@ public:
     QString word;
     bool showIndex = false;
     bool pageSize = false;
-    qint64 position = 0;
-    QString status;
     bool protect = false;
-    QList<qint64> goneTo;
 };

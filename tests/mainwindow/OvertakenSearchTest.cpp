@@ -1,0 +1,95 @@
+// A contents search of a long book gives the event loop turns; what the user
+// does meanwhile (types on in the search field, closes the window) must not let
+// the old search's hit land afterwards.
+#include "TestLibrary.h"
+
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/TreePageListRows.h"
+#include "platform/PageView.h"
+#include "platform/TabPanel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kPages = 10000;
+constexpr int kNeedlePage = 9990;
+
+// Ten thousand pages of plain text; only page 9990 holds "needle".
+QStringList longBookLines()
+{
+    QStringList lines;
+    lines.reserve(kPages);
+    for (int page = 0; page < kPages; ++page) {
+        const QString text = page == kNeedlePage ? QStringLiteral("A needle in the hay")
+                                                 : QStringLiteral("Hay on page %1 of the long book").arg(page);
+        lines.append(QString::number(page + 1) + QLatin1Char('\t') + text);
+    }
+    return lines;
+}
+
+class OvertakenSearchTest : public LibraryWindowTest {
+protected:
+    void SetUp() override
+    {
+        writePackage({"Long.pkg", longBookLines(), 2});
+        start();
+        openFromList("Long.pkg");
+        ASSERT_EQ(window->TB()->value(), 1);
+        window->SearchObjectPU(1)->setCurrentIndex(1); // Contents
+        window->SearchTF(1)->setText("needle");
+    }
+
+    // Presses Find with `meanwhile` to run at the search's first turn of the
+    // event loop. The pause makes that turn due at once.
+    void findWhile(const std::function<void()>& meanwhile)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, window, [&] {
+            ran = true;
+            meanwhile();
+        });
+        QThread::msleep(20);
+        window->SearchBT(1)->click();
+        ASSERT_TRUE(ran) << "the search gave the event loop no turn";
+    }
+
+    qint64 selectedTag() const
+    {
+        TreePageListRows rows(window->LB(1));
+        const int row = rows.selectedRow();
+        return row < 0 ? -1 : rows.cellTag(row, 0);
+    }
+};
+
+} // namespace
+
+TEST_F(OvertakenSearchTest, AWordTypedWhileTheSearchRunsKeepsItsHitFromLanding)
+{
+    findWhile([this] { QTest::keyClick(window->SearchTF(1), Qt::Key_Backspace); });
+    EXPECT_EQ(window->SearchTF(1)->text(), "needl");
+    EXPECT_EQ(selectedTag(), -1);
+    EXPECT_EQ(window->PDFView(1)->currentPage(), 0);
+    EXPECT_TRUE(window->StatusST()->text().isEmpty());
+
+    // Find for the word now in the field searches it.
+    window->SearchBT(1)->click();
+    EXPECT_EQ(selectedTag(), kNeedlePage);
+}
+
+TEST_F(OvertakenSearchTest, AWindowClosedWhileTheSearchRunsShowsNothingAndGoes)
+{
+    QPointer<MainWindow> closing = window;
+    findWhile([this] { window->close(); });
+    ASSERT_FALSE(closing.isNull());
+    EXPECT_EQ(selectedTag(), -1);
+    QTRY_VERIFY(closing.isNull());
+}
