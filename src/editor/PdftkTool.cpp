@@ -1,10 +1,10 @@
 #include "editor/PdftkTool.h"
 
+#include "modules/PlaceFile.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/OutsideTools.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -23,10 +23,8 @@ QString downloadPage(const QString& prefFolder)
 {
     if (prefFolder.isEmpty())
         return kDownloadPage;
-    QFile file(QDir(prefFolder).filePath(kSettingsFileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return kDownloadPage;
-    const QString firstLine = QString::fromUtf8(file.readLine()).trimmed();
+    const std::optional<QStringList> lines = PlaceFile::read(QDir(prefFolder).filePath(kSettingsFileName));
+    const QString firstLine = lines && !lines->isEmpty() ? lines->first().trimmed() : QString();
     return firstLine.isEmpty() ? kDownloadPage : firstLine;
 }
 

@@ -155,6 +155,16 @@ void PDFWindow::wireTab(int index)
             FindTF_KeyDown(index, static_cast<QKeyEvent*>(event)->text());
         return false;
     });
+    // The label takes the press, so that the release that brings up the help is its own.
+    EventHook::install(t.FindLabel, [this, index](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonPress)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            FindLabel_MouseUp(index);
+            return true;
+        }
+        return false;
+    });
 }
 
 PageView* PDFWindow::PDFView_GetView(QWidget* host)

@@ -206,7 +206,7 @@ TEST_F(PDFWindowTest, TheHelpLabelAndDrawWindowCallUpTheirWindowsBesideTheirNeig
     viewer->BevelButton1()->click();
     EXPECT_EQ(paletteCorner, viewer->geometry().topLeft());
 
-    viewer->FindLabel_MouseUp(0);
+    QTest::mouseClick(viewer->FindLabel(0), Qt::LeftButton);
     EXPECT_EQ(helpLeft, 710);
     EXPECT_EQ(helpText.split(u'\n').size(), 7);
     EXPECT_FALSE(helpText.endsWith(u'\n'));
