@@ -3,6 +3,7 @@
 // NewSmartCanvasSources.cpp and NewSmartCanvasPreparation.cpp.
 #include "pageview/NewSmartCanvas.h"
 
+#include "pageview/PagesRenderedAhead.h"
 #include "pageview/ZipPictureArchive.h"
 #include "platform/core/Dialogs.h"
 
@@ -34,10 +35,12 @@ int NewSmartCanvas::truncated(double value)
 
 NewSmartCanvas::NewSmartCanvas(QWidget* parent)
     : QWidget(parent)
+    , m_RenderedAhead(std::make_unique<PagesRenderedAhead>())
 {
     Event_Open();
 }
 
+// The renderer runs still going for pages ahead end with the canvas.
 NewSmartCanvas::~NewSmartCanvas() = default;
 
 QString NewSmartCanvas::emptyCanvasText()

@@ -26,6 +26,7 @@
 class QMouseEvent;
 class QPaintEvent;
 class QPainter;
+class PagesRenderedAhead;
 class ZipPictureArchive;
 
 class NewSmartCanvas : public QWidget {
@@ -100,6 +101,9 @@ public:
     std::array<int, 3> Image_brihtness() const { return m_Image_brihtness; }
     std::array<int, 3> Image_Contrast() const { return m_Image_Contrast; }
     int Image_Saturation() const { return m_Image_Saturation; }
+    // True when page `page` of the PDF shown has been rendered ahead and is
+    // ready to be shown without running the renderer.
+    bool PageReadyAhead(int page) const;
 
     // The text painted on an empty canvas.
     static QString emptyCanvasText();
@@ -151,6 +155,8 @@ private:
     // Tells the user that page PageNum of the PDF `name` could not be drawn.
     void reportRenderFailure(const QString& name, const QString& command, const QString& output) const;
     bool extractZipEntry(int entry, QString* target);
+    // After a PDF page is shown: the pages beside it are rendered ahead.
+    void renderAroundShownPage(bool shown);
 
     QImage m_SC_Pict;
     double m_SC_Ratio = 0;
@@ -166,6 +172,7 @@ private:
     bool m_PdfOrNot = false;
     QPoint m_DragStart {0, 0};
     std::unique_ptr<ZipPictureArchive> m_MyUnZip;
+    std::unique_ptr<PagesRenderedAhead> m_RenderedAhead;
     QStringList m_ZipPageName;
     QList<int> m_ZipPageEntry;   // the archive's index of each element of m_ZipPageName
     QSet<QString> m_PictureExtensions;

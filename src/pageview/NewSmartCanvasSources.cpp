@@ -9,6 +9,7 @@
 #include "pageview/NewSmartCanvas.h"
 
 #include "modules/FileKinds.h"
+#include "pageview/PagesRenderedAhead.h"
 #include "pageview/ZipPictureArchive.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventLoop.h"
@@ -168,15 +169,35 @@ bool NewSmartCanvas::GetPageFromPdfFi(const QString& file)
         Dialogs::instance().message(toolsMissingMessage);
         return false;
     }
-    // A page that could not be rendered leaves the canvas empty rather than
-    // showing the page before it.
-    SetNewPicture(ConvertPDF(file));
+    // A page rendered ahead is shown as it is; any other page is rendered
+    // now. A page that could not be rendered leaves the canvas empty rather
+    // than showing the page before it.
+    m_RenderedAhead->follow(m_PdfImagesDir, file);
+    QImage picture = m_RenderedAhead->picture(m_PageNum);
+    if (picture.isNull())
+        picture = ConvertPDF(file);
+    SetNewPicture(picture);
     if (!isShownFile(file)) {
         readPdfPageCount(file);
         rememberShownFile(file);
     }
     m_PdfOrNot = true;
+    renderAroundShownPage(!picture.isNull());
     return true;
+}
+
+void NewSmartCanvas::renderAroundShownPage(bool shown)
+{
+    // Only a document that renders is worth rendering ahead; the page shown is
+    // kept, so that stepping back to it needs no new run either.
+    if (shown)
+        m_RenderedAhead->keep(m_PageNum, m_SC_Pict);
+    m_RenderedAhead->renderAround(m_PageNum, m_PageTotal, shown);
+}
+
+bool NewSmartCanvas::PageReadyAhead(int page) const
+{
+    return m_RenderedAhead->isReady(page);
 }
 
 bool NewSmartCanvas::readPdfPageCount(const QString& file)
@@ -278,6 +299,7 @@ void NewSmartCanvas::GetZipFiInfo(const QString& file)
 
 bool NewSmartCanvas::GetPageFromZipFi(const QString& file)
 {
+    m_RenderedAhead->clear();
     if (!isShownFile(file)) {
         rememberShownFile(file);
         GetZipFiInfo(file);
@@ -337,6 +359,7 @@ bool NewSmartCanvas::GetPictureFromFi(const QString& file)
     if (picture.isNull())
         return false;
     SetNewPicture(picture);
+    m_RenderedAhead->clear();
     rememberShownFile(file);
     m_PdfOrNot = false;
     return true;

@@ -268,7 +268,10 @@ TEST_F(CanvasSources, ARenderThatWroteNothingIsAFailureNotTheOldPage)
 {
     const QString file = pdf(QStringLiteral("book.pdf"), 3);
     NewSmartCanvas canvas;
-    ASSERT_TRUE(canvas.GetPageFromFi(file, 2));
+    // Page 3's picture is left on disk; the canvas keeps only the pages beside
+    // page 1 in memory, so page 3 must be rendered again.
+    ASSERT_TRUE(canvas.GetPageFromFi(file, 3));
+    ASSERT_TRUE(canvas.GetPageFromFi(file, 1));
     // A renderer that claims success but writes nothing.
     tools.runAnswer = [](const QString& program, const QStringList&) -> std::optional<ToolRun> {
         if (!program.endsWith(QStringLiteral("pdftocairo")))
@@ -278,11 +281,10 @@ TEST_F(CanvasSources, ARenderThatWroteNothingIsAFailureNotTheOldPage)
         quiet.exitCode = 0;
         return quiet;
     };
-    canvas.GetPageFromFi(file, 1);
-    canvas.GetPageFromFi(file, 2);
+    canvas.GetPageFromFi(file, 3);
     EXPECT_TRUE(canvas.SC_Pict().isNull());
-    ASSERT_EQ(dialogs.messages.size(), 2);
-    EXPECT_TRUE(dialogs.messages.at(1).startsWith(notAvailable));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.at(0).startsWith(notAvailable));
 }
 
 TEST_F(CanvasSources, AFailedPageCountLeavesNoOldCountBehind)

@@ -53,6 +53,11 @@ void SystemOutsideTools::setStandardTimeLimit(int timeLimitMs)
     s_standardTimeLimitMs = timeLimitMs;
 }
 
+int SystemOutsideTools::standardTimeLimit()
+{
+    return s_standardTimeLimitMs;
+}
+
 ToolRun OutsideTools::runWithin(const QString& program, const QStringList& arguments, int,
                                 const std::function<void()>& waiting)
 {

@@ -52,6 +52,7 @@ public:
 
     // The limit run() gives a program; one minute unless changed.
     static void setStandardTimeLimit(int timeLimitMs);
+    static int standardTimeLimit();
 
 private:
     static int s_standardTimeLimitMs;
