@@ -1,17 +1,28 @@
-// Where the time of showing a PDF page on the page canvas goes: a run of the
-// outside renderer pdftocairo per page (a new process that opens the document,
-// renders one page to a PNG file, which the canvas then reads back), against
-// rendering the same page at the same size in process with QtPdf.
+// Stepping to the next page of a book on the page canvas, which renders PDF
+// pages with the outside renderer pdftocairo (a new process per page that
+// opens the document and writes one PNG, which the canvas reads back):
+//  - Cold: steps follow each other at once, so every page is rendered when
+//    it is shown;
+//  - RenderedAhead: the event loop runs between two steps until the pages
+//    beside the one shown are ready, as it does while the reader reads, so
+//    the step shows a page rendered ahead.
+// The pages weigh what a real book's pages weigh (BookPdf.h); beside each
+// figure stands a bare QPdfDocument::render of the same page at the same
+// pixel size (pdftocairo's 150 dpi), measured in the same run. The argument
+// is the book's page count.
 //
 // Run by hand: build/bench/bench_canvas_render
 #include "pageview/NewSmartCanvas.h"
-#include "support/core/PdfFixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPdfDocument>
+#include <QThread>
 
+#include "BareRender.h"
 #include "BenchMain.h"
+#include "BookPdf.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,50 +31,85 @@ namespace {
 QString bookOf(int pages)
 {
     const QString path = benchFolder().filePath(QStringLiteral("book-%1.pdf").arg(pages));
-    if (!QFile::exists(path))
-        PdfFixture::write(path, pages, QStringLiteral("Page"));
+    BookPdf::write(path, pages);
     return path;
 }
 
-// The canvas's own path: GetPageFromFi on the file already shown, so only the
-// renderer runs (the page count is read once, before the loop).
-void BM_CanvasPageThroughPdftocairo(benchmark::State& state)
-{
-    const int pages = int(state.range(0));
-    const QString book = bookOf(pages);
+struct CanvasBook {
+    int pages;
+    QString path;
     NewSmartCanvas canvas;
-    canvas.GetPageFromFi(book, 1);
-    int page = 0;
-    for (auto _ : state) {
-        page = page % pages + 1;
-        canvas.GetPageFromFi(book, page);
+    QPdfDocument bare;
+
+    explicit CanvasBook(int pageCount)
+        : pages(pageCount)
+        , path(bookOf(pageCount))
+    {
+        bare.load(path);
+        canvas.GetPageFromFi(path, 1);
+    }
+
+    // The step to the next page (the first after the last), in seconds.
+    double step()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        if (canvas.PageNum() == pages)
+            canvas.GetPageFromFi(path, 1);
+        else
+            canvas.PageManipulation(1);
         benchmark::DoNotOptimize(canvas.SC_Pict().constBits());
+        return clock.nsecsElapsed() / 1e9;
     }
-    state.counters["width"] = canvas.SC_Pict().width();
-    state.counters["height"] = canvas.SC_Pict().height();
-}
 
-// The same pages, the same pixel size (pdftocairo's 150 dpi), with QtPdf.
-void BM_PageThroughQtPdf(benchmark::State& state)
+    double bareRender() { return bareRenderSeconds(bare, canvas.PageNum() - 1, canvas.SC_Pict().size()); }
+
+    // The reader's pause: the event loop runs until the next page is ready.
+    void readPage()
+    {
+        const int next = canvas.PageNum() == pages ? 0 : canvas.PageNum() + 1;
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(1);
+        } while (next && !canvas.PageReadyAhead(next) && waited.elapsed() < 60000);
+    }
+};
+
+void run(benchmark::State& state, bool readBetweenSteps)
 {
-    const int pages = int(state.range(0));
-    QPdfDocument document;
-    document.load(bookOf(pages));
-    const QSizeF points = document.pagePointSize(0);
-    const QSize pixels((points * 150.0 / 72.0).toSize());
-    int page = 0;
-    QImage picture;
+    CanvasBook book(int(state.range(0)));
+    double measured = 0;
+    double baseline = 0;
     for (auto _ : state) {
-        page = page % pages + 1;
-        picture = document.render(page - 1, pixels);
-        benchmark::DoNotOptimize(picture.constBits());
+        if (readBetweenSteps)
+            book.readPage();
+        const double seconds = book.step();
+        state.SetIterationTime(seconds);
+        measured += seconds;
+        baseline += book.bareRender();
     }
-    state.counters["width"] = picture.width();
-    state.counters["height"] = picture.height();
+    reportBaseline(state, measured, baseline);
+    state.counters["width"] = book.canvas.SC_Pict().width();
+    state.counters["height"] = book.canvas.SC_Pict().height();
 }
 
-BENCHMARK(BM_CanvasPageThroughPdftocairo)->Arg(12)->Arg(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PageThroughQtPdf)->Arg(12)->Arg(300)->Unit(benchmark::kMillisecond);
+void BM_CanvasStepCold(benchmark::State& state)
+{
+    run(state, false);
+}
+
+void BM_CanvasStepRenderedAhead(benchmark::State& state)
+{
+    run(state, true);
+}
+
+// A fixed count of steps: the step rendered ahead takes milliseconds, but
+// the reader's pause before it lasts as long as the renderer runs, which the
+// benchmark's own time would not count.
+BENCHMARK(BM_CanvasStepCold)->Arg(50)->Arg(500)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasStepRenderedAhead)->Arg(50)->Arg(500)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,40 +1,47 @@
-// Stepping to the next page of a 500-page PDF in the page view: the step and
-// the repaint that shows the page, as the reader waits for them.
+// Stepping to the next page of a book in the page view: the step and the
+// repaint that shows the page, as the reader waits for them. The pages weigh
+// what a real book's pages weigh (BookPdf.h); beside each figure stands a bare
+// QPdfDocument::render of the same page at the same size, measured in the
+// same run.
 //  - AfterIdle: the event loop ran between two steps (as it does between two
 //    key presses), so the page was rendered ahead and comes from the cache.
 //  - WithoutIdle: steps follow each other at once, so every page is rendered
 //    when it is shown.
+// The argument is the fit: 0 the whole page, 1 the page's width.
 //
 // Run by hand: build/bench/bench_page_view
 #include "platform/PageView.h"
-#include "support/core/PdfFixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPdfDocument>
 
+#include "BareRender.h"
 #include "BenchMain.h"
+#include "BookPdf.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kPages = 500;
+constexpr int kPages = 200;
 QString book()
 {
     const QString path = benchFolder().filePath(QStringLiteral("book.pdf"));
-    if (!QFile::exists(path))
-        PdfFixture::write(path, kPages, QStringLiteral("Page"));
+    BookPdf::write(path, kPages);
     return path;
 }
 
 // A shown view of the book, fitted to the page (range 0) or to its width (range 1).
 struct ShownBook {
     QPdfDocument document;
+    QPdfDocument bare;   // the baseline's own copy, so that it shares no cache
     PageView view;
 
     explicit ShownBook(int fit)
     {
         document.load(book());
+        bare.load(book());
         view.resize(600, 430);
         view.show();
         view.setDocument(&document);
@@ -45,38 +52,61 @@ struct ShownBook {
         QApplication::processEvents();
     }
 
-    void step()
+    // The step and its repaint, in seconds.
+    double step()
     {
+        QElapsedTimer clock;
+        clock.start();
         if (view.currentPage() == kPages - 1)
             view.goToFirstPage();
         else
             view.goToNextPage();
         view.repaint();
+        return clock.nsecsElapsed() / 1e9;
+    }
+
+    // A bare render of the page now shown, at the size the view shows it.
+    double bareRender()
+    {
+        const int page = view.currentPage();
+        const QSize pixels = (view.rowSizeForPage(page) * view.devicePixelRatioF()).toSize();
+        return bareRenderSeconds(bare, page, pixels);
     }
 };
 
 void BM_NextPageAfterIdle(benchmark::State& state)
 {
     ShownBook shown(int(state.range(0)));
+    double measured = 0;
+    double baseline = 0;
     for (auto _ : state) {
-        shown.step();
-        state.PauseTiming();
+        const double seconds = shown.step();
+        state.SetIterationTime(seconds);
+        measured += seconds;
+        baseline += shown.bareRender();
         QApplication::processEvents();
-        state.ResumeTiming();
     }
+    reportBaseline(state, measured, baseline);
     state.counters["renders/step"] = benchmark::Counter(shown.view.renderCount(), benchmark::Counter::kAvgIterations);
 }
 
 void BM_NextPageWithoutIdle(benchmark::State& state)
 {
     ShownBook shown(int(state.range(0)));
-    for (auto _ : state)
-        shown.step();
+    double measured = 0;
+    double baseline = 0;
+    for (auto _ : state) {
+        const double seconds = shown.step();
+        state.SetIterationTime(seconds);
+        measured += seconds;
+        baseline += shown.bareRender();
+    }
+    reportBaseline(state, measured, baseline);
     state.counters["renders/step"] = benchmark::Counter(shown.view.renderCount(), benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(BM_NextPageAfterIdle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NextPageWithoutIdle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextPageAfterIdle)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextPageWithoutIdle)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
