@@ -266,11 +266,11 @@ TEST_F(CanvasSources, ABrokenPdfIsReportedInWordsAndTheDetailsGoToTheLog)
 
 TEST_F(CanvasSources, ARenderThatWroteNothingIsAFailureNotTheOldPage)
 {
-    const QString file = pdf(QStringLiteral("book.pdf"), 3);
+    const QString file = pdf(QStringLiteral("book.pdf"), 4);
     NewSmartCanvas canvas;
-    // Page 3's picture is left on disk; the canvas keeps only the pages beside
-    // page 1 in memory, so page 3 must be rendered again.
-    ASSERT_TRUE(canvas.GetPageFromFi(file, 3));
+    // Page 4's picture is left on disk; the canvas keeps only the pages near
+    // page 1 in memory, so page 4 must be rendered again.
+    ASSERT_TRUE(canvas.GetPageFromFi(file, 4));
     ASSERT_TRUE(canvas.GetPageFromFi(file, 1));
     // A renderer that claims success but writes nothing.
     tools.runAnswer = [](const QString& program, const QStringList&) -> std::optional<ToolRun> {
@@ -281,7 +281,7 @@ TEST_F(CanvasSources, ARenderThatWroteNothingIsAFailureNotTheOldPage)
         quiet.exitCode = 0;
         return quiet;
     };
-    canvas.GetPageFromFi(file, 3);
+    canvas.GetPageFromFi(file, 4);
     EXPECT_TRUE(canvas.SC_Pict().isNull());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.at(0).startsWith(notAvailable));
