@@ -6,24 +6,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPdfDocument>
-#include <QPdfSelection>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The text QtPdf reads on each page of `path`, trimmed.
-QStringList pageTexts(const QString& path)
-{
-    QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None)
-        return {QStringLiteral("<unreadable>")};
-    QStringList texts;
-    for (int page = 0; page < document.pageCount(); ++page)
-        texts << document.getAllText(page).text().trimmed();
-    return texts;
-}
 
 class PageExportTest : public ::testing::Test {
 protected:
@@ -43,13 +29,13 @@ TEST_F(PageExportTest, ChosenPagesInTheGivenOrderUnderAUniqueName)
     int taken = 0;
     const QString first = PageExport::write(pdf, {3, 5}, out, [&] { ++taken; });
     EXPECT_EQ(first, out + QStringLiteral("/Livre.pdf"));
-    EXPECT_EQ(pageTexts(first), (QStringList{"Page 3", "Page 5"}));
+    EXPECT_EQ(PdfFixture::pageTexts(first), (QStringList{"Page 3", "Page 5"}));
     EXPECT_EQ(taken, 2);
 
     const QString second = PageExport::write(pdf, {9, 2, 9}, out);
     EXPECT_EQ(second, out + QStringLiteral("/Livre_1.pdf"));
-    EXPECT_EQ(pageTexts(second), (QStringList{"Page 9", "Page 2", "Page 9"})) << "a page may be given twice";
-    EXPECT_EQ(pageTexts(first), (QStringList{"Page 3", "Page 5"})) << "the first file is not touched";
+    EXPECT_EQ(PdfFixture::pageTexts(second), (QStringList{"Page 9", "Page 2", "Page 9"})) << "a page may be given twice";
+    EXPECT_EQ(PdfFixture::pageTexts(first), (QStringList{"Page 3", "Page 5"})) << "the first file is not touched";
     EXPECT_EQ(PageExport::pageCount(pdf), 10);
 }
 

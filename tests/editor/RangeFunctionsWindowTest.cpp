@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPdfBookmarkModel>
 #include <QPdfDocument>
-#include <QPdfSelection>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -38,17 +37,6 @@ const QString kPleaseWait = QStringLiteral(
 enum { AddRow = 0, ReplaceRow = 1, CopyRow = 3, CopyAllRow = 4, DeleteRow = 6, AddListRow = 8, CommaRow = 9,
        OddRow = 11, EvenRow = 12, AllPagesRow = 13, OutlineRow = 14, FormatRow = 16, ZuParvelondeRow = 21,
        EmptyRow = 24, UndoRow = 26 };
-
-QStringList pageTexts(const QString& path)
-{
-    QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None)
-        return {QStringLiteral("<unreadable>")};
-    QStringList texts;
-    for (int page = 0; page < document.pageCount(); ++page)
-        texts << document.getAllText(page).text().trimmed();
-    return texts;
-}
 
 class RangeAndSpecial : public EditorTest {
 protected:
@@ -286,17 +274,17 @@ TEST_F(RangeAndSpecial, PageExportsWriteTheRangesPagesToTheDesktop)
     choose(OddRow);
     EXPECT_EQ(session.dialogs.log,
               (QStringList{kPleaseWait, QStringLiteral("PDF、'Livre.pdf'をデスクトップに書き出しました。")}));
-    EXPECT_EQ(pageTexts(session.home.desktop() + "/Livre.pdf"), (QStringList{"Page 3", "Page 5"}));
+    EXPECT_EQ(PdfFixture::pageTexts(session.home.desktop() + "/Livre.pdf"), (QStringList{"Page 3", "Page 5"}));
 
     session.dialogs.log.clear();
     choose(EvenRow);
     EXPECT_EQ(session.dialogs.log.value(1), QStringLiteral("PDF、'Livre_1.pdf'をデスクトップに書き出しました。"));
-    EXPECT_EQ(pageTexts(session.home.desktop() + "/Livre_1.pdf"), (QStringList{"Page 4", "Page 6"}));
-    EXPECT_EQ(pageTexts(session.home.desktop() + "/Livre.pdf"), (QStringList{"Page 3", "Page 5"}));
+    EXPECT_EQ(PdfFixture::pageTexts(session.home.desktop() + "/Livre_1.pdf"), (QStringList{"Page 4", "Page 6"}));
+    EXPECT_EQ(PdfFixture::pageTexts(session.home.desktop() + "/Livre.pdf"), (QStringList{"Page 3", "Page 5"}));
 
     setRange(QStringLiteral("10"), QStringLiteral("10"));
     choose(AllPagesRow);
-    EXPECT_EQ(pageTexts(session.home.desktop() + "/Livre_2.pdf"), (QStringList{"Page 10"}));
+    EXPECT_EQ(PdfFixture::pageTexts(session.home.desktop() + "/Livre_2.pdf"), (QStringList{"Page 10"}));
 }
 
 TEST_F(RangeAndSpecial, PageExportRefusesAPageThePdfLacksAndWritesNothing)

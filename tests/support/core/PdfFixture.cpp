@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfDocument>
+#include <QPdfSelection>
 #include <QPdfWriter>
 
 namespace PdfFixture {
@@ -25,6 +27,17 @@ bool write(const QString& path, int pages, const QString& prefix, const QSizeF& 
         painter.drawText(QPointF(72, 144), prefix + QLatin1Char(' ') + QString::number(i + 1));
     }
     return painter.end();
+}
+
+QStringList pageTexts(const QString& path)
+{
+    QPdfDocument document;
+    if (document.load(path) != QPdfDocument::Error::None)
+        return {QStringLiteral("<unreadable>")};
+    QStringList texts;
+    for (int page = 0; page < document.pageCount(); ++page)
+        texts << document.getAllText(page).text().trimmed();
+    return texts;
 }
 
 } // namespace PdfFixture
