@@ -44,6 +44,21 @@ TEST_F(DataTest, MarkedIndexComparesSortKeys)
     expectPages(data, "*Sig", {{"aa1", 31}, {"z9", 30}, {"a2", 1}, {"a1", 0}, {"b", 1}});
 }
 
+// Terms and words are compared by sort keys: accents and case folded, hyphens
+// dropped, numbers rounded and written with four digits, mark pairs replaced.
+// The same pages come out whether a key of the index needs the long way (a
+// number with a fraction) or not.
+TEST_F(DataTest, MarkedIndexFoldsAccentsCaseAndNumbersIntoItsKeys)
+{
+    const QString rest = QStringLiteral("\t2\t\t\u00E91\t3\t\tE2\t4\t\tz1\t5\t\taa1\t6");
+    data.IndexDictionary.setValue("*Plain", QStringLiteral("b2") + rest);
+    data.IndexDictionary.setValue("*Fraction", QStringLiteral("b1.6") + rest);
+    for (const char* index : {"*Plain", "*Fraction"})
+        expectPages(data, QString::fromLatin1(index),
+                    {{"b2", 2}, {"B1.5", 2}, {"a9", 1}, {"e1", 3}, {"\xC3\x89" "1", 3},
+                     {"e-1", 3}, {"e1.4", 3}, {"e3", 4}, {"z0", 4}, {"aa1", 6}, {"AA1", 6}, {"ab1", 6}});
+}
+
 TEST_F(DataTest, AnIndexNameThatNoIndexHasFindsNothing)
 {
     data.IndexDictionary.setValue("Names", "Abel\t1");
