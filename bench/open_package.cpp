@@ -1,8 +1,15 @@
-// Opening a package of 10,000 pages in a main window: its page list filled
-// and its first page drawn in the page view, as a reader waits for them.
-// Beside it, measured in the same run: a read of the same Data.txt split into
-// lines and each line at its TABs ("baseline_ms"), and the opening's median
-// over it ("x_baseline").
+// Opening a package of 10,000 pages in a main window, as a reader waits for
+// it: the data read, the page list filled and its first rows drawn, the first
+// page drawn in the page view. The package is a book's: a heading every 20
+// pages, a few index items on most pages, and a paragraph of text on each.
+//
+// Beside the figure, measured in the same run on the same file: a read of its
+// Data.txt split into lines and each line at its TABs ("baseline_ms") and the
+// opening's median over it ("x_baseline"); and, separately, the part of the
+// opening that drawing the first page takes ("first_render_ms", a grab of the
+// page view right after the tab is built).
+//
+// Run by hand: build/bench/bench_open_package
 #include "support/app/AppSession.h"
 #include "support/core/PdfFixture.h"
 
@@ -15,18 +22,22 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTreeWidget>
 #include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
 
 double medianOf(std::vector<double> times)
 {
+    if (times.empty())
+        return 0;
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
     return times[times.size() / 2];
 }
@@ -53,17 +64,46 @@ double readAndSplitMs(const QString& path)
 
 constexpr int kPages = 10000;
 
-// A heading every 20 pages, an index term and a line of text on every page.
+// The words of a history of the Low Countries, a few of them accented.
+const char* const kVocabulary[] = {
+    "the", "of", "and", "to", "in", "a", "that", "was", "his", "by", "with", "for", "as", "on",
+    "which", "from", "their", "were", "had", "this", "they", "not", "but", "at", "all", "who",
+    "king", "duke", "count", "city", "council", "war", "peace", "treaty", "church", "abbey",
+    "bishop", "merchants", "guild", "cloth", "harbour", "siege", "army", "fleet", "provinces",
+    "estates", "charter", "privileges", "revolt", "taxes", "trade", "river", "walls", "year",
+    "Ghent", "Bruges", "Antwerp", "Li\xC3\xA8ge", "Brabant", "Flanders", "Hainaut", "Namur",
+    "Philip", "Charles", "Margaret", "Maximilian", "Jacqueline", "Orange", "Burgundy", "Habsburg",
+    "r\xC3\xA9gent", "\xC3\xA9" "chevins", "ch\xC3\xA2telain", "fran\xC3\xA7" "aise", "M\xC3\xBCnster",
+};
+
+QByteArray paragraph(QRandomGenerator& random, int words)
+{
+    QByteArray text;
+    for (int i = 0; i < words; ++i) {
+        if (i > 0)
+            text += i % 17 == 0 ? ". " : (i % 7 == 0 ? ", " : " ");
+        text += kVocabulary[random.bounded(int(std::size(kVocabulary)))];
+    }
+    return text + '.';
+}
+
+// Page labels in Arabic numbers; a heading every 20 pages; a person on about
+// half of the pages (a text index), a section number every 5 pages (a numeric
+// index); 60 to 140 words of text.
 QByteArray dataTxt()
 {
+    QRandomGenerator random(224);
     QByteArray text;
     for (int page = 0; page < kPages; ++page) {
         text += QByteArray::number(page + 1) + '\t';
         if (page % 20 == 0)
-            text += "<<Chapter " + QByteArray::number(page / 20 + 1) + ">>";
-        text += "</Terms/_/term" + QByteArray::number(page).rightJustified(5, '0') + "/>";
-        text += "The text of page " + QByteArray::number(page + 1)
-            + ", long enough to stand for a line of a real book's contents.\n";
+            text += "<<Chapter " + QByteArray::number(page / 20 + 1) + ". " + paragraph(random, 5) + ">>";
+        if (random.bounded(2) == 0)
+            text += "</Persons/_/" + QByteArray(kVocabulary[56 + random.bounded(16)]) + ' '
+                + QByteArray::number(page) + "/>";
+        if (page % 5 == 0)
+            text += "</Sections/_/" + QByteArray::number(page / 5 + 1) + "/>";
+        text += paragraph(random, 60 + random.bounded(81)) + '\n';
     }
     return text;
 }
@@ -81,7 +121,9 @@ void BM_OpenTenThousandPagePackage(benchmark::State& state)
     }
     data.close();
     MainWindow* window = session.window(0);
+    QApplication::processEvents();
     std::vector<double> times;
+    std::vector<double> renders;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -89,7 +131,9 @@ void BM_OpenTenThousandPagePackage(benchmark::State& state)
         window->mMakeNewTab(package);
         window->pTabProtect = false;
         const int tab = window->TB()->value();
+        const qint64 built = clock.nsecsElapsed();
         benchmark::DoNotOptimize(window->PDFView(tab)->grab());
+        renders.push_back((clock.nsecsElapsed() - built) / 1e6);
         QApplication::processEvents();
         times.push_back(clock.nsecsElapsed() / 1e6);
         state.PauseTiming();
@@ -99,7 +143,8 @@ void BM_OpenTenThousandPagePackage(benchmark::State& state)
     }
     const double baseline = readAndSplitMs(package + QStringLiteral("/Data.txt"));
     state.counters["baseline_ms"] = baseline;
-    state.counters["x_baseline"] = baseline > 0 && !times.empty() ? medianOf(times) / baseline : 0;
+    state.counters["x_baseline"] = baseline > 0 ? medianOf(times) / baseline : 0;
+    state.counters["first_render_ms"] = medianOf(renders);
 }
 BENCHMARK(BM_OpenTenThousandPagePackage)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -1,5 +1,7 @@
 #include "data/ContentsMarkup.h"
 
+#include <optional>
+
 namespace ContentsMarkup {
 
 namespace {
@@ -41,16 +43,22 @@ QList<QStringView> inners(QStringView contents, Marks marks)
     return found;
 }
 
-QString withoutSpans(QStringView text, Marks marks)
+// `text` without its spans of `marks`, made in one piece; nothing when it
+// holds no span.
+std::optional<QString> withoutSpans(QStringView text, Marks marks)
 {
     QString kept;
+    bool found = false;
     qsizetype copiedUpTo = 0;
     forEachSpan(text, marks, [&](qsizetype start, qsizetype, qsizetype, qsizetype end) {
+        if (!found)
+            kept.reserve(text.size());
+        found = true;
         kept += text.mid(copiedUpTo, start - copiedUpTo);
         copiedUpTo = end;
     });
-    if (copiedUpTo == 0)
-        return text.toString();
+    if (!found)
+        return std::nullopt;
     kept += text.mid(copiedUpTo);
     return kept;
 }
@@ -69,9 +77,16 @@ QList<QStringView> indexItems(QStringView contents)
 
 QString pageText(QStringView contents)
 {
-    const QString withoutHeadings = withoutSpans(contents, kHeading);
+    // Most fields hold few marks or none: the text is made with as few
+    // copies as they allow, which for a large book spares the memory
+    // allocator much work.
+    const std::optional<QString> withoutHeadings = withoutSpans(contents, kHeading);
+    const QStringView rest = withoutHeadings ? QStringView(*withoutHeadings) : contents;
+    std::optional<QString> text = withoutSpans(rest, kIndexItem);
     // Unicode white space, the ideographic space of Japanese texts included.
-    return withoutSpans(withoutHeadings, kIndexItem).trimmed();
+    if (!text)
+        return rest.trimmed().toString();
+    return std::move(*text).trimmed();
 }
 
 } // namespace ContentsMarkup

@@ -45,7 +45,12 @@ void readLines(TextLineReader& reader, DataObject& data, PageListRows& list, boo
             continue;
         const qsizetype secondTab = line.indexOf(QLatin1Char('\t'), firstTab + 1);
         const QString label = line.left(firstTab);
-        const QString contents = line.mid(firstTab + 1, secondTab < 0 ? -1 : secondTab - firstTab - 1);
+        // The contents are cut out of the line in place rather than copied:
+        // a large book's lines are many and long.
+        if (secondTab >= 0)
+            line.truncate(secondTab);
+        line.remove(0, firstTab + 1);
+        const QString& contents = line;
         data.PageName.append(label);
         const qint64 pageIndex = data.PageName.size() - 1;
         PageTreatments::mTreatTable(contents, label, pageIndex, data, list, listOnly);

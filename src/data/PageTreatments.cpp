@@ -16,6 +16,17 @@ const QString kIndexMark = QStringLiteral("\u25BA");
 const QString kTextIndent = QStringLiteral("     ");
 const QString kNameSeparator = QStringLiteral("/_/");
 
+// `mark` followed by `text`, made in one piece of their joint size. (A sum
+// of strings would take room for growth: twice the room over a whole book.)
+QString rowText(const QString& mark, QStringView text)
+{
+    QString row;
+    row.reserve(mark.size() + text.size());
+    row += mark;
+    row += text;
+    return row;
+}
+
 // Index name and term of an item text "Name/_/term[/_/ignored]".
 struct IndexItem {
     QString name;
@@ -66,7 +77,7 @@ void mTreatTable(const QString& contents, const QString& label, qint64 pageIndex
     if (!contents.contains(QLatin1String("<<")))
         return;
     for (const QStringView heading : ContentsMarkup::headings(contents)) {
-        list.addPageRow(label, kHeadingMark + heading.toString(), pageIndex);
+        list.addPageRow(label, rowText(kHeadingMark, heading), pageIndex);
         if (!listOnly) {
             data.TableItem.append(heading.toString());
             data.TableItemNum.append(pageIndex);
@@ -84,11 +95,11 @@ void mTreatIndex(const QString& contents, const QString& label, qint64 pageIndex
         return;
     for (const QStringView itemText : ContentsMarkup::indexItems(contents)) {
         if (showIndex) {
-            QString rowText = itemText.toString();
-            const qsizetype separator = rowText.indexOf(kNameSeparator);
+            QString item = itemText.toString();
+            const qsizetype separator = item.indexOf(kNameSeparator);
             if (separator >= 0)
-                rowText.replace(separator, kNameSeparator.size(), QStringLiteral(": "));
-            list.addPageRow(label, kIndexMark + rowText, pageIndex);
+                item.replace(separator, kNameSeparator.size(), QStringLiteral(": "));
+            list.addPageRow(label, rowText(kIndexMark, item), pageIndex);
         }
         if (!listOnly)
             recordEntry(data, splitItem(itemText), pageIndex);
@@ -102,7 +113,7 @@ void mTreatOtherData(const QString& contents, const QString& label, qint64 pageI
     const QString text = ContentsMarkup::pageText(contents);
     if (text.isEmpty())
         return;
-    list.addPageRow(label, kTextIndent + text, pageIndex);
+    list.addPageRow(label, rowText(kTextIndent, text), pageIndex);
     if (!listOnly) {
         data.Contents.append(text);
         data.ContentsNum.append(pageIndex);

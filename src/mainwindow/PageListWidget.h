@@ -8,7 +8,13 @@
 class PageListWidget : public QTreeWidget {
     Q_OBJECT
 public:
-    using QTreeWidget::QTreeWidget;
+    explicit PageListWidget(QWidget* parent = nullptr)
+        : QTreeWidget(parent)
+    {
+        // Every row is one line of text in the list's font: the view need not
+        // measure each of a book's thousands of rows to lay them out.
+        setUniformRowHeights(true);
+    }
 
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override
     {
