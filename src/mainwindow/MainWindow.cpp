@@ -2,6 +2,7 @@
 // place its controls.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/DataTab.h"
 #include "shell/AppContext.h"
 #include "pageview/NewSmartCanvas.h"
 #include "platform/BevelButton.h"
@@ -10,9 +11,11 @@
 #include "platform/PagePanel.h"
 #include "platform/PaintCanvas.h"
 #include "platform/TabPanel.h"
+#include "platform/core/Errors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,17 +77,45 @@ QWidget* MainWindow::filesTab() const
 
 // --- Accessors ------------------------------------------------------------------
 
+namespace {
+
+// The control `field` of tab `i`; a missing tab, or a half of it not yet made,
+// raises OutOfRangeError, so that a command on it stops with a report instead
+// of a crash.
+template <class Control>
+Control* member(const QList<DataTab*>& tabs, int i, QPointer<Control> DataTab::Controls::*field, const char* name)
+{
+    Control* control = i >= 0 && i < tabs.size() ? (tabs.at(i)->controls().*field).data() : nullptr;
+    if (!control)
+        throw OutOfRangeError(QStringLiteral("%1(%2) does not exist.").arg(QLatin1String(name)).arg(i));
+    return control;
+}
+
+} // namespace
+
+DataTab& MainWindow::dataTab(int i) const
+{
+    if (i < 0 || i >= m_tabs.size())
+        throw OutOfRangeError(QStringLiteral("Tab %1 does not exist.").arg(i));
+    return *m_tabs.at(i);
+}
+
+PagePane* MainWindow::pagesOf(int i) const
+{
+    return i > 0 && i < m_tabs.size() ? m_tabs.at(i)->pages() : nullptr;
+}
+
 PagePanel* MainWindow::TB() const { return m_TB; }
 BevelButton* MainWindow::URLBV() const { return m_URLBV; }
-QTreeWidget* MainWindow::LB(int i) const { return m_LB.at(i); }
-QLabel* MainWindow::WaitST(int i) const { return m_WaitST.at(i); }
-QPushButton* MainWindow::SearchBT(int i) const { return m_SearchBT.at(i); }
-QComboBox* MainWindow::SearchObjectPU(int i) const { return m_SearchObjectPU.at(i); }
-QLineEdit* MainWindow::SearchTF(int i) const { return m_SearchTF.at(i); }
-QComboBox* MainWindow::SearchObjectPUNum(int i) const { return m_SearchObjectPUNum.at(i); }
-QLabel* MainWindow::Label1(int i) const { return m_Label1.at(i); }
-QLabel* MainWindow::Label2(int i) const { return m_Label2.at(i); }
-BevelButton* MainWindow::ShowIndexBV(int i) const { return m_ShowIndexBV.at(i); }
+QTreeWidget* MainWindow::LB(int i) const { return member(m_tabs, i, &DataTab::Controls::LB, "LB"); }
+QLabel* MainWindow::WaitST(int i) const { return member(m_tabs, i, &DataTab::Controls::WaitST, "WaitST"); }
+QPushButton* MainWindow::SearchBT(int i) const { return member(m_tabs, i, &DataTab::Controls::SearchBT, "SearchBT"); }
+QComboBox* MainWindow::SearchObjectPU(int i) const { return member(m_tabs, i, &DataTab::Controls::SearchObjectPU, "SearchObjectPU"); }
+QLineEdit* MainWindow::SearchTF(int i) const { return member(m_tabs, i, &DataTab::Controls::SearchTF, "SearchTF"); }
+QComboBox* MainWindow::SearchObjectPUNum(int i) const { return member(m_tabs, i, &DataTab::Controls::SearchObjectPUNum, "SearchObjectPUNum"); }
+QLabel* MainWindow::Label1(int i) const { return member(m_tabs, i, &DataTab::Controls::Label1, "Label1"); }
+QLabel* MainWindow::Label2(int i) const { return member(m_tabs, i, &DataTab::Controls::Label2, "Label2"); }
+BevelButton* MainWindow::ShowIndexBV(int i) const { return member(m_tabs, i, &DataTab::Controls::ShowIndexBV, "ShowIndexBV"); }
 QFrame* MainWindow::Placard1() const { return m_Placard1; }
 BevelButton* MainWindow::OpenBT() const { return m_OpenBT; }
 BevelButton* MainWindow::ExportBV() const { return m_ExportBV; }
@@ -93,16 +124,16 @@ QLabel* MainWindow::StatusST() const { return m_StatusST; }
 QTimer* MainWindow::Timer1() const { return m_Timer1; }
 TabPanel* MainWindow::PDFTb() const { return m_PDFTb; }
 QCheckBox* MainWindow::FiveKCB() const { return m_FiveKCB; }
-PageView* MainWindow::PDFView(int i) const { return m_PDFView.at(i); }
-QLineEdit* MainWindow::FindTF(int i) const { return m_FindTF.at(i); }
-BevelButton* MainWindow::PrevPageBV(int i) const { return m_PrevPageBV.at(i); }
-BevelButton* MainWindow::NextPageBV(int i) const { return m_NextPageBV.at(i); }
-BevelButton* MainWindow::LaunchBV(int i) const { return m_LaunchBV.at(i); }
-QLineEdit* MainWindow::PageNumTF(int i) const { return m_PageNumTF.at(i); }
-BevelButton* MainWindow::CameraBV(int i) const { return m_CameraBV.at(i); }
-QCheckBox* MainWindow::CanvasCB(int i) const { return m_CanvasCB.at(i); }
-BevelButton* MainWindow::PageSizeSeg(int i) const { return m_PageSizeSeg.at(i); }
-NewSmartCanvas* MainWindow::ViewCanvas(int i) const { return m_ViewCanvas.at(i); }
+PageView* MainWindow::PDFView(int i) const { return member(m_tabs, i, &DataTab::Controls::PDFView, "PDFView"); }
+QLineEdit* MainWindow::FindTF(int i) const { return member(m_tabs, i, &DataTab::Controls::FindTF, "FindTF"); }
+BevelButton* MainWindow::PrevPageBV(int i) const { return member(m_tabs, i, &DataTab::Controls::PrevPageBV, "PrevPageBV"); }
+BevelButton* MainWindow::NextPageBV(int i) const { return member(m_tabs, i, &DataTab::Controls::NextPageBV, "NextPageBV"); }
+BevelButton* MainWindow::LaunchBV(int i) const { return member(m_tabs, i, &DataTab::Controls::LaunchBV, "LaunchBV"); }
+QLineEdit* MainWindow::PageNumTF(int i) const { return member(m_tabs, i, &DataTab::Controls::PageNumTF, "PageNumTF"); }
+BevelButton* MainWindow::CameraBV(int i) const { return member(m_tabs, i, &DataTab::Controls::CameraBV, "CameraBV"); }
+QCheckBox* MainWindow::CanvasCB(int i) const { return member(m_tabs, i, &DataTab::Controls::CanvasCB, "CanvasCB"); }
+BevelButton* MainWindow::PageSizeSeg(int i) const { return member(m_tabs, i, &DataTab::Controls::PageSizeSeg, "PageSizeSeg"); }
+NewSmartCanvas* MainWindow::ViewCanvas(int i) const { return member(m_tabs, i, &DataTab::Controls::ViewCanvas, "ViewCanvas"); }
 PaintCanvas* MainWindow::Canvas1() const { return m_Canvas1; }
 QLabel* MainWindow::VersionST() const { return m_VersionST; }
 QTimer* MainWindow::Timer2() const { return m_Timer2; }
@@ -110,28 +141,9 @@ QProgressBar* MainWindow::PB() const { return m_PB; }
 QCheckBox* MainWindow::AntiAliasCB() const { return m_AntiAliasCB; }
 QLabel* MainWindow::Label3() const { return m_Label3; }
 
-int MainWindow::memberCount(const QString& arrayName) const
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    const QHash<QString, int> counts{
-        {m_LB.name(), m_LB.count()},
-        {m_WaitST.name(), m_WaitST.count()},
-        {m_SearchBT.name(), m_SearchBT.count()},
-        {m_SearchObjectPU.name(), m_SearchObjectPU.count()},
-        {m_SearchTF.name(), m_SearchTF.count()},
-        {m_SearchObjectPUNum.name(), m_SearchObjectPUNum.count()},
-        {m_Label1.name(), m_Label1.count()},
-        {m_Label2.name(), m_Label2.count()},
-        {m_ShowIndexBV.name(), m_ShowIndexBV.count()},
-        {m_PDFView.name(), m_PDFView.count()},
-        {m_FindTF.name(), m_FindTF.count()},
-        {m_PrevPageBV.name(), m_PrevPageBV.count()},
-        {m_NextPageBV.name(), m_NextPageBV.count()},
-        {m_LaunchBV.name(), m_LaunchBV.count()},
-        {m_PageNumTF.name(), m_PageNumTF.count()},
-        {m_CameraBV.name(), m_CameraBV.count()},
-        {m_CanvasCB.name(), m_CanvasCB.count()},
-        {m_PageSizeSeg.name(), m_PageSizeSeg.count()},
-        {m_ViewCanvas.name(), m_ViewCanvas.count()},
-    };
-    return counts.value(arrayName, -1);
+    if (event->type() == QEvent::Enter && watched == m_FileLB)
+        guarded([this] { FileLB_MouseEnter(); });
+    return QMainWindow::eventFilter(watched, event);
 }

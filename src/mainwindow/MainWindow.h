@@ -4,19 +4,18 @@
 // The window has two halves that always show the same index: the page panel
 // TB on the left (page 0: the library's file list; page i: data tab i's page
 // list and search controls) and the tab panel PDFTb on the right (tab 0
-// "Files"; tab i: data tab i's page view and its tool row). Element i of every
-// per-tab array and member i of every control array belong to tab i. Tabs are
-// only added, never removed.
+// "Files"; tab i: data tab i's page view and its tool row). Tab i, both
+// halves and what it shows, is one DataTab object; the window holds them in
+// order. Tabs are only added, never removed (but for one whose build failed).
 //
 // The class is split over several files by responsibility: MainWindow.cpp
-// (construction, accessors), MainWindowForm.cpp (the form), MainWindowMembers.cpp
-// (run-time members of the control arrays), MainWindowLifeCycle.cpp (window
-// events), MainWindowPdfTabs.cpp (PDF tabs and their views),
+// (construction, accessors), MainWindowForm.cpp (the form),
+// MainWindowLifeCycle.cpp (window events), MainWindowDataTabs.cpp (opening a
+// package as a tab), MainWindowPdfTabs.cpp (PDF tabs and their views),
 // MainWindowPageSize.cpp (page scaling and view switching), and one file per
-// further group of handlers.
+// further group of handlers. DataTab makes each tab's controls.
 #include "shell/AppContext.h"
 #include "shell/MenuHandlerTarget.h"
-#include "mainwindow/ControlArray.h"
 #include "platform/HandlerGuard.h"
 
 #include <QDateTime>
@@ -31,7 +30,9 @@
 
 class BevelButton;
 class DataObject;
+class DataTab;
 class NewSmartCanvas;
+class PagePane;
 class PageView;
 class PagePanel;
 class PaintCanvas;
@@ -60,8 +61,8 @@ public:
     void Layout();
     void CreateControls();
 
-    // --- Control accessors (create nothing; a missing member raises
-    // OutOfRangeError) ---------------------------------------------------------
+    // --- Control accessors (create nothing; a control of a missing tab, or
+    // of a half not yet made, raises OutOfRangeError) ---------------------------
     PagePanel* TB() const;
     BevelButton* URLBV() const;
     QTreeWidget* LB(int i) const;
@@ -98,33 +99,11 @@ public:
     QCheckBox* AntiAliasCB() const;
     QLabel* Label3() const;
 
-    // Number of members of a control array, by its name ("LB", "PDFView"...);
-    // -1 for a name that is no control array.
-    int memberCount(const QString& arrayName) const;
-
-    // --- Run-time members of the control arrays --------------------------------
-    // Each makes the next member of its array as a copy of the form's member 0
-    // (settings, picture, place on page/tab 0, handlers) and returns it; its
-    // index is the array's previous count. The caller places it on its tab.
-    QTreeWidget* newLB();
-    QLabel* newWaitST();
-    QPushButton* newSearchBT();
-    QComboBox* newSearchObjectPU();
-    QLineEdit* newSearchTF();
-    QComboBox* newSearchObjectPUNum();
-    QLabel* newLabel1();
-    QLabel* newLabel2();
-    BevelButton* newShowIndexBV();
-    PageView* newPDFView();
-    QLineEdit* newFindTF();
-    BevelButton* newPrevPageBV();
-    BevelButton* newNextPageBV();
-    BevelButton* newLaunchBV();
-    QLineEdit* newPageNumTF();
-    BevelButton* newCameraBV();
-    QCheckBox* newCanvasCB();
-    BevelButton* newPageSizeSeg();
-    NewSmartCanvas* newViewCanvas();
+    // Tab `i` (0: the file page); raises OutOfRangeError for a missing tab.
+    DataTab& dataTab(int i) const;
+    // The page pane of data tab `i`; null for the file page, a missing tab or
+    // one whose page view is not made yet.
+    PagePane* pagesOf(int i) const;
 
     // Moves `control` onto `page` keeping its window coordinates and its locks.
     void placeOnPage(QWidget* control, QWidget* page);
@@ -248,10 +227,6 @@ public:
     static QString busyOpeningMessage();
 
     // --- Properties, in declaration order -----------------------------------
-    // Per-tab arrays: element i belongs to tab i (element 0: the file page).
-    QStringList pDataFolFi;                 // package folder of tab i
-    QStringList pObjPdfFi;                  // PDF of tab i's package; empty: none
-    QList<std::shared_ptr<DataObject>> pDataObjArr{nullptr};  // tab i's data; the window owns it
     int pCurrentIDIndex = 0;
     bool pTabProtect = false;
     QDateTime pActivateDataFolderModicationDate;
@@ -259,8 +234,6 @@ public:
     int pMyIDNum = 0;                       // the window's index in App::pMainWindowArray
     QString pPrefFi;
     bool pProtectPref = false;
-    QList<int> pViewMode{0};                // 0: PDF view shown, 1: page canvas
-    QList<int> pDisplayMode{0};             // 0: fit the page, 1: fit the width
 
 protected:
     bool event(QEvent* event) override;
@@ -268,6 +241,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A tab makes its controls with the window's placing and runs the
+    // window's handlers for them.
+    friend class DataTab;
+
     // Runs a handler; an error that leaves it is reported and the program goes on.
     // A window closed while one of its handlers yields to the event loop is
     // deleted only once the last of them has returned.
@@ -276,8 +253,6 @@ private:
     // with the given locks.
     void place(QWidget* control, QWidget* parent, const QRect& windowRect, int edges);
     QWidget* filePage() const;
-    // Stores a data tab's new page view with that tab's data.
-    void attachViewToData(int tab, PageView* view);
     QWidget* filesTab() const;
 
     QWidget* m_content = nullptr;
@@ -307,43 +282,22 @@ private:
     QCheckBox* m_AntiAliasCB = nullptr;
     QLabel* m_Label3 = nullptr;
 
-    // Control arrays.
-    ControlArray<QTreeWidget> m_LB{QStringLiteral("LB")};
-    ControlArray<QLabel> m_WaitST{QStringLiteral("WaitST")};
-    ControlArray<QPushButton> m_SearchBT{QStringLiteral("SearchBT")};
-    ControlArray<QComboBox> m_SearchObjectPU{QStringLiteral("SearchObjectPU")};
-    ControlArray<QLineEdit> m_SearchTF{QStringLiteral("SearchTF")};
-    ControlArray<QComboBox> m_SearchObjectPUNum{QStringLiteral("SearchObjectPUNum")};
-    ControlArray<QLabel> m_Label1{QStringLiteral("Label1")};
-    ControlArray<QLabel> m_Label2{QStringLiteral("Label2")};
-    ControlArray<BevelButton> m_ShowIndexBV{QStringLiteral("ShowIndexBV")};
-    ControlArray<PageView> m_PDFView{QStringLiteral("PDFView")};
-    ControlArray<QLineEdit> m_FindTF{QStringLiteral("FindTF")};
-    ControlArray<BevelButton> m_PrevPageBV{QStringLiteral("PrevPageBV")};
-    ControlArray<BevelButton> m_NextPageBV{QStringLiteral("NextPageBV")};
-    ControlArray<BevelButton> m_LaunchBV{QStringLiteral("LaunchBV")};
-    ControlArray<QLineEdit> m_PageNumTF{QStringLiteral("PageNumTF")};
-    ControlArray<BevelButton> m_CameraBV{QStringLiteral("CameraBV")};
-    ControlArray<QCheckBox> m_CanvasCB{QStringLiteral("CanvasCB")};
-    ControlArray<BevelButton> m_PageSizeSeg{QStringLiteral("PageSizeSeg")};
-    ControlArray<NewSmartCanvas> m_ViewCanvas{QStringLiteral("ViewCanvas")};
+    // The tabs, in order: element i is tab i (0: the file page).
+    QList<DataTab*> m_tabs;
 
     // Data tabs, the file list and page navigation.
     QString libraryFolder() const;
     void buildFileListOnce();
     void openSelection();
     void buildTab(const QString& packageFolder, int tab);
-    QList<QWidget*> makeLeftHalfMembers(int tab);
     void fitLeftHalfMembers(int tab);
     void nameForAccessibility(int tab);
-    void undoTab(int tab, int shownBefore);
-    void removeMembersFrom(int tab);
-    void addTabStatusLine(int tab, QWidget* page);
+    // Takes back tab `tab` whose build failed, and shows `shownBefore` again.
+    void dropTab(int tab, int shownBefore);
     void searchPopupChanged(int index);
     void connectReturnToFind(int tab);
     void stepPage(int step);
     void scrollPage(bool down);
-    bool showsCanvas(int tab) const;
     int menuBarHeight() const;
     bool m_buildingTab = false;          // a data tab is being built
     // Runs `work`, which holds rows of the file list across turns of the event
@@ -354,5 +308,4 @@ private:
     bool m_fileListPending = false;      // another build was asked for meanwhile
     bool m_fileListBuilt = false;
     bool m_libraryMissingReported = false;
-    QList<QPointer<QLabel>> m_tabStatusLines; // element i: data tab i's status line
 };

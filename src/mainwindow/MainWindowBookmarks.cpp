@@ -4,6 +4,7 @@
 // The package's PDF and the one shown in the tab stay as they are.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/DataTab.h"
 #include "modules/OutlineWriter.h"
 #include "mainwindow/MissingPdfMessage.h"
 #include "mainwindow/TreePageListRows.h"
@@ -51,7 +52,7 @@ bool MainWindow::_ListExportasbookmark_Action()
     // The tab and its PDF are taken now: switching tabs while the loop yields
     // does not change what is exported.
     const int t = pCurrentIDIndex;
-    const QString pdf = pObjPdfFi.value(t);
+    const QString pdf = t < m_tabs.size() ? dataTab(t).pdfPath() : QString();
     if (pdf.isEmpty() || !QFileInfo::exists(pdf)) {
         dialogs.message(missingPdfMessage());
         return true;

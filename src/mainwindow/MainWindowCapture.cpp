@@ -5,7 +5,7 @@
 
 #include "pageview/NewSmartCanvas.h"
 #include "shell/AppContext.h"
-#include "mainwindow/PerTab.h"
+#include "mainwindow/DataTab.h"
 #include "modules/AtomicSave.h"
 #include "platform/PageView.h"
 #include "platform/core/Errors.h"
@@ -52,8 +52,8 @@ void MainWindow::CameraBV_Action(int index)
     // out of sight at a few points' size). The widget itself is captured, not
     // a fixed rectangle of the screen, so the picture is exactly the page
     // whatever the window's place.
-    QWidget* shown = perTab(pViewMode, index, "pViewMode") == 1 ? static_cast<QWidget*>(ViewCanvas(index))
-                                                                : static_cast<QWidget*>(PDFView(index));
+    QWidget* shown = dataTab(index).showsCanvas() ? static_cast<QWidget*>(ViewCanvas(index))
+                                                  : static_cast<QWidget*>(PDFView(index));
     if (AppContext* app = AppContext::instance())
         app->showCaptureOf(shown, FiveKCB()->checkState() == Qt::Checked);
 }

@@ -1,12 +1,12 @@
 // Opening a data package as a tab: its model, its page of the left panel with
-// the tab's own page list and search controls, one element in every per-tab
-// array, its settings and page table read, and its page view on the right.
+// the tab's own page list and search controls, its settings and page table
+// read, and its page view on the right.
 //
-// The build is all or nothing: every per-tab array and control array must stay
-// in step with the two panels, so a build that fails part-way is taken back
-// whole before the error is reported.
+// The build is all or nothing: a build that fails part-way is taken back whole
+// (its tab object and its pages) before the error is reported.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/DataTab.h"
 #include "pageview/NewSmartCanvas.h"
 #include "data/DataObject.h"
 #include "data/PackageReader.h"
@@ -48,13 +48,6 @@ void copyGeometry(QWidget* member, const QWidget* templ, int what)
     EdgeLocks::setGeometry(member, r);
 }
 
-template <class List>
-void truncate(List& list, int size)
-{
-    while (list.size() > size)
-        list.removeLast();
-}
-
 } // namespace
 
 void MainWindow::mReadPkgSettings(const QString& packageFolder, int tab)
@@ -71,7 +64,7 @@ void MainWindow::mReadData(const QString& packageFolder, DataObject& data, int t
 
 DataObject* MainWindow::dataObjectOf(int tab) const
 {
-    return tab > 0 && tab < pDataObjArr.size() ? pDataObjArr.at(tab).get() : nullptr;
+    return tab > 0 && tab < m_tabs.size() ? m_tabs.at(tab)->data().get() : nullptr;
 }
 
 void MainWindow::mMakeNewTab(const QString& packageFolder)
@@ -88,7 +81,7 @@ void MainWindow::mMakeNewTab(const QString& packageFolder)
     try {
         buildTab(packageFolder, tab);
     } catch (...) {
-        undoTab(tab, shownBefore);
+        dropTab(tab, shownBefore);
         throw;
     }
     m_buildingTab = false;
@@ -97,17 +90,6 @@ void MainWindow::mMakeNewTab(const QString& packageFolder)
 QString MainWindow::busyOpeningMessage()
 {
     return QStringLiteral("データを読み込み中です。しばらくお待ちください。/ A data is being opened; please wait.");
-}
-
-QList<QWidget*> MainWindow::makeLeftHalfMembers(int tab)
-{
-    const QList<QWidget*> members{newLB(),     newSearchBT(), newSearchObjectPU(), newSearchTF(),
-                                  newWaitST(), newSearchObjectPUNum(), newLabel1(), newLabel2(),
-                                  newShowIndexBV()};
-    for (const QString& name : {QStringLiteral("LB"), QStringLiteral("ShowIndexBV")})
-        if (memberCount(name) != tab + 1)
-            throw ProgramError(QStringLiteral("%1(%2) is out of step with the tabs.").arg(name).arg(tab));
-    return members;
 }
 
 void MainWindow::fitLeftHalfMembers(int tab)
@@ -131,12 +113,14 @@ void MainWindow::buildTab(const QString& packageFolder, int tab)
     pCurrentIDIndex = tab;
     QWidget* page = TB()->appendPage();
 
-    const QList<QWidget*> members = makeLeftHalfMembers(tab);
+    auto* dataTab = new DataTab(*this, tab);
+    m_tabs.append(dataTab);
+    const QList<QWidget*> members = dataTab->makeLeftHalf();
     for (QWidget* member : members) {
         placeOnPage(member, page);
         EventLoop::yield();
     }
-    addTabStatusLine(tab, page);
+    dataTab->makeStatusLine(page);
     WaitST(tab)->show();
     LB(tab)->hide();
     fitLeftHalfMembers(tab);
@@ -145,12 +129,12 @@ void MainWindow::buildTab(const QString& packageFolder, int tab)
     nameForAccessibility(tab);
     connectReturnToFind(tab);
 
-    pDataFolFi.append(packageFolder);
-    pObjPdfFi.append(ThisAppliModule::mThis_GetPdfFi(packageFolder));
-    pDataObjArr.append(data);
+    dataTab->setPackageFolder(packageFolder);
+    dataTab->setPdfPath(ThisAppliModule::mThis_GetPdfFi(packageFolder));
+    dataTab->setData(data);
 
     mReadPkgSettings(data->DataPackageFi, tab);
-    mReadData(pDataFolFi.at(tab), *data, tab);
+    mReadData(packageFolder, *data, tab);
     mOpenPDF(tab, 0);
     FindTF(tab)->setAccessibleName(FindTF(tab)->placeholderText());
     PDFTb()->setValue(tab);
@@ -175,38 +159,11 @@ void MainWindow::nameForAccessibility(int tab)
     ShowIndexBV(tab)->setAccessibleName(QStringLiteral("Index"));
 }
 
-void MainWindow::removeMembersFrom(int tab)
+void MainWindow::dropTab(int tab, int shownBefore)
 {
-    m_LB.removeFrom(tab);
-    m_WaitST.removeFrom(tab);
-    m_SearchBT.removeFrom(tab);
-    m_SearchObjectPU.removeFrom(tab);
-    m_SearchTF.removeFrom(tab);
-    m_SearchObjectPUNum.removeFrom(tab);
-    m_Label1.removeFrom(tab);
-    m_Label2.removeFrom(tab);
-    m_ShowIndexBV.removeFrom(tab);
-    m_PDFView.removeFrom(tab);
-    m_FindTF.removeFrom(tab);
-    m_PrevPageBV.removeFrom(tab);
-    m_NextPageBV.removeFrom(tab);
-    m_LaunchBV.removeFrom(tab);
-    m_PageNumTF.removeFrom(tab);
-    m_CameraBV.removeFrom(tab);
-    m_CanvasCB.removeFrom(tab);
-    m_PageSizeSeg.removeFrom(tab);
-    m_ViewCanvas.removeFrom(tab);
-}
-
-void MainWindow::undoTab(int tab, int shownBefore)
-{
-    truncate(pDataFolFi, tab);
-    truncate(pObjPdfFi, tab);
-    truncate(pDataObjArr, tab);
-    truncate(pViewMode, tab);
-    truncate(pDisplayMode, tab);
-    truncate(m_tabStatusLines, tab);
-    removeMembersFrom(tab);
+    // The tab may have failed before it was added to the list.
+    while (m_tabs.size() > tab)
+        m_tabs.takeLast()->discard();
     TB()->removePagesFrom(tab);
     PDFTb()->removePagesFrom(tab);
     PDFTb()->setValue(std::min(shownBefore, PDFTb()->panelCount() - 1));

@@ -2,6 +2,7 @@
 // folder the user places; Export index: the index lists of the data in front.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/DataTab.h"
 #include "data/DataObject.h"
 #include "mainwindow/LibraryFileList.h"
 #include "modules/FileKinds.h"
@@ -88,7 +89,8 @@ bool MainWindow::_FileExportData_Action()
 bool MainWindow::_FileExportInde_Action()
 {
     // The file page has no data of its own: nothing to export there.
-    if (const std::shared_ptr<DataObject> data = pDataObjArr.value(TB()->value()))
+    const int t = TB()->value();
+    if (const std::shared_ptr<DataObject> data = t < m_tabs.size() ? dataTab(t).data() : nullptr)
         data->mExportIndex();
     return true;
 }

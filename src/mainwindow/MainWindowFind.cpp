@@ -3,21 +3,14 @@
 // view goes back to the first page so that the next Return starts over.
 #include "mainwindow/MainWindow.h"
 
-#include "platform/PageView.h"
+#include "pageview/PagePane.h"
 #include "platform/PagePanel.h"
 #include "platform/TabPanel.h"
 #include "platform/core/Errors.h"
 
-#include <QColor>
 #include <QLineEdit>
 
 namespace {
-
-// The colour of a find hit, made anew for every search.
-QColor findHighlight()
-{
-    return QColor::fromRgbF(1.0f, 0.5f, 0.2f, 1.0f);
-}
 
 // Whether a key's text is the Return or Enter key: made only of line ends.
 // Keys without text (arrows, modifiers) are not line ends.
@@ -54,21 +47,9 @@ bool MainWindow::_PDFFind_Action()
 
 void MainWindow::mPDFtb_mSearch(int a)
 {
-    PageView* view = pdfViewWithDocument(a);
-    if (!view)
+    PagePane* pages = pagesOf(a);
+    if (!pages || !pages->hasPages())
         throw NilObjectError(QStringLiteral("NilObjectException: this data has no PDF document."));
     // The field of the page shown, which is the one that received the key.
-    const QString text = FindTF(TB()->value())->text();
-    // The text goes to the find exactly as typed. A selection the user made
-    // is a starting point just like the previous hit.
-    PageSelection hit = PageView::findString(view->document(), text, view->currentSelection(),
-                                             Qt::CaseInsensitive);
-    if (hit.isValid()) {
-        hit.color = findHighlight();
-        view->setCurrentSelection(hit);
-        view->goToSelection(hit);
-    } else {
-        view->clearSelection();
-        view->goToFirstPage();
-    }
+    pages->findNext(FindTF(TB()->value())->text());
 }

@@ -3,6 +3,7 @@
 // inside a panel keeps them.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/DataTab.h"
 #include "shell/MainMenuBar.h"
 #include "pageview/NewSmartCanvas.h"
 #include "platform/BevelButton.h"
@@ -82,16 +83,9 @@ void MainWindow::CreateControls()
     place(m_URLBV, filePage(), {103, 75, 200, 67}, Left | Top);
     connect(m_URLBV, &QAbstractButton::clicked, this, [this] { guarded([this] { URLBV_Action(); }); });
 
-    // 3-11 the templates of the left-half control arrays.
-    newLB();
-    newWaitST();
-    newSearchBT();
-    newSearchObjectPU();
-    newSearchTF();
-    newSearchObjectPUNum();
-    newLabel1();
-    newLabel2();
-    newShowIndexBV();
+    // 3-11 the file page's left-half controls, the templates of every tab's.
+    m_tabs.append(new DataTab(*this, 0));
+    m_tabs.first()->makeLeftHalf();
 
     // 12 Placard1 and the file page's controls on it.
     m_Placard1 = new QFrame;
@@ -153,17 +147,8 @@ void MainWindow::CreateControls()
     place(m_FiveKCB, filesTab(), {395, 36, 328, 20}, Left | Top);
     connect(m_FiveKCB, &QAbstractButton::clicked, this, [this] { guarded([this] { FiveKCB_Action(); }); });
 
-    // 20-29 the templates of the right-half control arrays.
-    newPDFView();
-    newFindTF();
-    newPrevPageBV();
-    newNextPageBV();
-    newLaunchBV();
-    newPageNumTF();
-    newCameraBV();
-    newCanvasCB();
-    newPageSizeSeg();
-    newViewCanvas();
+    // 20-29 the "Files" tab's right-half controls, the templates of every tab's.
+    m_tabs.first()->makeRightHalf();
 
     // 30 Canvas1: the maker's logo.
     m_Canvas1 = new PaintCanvas;

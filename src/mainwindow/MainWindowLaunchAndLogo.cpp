@@ -5,6 +5,7 @@
 #include "shell/AppContext.h"
 #include "shell/AppResources.h"
 #include "data/DataObject.h"
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MissingPdfMessage.h"
 #include "platform/core/Dialogs.h"
 
@@ -16,7 +17,7 @@
 void MainWindow::LaunchBV_Action(int index)
 {
     // The button's own tab, which is the tab shown.
-    const std::shared_ptr<DataObject> data = pDataObjArr.value(index);
+    const std::shared_ptr<DataObject> data = index < m_tabs.size() ? dataTab(index).data() : nullptr;
     const QString pdf = data ? data->PDFFi : QString();
     if (pdf.isEmpty() || !QFileInfo::exists(pdf)) {
         Dialogs::instance().message(missingPdfMessage());

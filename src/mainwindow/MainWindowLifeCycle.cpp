@@ -21,9 +21,6 @@
 
 void MainWindow::Event_Open()
 {
-    // The file page's elements of the arrays that start empty.
-    pDataFolFi.append(QString());
-    pObjPdfFi.append(QString());
     // The file page shows no page list and no search popup.
     LB(0)->hide();
     EventLoop::yield();

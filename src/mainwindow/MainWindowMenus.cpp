@@ -3,6 +3,7 @@
 // part of the window (Edit > Find, Special > Minimize Window).
 #include "mainwindow/MainWindow.h"
 
+#include "pageview/PagePane.h"
 #include "shell/MainMenuBar.h"
 #include "platform/PagePanel.h"
 #include "platform/TabPanel.h"
@@ -64,7 +65,7 @@ void MainWindow::Event_EnableMenuItems()
     const auto dataTabInFront = [this] { return PDFTb()->value() != 0; };
     const auto pdfViewInFront = [this] {
         const int t = PDFTb()->value();
-        return t != 0 && pViewMode.value(t) != 1;
+        return t != 0 && !(pagesOf(t) && pagesOf(t)->showsCanvas());
     };
     menuItem(QStringLiteral("FileExportData"))->setEnabled(TB()->value() == 0);
     menuItem(QStringLiteral("FileExportInde"))->setEnabled(dataTabInFront());

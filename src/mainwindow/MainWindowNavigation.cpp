@@ -5,40 +5,15 @@
 // selection of the tab's page list.
 #include "mainwindow/MainWindow.h"
 
-#include "pageview/NewSmartCanvas.h"
+#include "pageview/PagePane.h"
 #include "platform/PagePanel.h"
-#include "platform/PageView.h"
 #include "platform/TabPanel.h"
-
-#include <QPdfDocument>
-
-#include <algorithm>
-
-namespace {
-
-// The top of a page, in page points (y counts up from the page's bottom).
-// Taken from the page's own size, so that the top is reached at any scale.
-QPointF topOf(const PageView* view, int page)
-{
-    return QPointF(0, view->document()->pagePointSize(page).height());
-}
-
-void goToTop(PageView* view, int page)
-{
-    view->goToDestination(page, topOf(view, page));
-}
-
-} // namespace
 
 void MainWindow::showPageOfTab(int tab, qint64 n)
 {
-    if (n < 0)
-        return;
-    PageView* view = pdfViewWithDocument(tab);
-    if (!view)
-        return;
-    const int page = int(std::min<qint64>(n, view->pageCount() - 1));
-    goToTop(view, page);
+    // From the list and the search: the PDF view, even while the canvas shows.
+    if (PagePane* pages = pagesOf(tab))
+        pages->showPageInView(n);
 }
 
 void MainWindow::mPDFGoTo(qint64 n)
@@ -51,15 +26,9 @@ void MainWindow::mPDFGoTo(qint64 n)
 
 void MainWindow::stepPage(int step)
 {
-    const int tab = PDFTb()->value();
-    if (tab <= 0)
-        return;
-    PageView* view = pdfViewWithDocument(tab);
-    if (!view)
-        return;
-    const int current = std::max(view->currentPage(), 0);
-    const int next = std::clamp(current + step, 0, view->pageCount() - 1);
-    goToTop(view, next);
+    // In whichever of view and canvas the tab in front shows.
+    if (PagePane* pages = pagesOf(PDFTb()->value()))
+        pages->step(step);
 }
 
 void MainWindow::mPDF_nextpage()
@@ -72,27 +41,14 @@ void MainWindow::mPDF_previouspage()
     stepPage(-1);
 }
 
-bool MainWindow::showsCanvas(int tab) const
-{
-    return tab >= 0 && tab < pViewMode.size() && pViewMode.at(tab) != 0;
-}
-
 void MainWindow::NextPageBV_Action(int /*index*/)
 {
-    const int tab = TB()->value();
-    if (showsCanvas(tab))
-        ViewCanvas(tab)->PageManipulation(1);
-    else
-        mPDF_nextpage();
+    mPDF_nextpage();
 }
 
 void MainWindow::PrevPageBV_Action(int /*index*/)
 {
-    const int tab = TB()->value();
-    if (showsCanvas(tab))
-        ViewCanvas(tab)->PageManipulation(-1);
-    else
-        mPDF_previouspage();
+    mPDF_previouspage();
 }
 
 bool MainWindow::_PDFNext_Action()
@@ -113,21 +69,8 @@ bool MainWindow::_PDFBack_Action()
 
 void MainWindow::scrollPage(bool down)
 {
-    const int tab = PDFTb()->value();
-    if (tab <= 0)
-        return;
-    if (showsCanvas(TB()->value())) {
-        ViewCanvas(tab)->Scroll_Vertical(down ? 1 : 0);
-        return;
-    }
-    PageView* view = pdfViewWithDocument(tab);
-    if (!view)
-        return;
-    const int page = std::max(view->currentPage(), 0);
-    if (down)
-        view->goToDestination(page, QPointF(0, 0));
-    else
-        goToTop(view, page);
+    if (PagePane* pages = pagesOf(PDFTb()->value()))
+        pages->scrollScreen(down);
 }
 
 bool MainWindow::_PDFDown_Action()

@@ -1,7 +1,7 @@
 // The page counter "k / c" of the tab in front, refreshed by Timer2.
 #include "mainwindow/MainWindow.h"
 
-#include "platform/PageView.h"
+#include "pageview/PagePane.h"
 #include "platform/TabPanel.h"
 
 #include <QLineEdit>
@@ -9,13 +9,11 @@
 void MainWindow::Timer2_Action()
 {
     const int t = PDFTb()->value();
-    if (t == 0 || pViewMode.value(t) == 1)
+    if (t == 0)
         return;
-    // A tab whose PDF could not be opened has no page to count: its counter
+    // On the canvas, or on a tab whose PDF could not be opened, the counter
     // keeps its text instead of raising an error box twice a second.
-    PageView* view = pdfViewWithDocument(t);
-    if (!view || view->currentPage() < 0)
-        return;
-    PageNumTF(t)->setText(QString::number(view->currentPage() + 1) + QStringLiteral(" / ")
-                          + QString::number(view->pageCount()));
+    const QString counter = pagesOf(t) ? pagesOf(t)->pageCounterText() : QString();
+    if (!counter.isEmpty())
+        PageNumTF(t)->setText(counter);
 }

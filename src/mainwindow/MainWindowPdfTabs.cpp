@@ -2,8 +2,10 @@
 // tool row, and its PDF loaded into the view. PDFTb and TB stay on one index.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/DataTab.h"
 #include "pageview/NewSmartCanvas.h"
-#include "mainwindow/PerTab.h"
+#include "pageview/PagePane.h"
+#include "data/DataObject.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
 #include "platform/PageView.h"
@@ -32,7 +34,8 @@ QString dataName(const QString& packageFolder)
 
 void MainWindow::mOpenPDF(int tab, int /*flag*/)
 {
-    mPDFtb_mSetPDF(perTab(pObjPdfFi, tab, "pObjPdfFi"), tab, dataName(perTab(pDataFolFi, tab, "pDataFolFi")));
+    const DataTab& data = dataTab(tab);
+    mPDFtb_mSetPDF(data.pdfPath(), tab, dataName(data.packageFolder()));
 }
 
 void MainWindow::mPDFtb_mSetPDF(const QString& pdf, int tab, const QString& name)
@@ -46,17 +49,14 @@ void MainWindow::mPDFtb_mSetPDF(const QString& pdf, int tab, const QString& name
 int MainWindow::mPDFtb_MakeNewTAB(const QString& name)
 {
     Timer1()->stop();
+    // The new tab of PDFTb is the right half of the tab being built.
     const int n = PDFTb()->panelCount();
-    // Every member of the new tab must take index n, as must its array elements.
-    if (memberCount(QStringLiteral("PDFView")) != n || pViewMode.size() != n || pDisplayMode.size() != n)
-        throw ProgramError(QStringLiteral("The page views are out of step with the tabs (%1).").arg(n));
+    DataTab& tab = dataTab(n);
     QString caption = name.isEmpty() ? QString::number(n) : name;
     caption.remove(QStringLiteral(".pkg"), Qt::CaseInsensitive);
     QWidget* page = PDFTb()->appendTab(caption);
 
-    const QList<QWidget*> members{newPDFView(), newNextPageBV(), newPrevPageBV(), newPageSizeSeg(),
-                                  newLaunchBV(), newFindTF(),    newPageNumTF(),  newCameraBV(),
-                                  newCanvasCB(), newViewCanvas()};
+    const QList<QWidget*> members = tab.makeRightHalf();
     for (QWidget* member : members) {
         placeOnPage(member, page);
         member->show();
@@ -65,8 +65,6 @@ int MainWindow::mPDFtb_MakeNewTAB(const QString& name)
     ViewCanvas(n)->hide();
     PageView* view = PDFView(n);
     EdgeLocks::setGeometry(view, QRect(view->pos(), PDFView(0)->size()));
-    pDisplayMode.append(0);
-    pViewMode.append(0);
     return n;
 }
 
@@ -79,7 +77,10 @@ void MainWindow::PDFView_GetView(int index)
     }
     // The view belongs to the tab of its own index, which is the tab being
     // built, whatever tab is shown meanwhile.
-    attachViewToData(index, view);
+    if (const std::shared_ptr<DataObject> data = dataTab(index).data()) {
+        data->PDFView = view;
+        data->PDFWin = nullptr;
+    }
 }
 
 void MainWindow::PDFTb_Change()
@@ -91,8 +92,6 @@ void MainWindow::PDFTb_Change()
 
 PageView* MainWindow::pdfViewWithDocument(int tab) const
 {
-    if (tab <= 0 || tab >= memberCount(QStringLiteral("PDFView")))
-        return nullptr;
-    PageView* view = PDFView(tab);
-    return view->pageCount() > 0 ? view : nullptr;
+    PagePane* pages = pagesOf(tab);
+    return pages && pages->hasPages() ? pages->view() : nullptr;
 }

@@ -3,7 +3,7 @@
 
 #include "data/DataObject.h"
 #include "data/PkgSettings.h"
-#include "mainwindow/PerTab.h"
+#include "mainwindow/DataTab.h"
 #include "mainwindow/WindowDataTab.h"
 #include "platform/core/Errors.h"
 
@@ -11,7 +11,7 @@ void MainWindow::mWritePkgSettings(int tab)
 {
     if (pProtectPref)
         return;
-    const std::shared_ptr<DataObject>& data = perTab(pDataObjArr, tab, "pDataObjArr");
+    const std::shared_ptr<DataObject> data = dataTab(tab).data();
     if (!data)
         throw NilObjectError(QStringLiteral("Tab %1 has no data.").arg(tab));
     WindowDataTab controls(*this, tab);

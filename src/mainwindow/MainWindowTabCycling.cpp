@@ -1,7 +1,7 @@
 // Stepping between data tabs, and walking the page view's own history.
 #include "mainwindow/MainWindow.h"
 
-#include "platform/PageView.h"
+#include "pageview/PagePane.h"
 #include "platform/TabPanel.h"
 
 bool MainWindow::_TabLeft_Action()
@@ -33,8 +33,8 @@ bool MainWindow::_PDFGoback_Action()
 {
     // At the start of its history the view stays where it is.
     if (const int t = PDFTb()->value(); t != 0) {
-        if (PageView* view = pdfViewWithDocument(t))
-            view->goBack();
+        if (PagePane* pages = pagesOf(t))
+            pages->goBack();
     }
     return true;
 }
@@ -42,8 +42,8 @@ bool MainWindow::_PDFGoback_Action()
 bool MainWindow::_PDFGoforward_Action()
 {
     if (const int t = PDFTb()->value(); t != 0) {
-        if (PageView* view = pdfViewWithDocument(t))
-            view->goForward();
+        if (PagePane* pages = pagesOf(t))
+            pages->goForward();
     }
     return true;
 }

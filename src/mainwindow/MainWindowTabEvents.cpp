@@ -3,7 +3,8 @@
 // status line that clears itself.
 #include "mainwindow/MainWindow.h"
 
-#include "pageview/NewSmartCanvas.h"
+#include "mainwindow/DataTab.h"
+#include "pageview/PagePane.h"
 #include "data/DataObject.h"
 #include "data/PackageReader.h"
 #include "data/SearchDispatch.h"
@@ -51,15 +52,12 @@ void MainWindow::LB_Change(int index)
     if (row < 0)
         return;
     const qint64 page = TreePageListRows(LB(index)).cellTag(row, 0);
-    if (pViewMode.value(index) == 0) {
-        showPageOfTab(index, page);
-        showAndActivate();
+    if (dataTab(index).showsCanvas()) {
+        dataTab(index).pages()->showPage(page);
         return;
     }
-    NewSmartCanvas* canvas = ViewCanvas(index);
-    canvas->SetDisplayMode(pDisplayMode.value(index), 1.0);
-    canvas->GetPageFromFi(pObjPdfFi.value(index), int(page + 1));
-    canvas->update();
+    showPageOfTab(index, page);
+    showAndActivate();
 }
 
 bool MainWindow::LB_SortColumn(int /*index*/, int /*column*/)
@@ -83,7 +81,7 @@ void MainWindow::SearchBT_Action(int index)
 void MainWindow::mSearch(int tab)
 {
     // The tab's data is held for the search, which gives the event loop turns.
-    const std::shared_ptr<DataObject> data = tab > 0 ? pDataObjArr.value(tab) : nullptr;
+    const std::shared_ptr<DataObject> data = tab > 0 && tab < m_tabs.size() ? m_tabs.at(tab)->data() : nullptr;
     if (!data || SearchTF(tab)->text().isEmpty())
         return;
     setStatusText(QString());
@@ -158,23 +156,6 @@ void MainWindow::setStatusText(const QString& text)
     StatusST()->setText(text);
     // The status line lies on the file page; a data tab shows the same text in
     // a line of its own, so that a message is seen whichever tab is in front.
-    for (QLabel* line : std::as_const(m_tabStatusLines))
-        if (line)
-            line->setText(text);
-}
-
-void MainWindow::addTabStatusLine(int tab, QWidget* page)
-{
-    auto* line = new QLabel(content());
-    line->setObjectName(QStringLiteral("TabStatusST(%1)").arg(tab));
-    line->setAlignment(Qt::AlignCenter);
-    line->setStyleSheet(QStringLiteral("color: #FF0000;"));
-    line->setGeometry(StatusST()->mapTo(content(), QPoint(0, 0)).x(), LB(0)->mapTo(content(), QPoint(0, 0)).y() - 22,
-                      StatusST()->width(), 20);
-    placeOnPage(line, page);
-    line->setText(StatusST()->text());
-    line->show();
-    while (m_tabStatusLines.size() < tab)
-        m_tabStatusLines.append(nullptr);
-    m_tabStatusLines.append(line);
+    for (DataTab* tab : std::as_const(m_tabs))
+        tab->setStatusText(text);
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/WindowDataTab.h"
 
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/BevelButton.h"
 
@@ -32,7 +33,8 @@ void WindowDataTab::setShowIndexPressed(bool pressed)
 bool WindowDataTab::pageSizeSetting() const
 {
     // The page-size button exists once the tab's page view is built.
-    return m_window.memberCount(QStringLiteral("PageSizeSeg")) > m_tab && m_window.PageSizeSeg(m_tab)->value();
+    const BevelButton* button = m_window.dataTab(m_tab).controls().PageSizeSeg;
+    return button && button->value();
 }
 
 bool WindowDataTab::protectPref() const

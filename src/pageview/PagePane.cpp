@@ -1,5 +1,6 @@
 #include "pageview/PagePane.h"
 
+#include "modules/FileKinds.h"
 #include "pageview/NewSmartCanvas.h"
 #include "platform/EdgeLocks.h"
 #include "platform/PageView.h"
@@ -55,7 +56,10 @@ bool PagePane::openPdf(const QString& pdfPath)
 {
     m_pdfPath = pdfPath;
     auto document = std::make_shared<QPdfDocument>();
-    const bool opened = pdfPath.isEmpty() || document->load(pdfPath) == QPdfDocument::Error::None;
+    // Only a regular file is loaded: a named pipe in the PDF's place would hold
+    // the window until someone writes into it.
+    const bool opened = pdfPath.isEmpty()
+        || (FileKinds::isRegularFile(pdfPath) && document->load(pdfPath) == QPdfDocument::Error::None);
     m_view->setDocument(document.get());
     m_document = document;
     return opened;

@@ -48,8 +48,9 @@ public:
 
     // --- The document ---------------------------------------------------------
     // Opens the PDF at `pdfPath` in the view (from its first page) and keeps it
-    // for the canvas. False when it cannot be opened: the view then shows an
-    // empty document and page commands do nothing. An empty path opens nothing.
+    // for the canvas. False when it cannot be opened (or is no regular file):
+    // the view then shows an empty document and page commands do nothing. An
+    // empty path opens nothing.
     bool openPdf(const QString& pdfPath);
     // The document the view shows (shared with whoever else needs it).
     std::shared_ptr<QPdfDocument> document() const { return m_document; }

@@ -8,6 +8,7 @@
 #include "platform/PaintCanvas.h"
 #include "platform/PagePanel.h"
 #include "platform/TabPanel.h"
+#include "platform/core/Errors.h"
 #include "support/app/AppSession.h"
 
 #include <QApplication>

@@ -1,0 +1,143 @@
+#pragma once
+// One tab of a main window: its page of the left panel TB (page list, search
+// popups and field, "Index" button, status line) and its tab of the right
+// panel PDFTb (page view, page canvas and tool row), with what the tab shows:
+// its data, its package folder and PDF, and the page pane that shows, steps,
+// scrolls and fits its pages.
+//
+// Tab 0 is the file page; the form makes its controls, which are the
+// templates that every later tab copies, and it has no data. A data tab is
+// made half by half while its package is read: the left half first, the right
+// half once its PDF is opened. A tab whose build fails goes as a whole: the
+// window lets go of it and it is deleted with its controls on the next turn of
+// the event loop (a control's own event may still be on the stack).
+//
+// Controls are named "Name(i)" (LB(1), PDFView(1)...), so that tests and
+// tools find them. DataTab.cpp holds the tab's state and pages,
+// DataTabMembers.cpp the making of its controls.
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class BevelButton;
+class DataObject;
+class MainWindow;
+class NewSmartCanvas;
+class PagePane;
+class PageView;
+class QCheckBox;
+class QComboBox;
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QWidget;
+
+class DataTab : public QObject {
+    Q_OBJECT
+public:
+    DataTab(MainWindow& window, int index);
+    ~DataTab() override;
+
+    int index() const { return m_index; }
+    // Gives up a tab whose build failed: its controls are hidden at once, and
+    // the tab goes with them on a later turn of the event loop.
+    void discard();
+
+    // The tab's controls; null until its half is made.
+    struct Controls {
+        // Left half, on page `index` of TB.
+        QPointer<QTreeWidget> LB;
+        QPointer<QLabel> WaitST;
+        QPointer<QPushButton> SearchBT;
+        QPointer<QComboBox> SearchObjectPU;
+        QPointer<QLineEdit> SearchTF;
+        QPointer<QComboBox> SearchObjectPUNum;
+        QPointer<QLabel> Label1;
+        QPointer<QLabel> Label2;
+        QPointer<BevelButton> ShowIndexBV;
+        // Right half, on tab `index` of PDFTb.
+        QPointer<PageView> PDFView;
+        QPointer<QLineEdit> FindTF;
+        QPointer<BevelButton> PrevPageBV;
+        QPointer<BevelButton> NextPageBV;
+        QPointer<BevelButton> LaunchBV;
+        QPointer<QLineEdit> PageNumTF;
+        QPointer<BevelButton> CameraBV;
+        QPointer<QCheckBox> CanvasCB;
+        QPointer<BevelButton> PageSizeSeg;
+        QPointer<NewSmartCanvas> ViewCanvas;
+    };
+    const Controls& controls() const { return m_controls; }
+
+    // --- Making the controls (DataTabMembers.cpp) --------------------------------
+    // Each half is made as a copy of the form's tab 0 (settings, picture, place
+    // on page 0 of its panel, handlers); the caller moves a data tab's members
+    // onto the tab's own page. Returned in the order of making.
+    QList<QWidget*> makeLeftHalf();
+    QList<QWidget*> makeRightHalf();
+    // The data tab's own status line on `page`, showing the window's status.
+    void makeStatusLine(QWidget* page);
+    void setStatusText(const QString& text);
+
+    // --- What the tab shows ---------------------------------------------------------
+    // The tab's data; null on the file page. Shared with handlers that give the
+    // event loop turns while they use it.
+    std::shared_ptr<DataObject> data() const { return m_data; }
+    void setData(std::shared_ptr<DataObject> data) { m_data = std::move(data); }
+    QString packageFolder() const { return m_packageFolder; }
+    void setPackageFolder(const QString& folder) { m_packageFolder = folder; }
+    // The PDF of the tab's package; empty when it has none.
+    QString pdfPath() const { return m_pdfPath; }
+    void setPdfPath(const QString& pdf) { m_pdfPath = pdf; }
+
+    // The pages of the tab's PDF in its view or canvas; null until the right
+    // half is made.
+    PagePane* pages() const { return m_pages; }
+    // Whether the tab shows its page canvas in place of its PDF view.
+    bool showsCanvas() const;
+
+private:
+    QTreeWidget* makeLB();
+    QLabel* makeWaitST();
+    QPushButton* makeSearchBT();
+    QComboBox* makeSearchObjectPU();
+    QLineEdit* makeSearchTF();
+    QComboBox* makeSearchObjectPUNum();
+    QLabel* makeLabel1();
+    QLabel* makeLabel2();
+    BevelButton* makeShowIndexBV();
+    PageView* makePDFView();
+    QLineEdit* makeFindTF();
+    BevelButton* makePrevPageBV();
+    BevelButton* makeNextPageBV();
+    BevelButton* makeLaunchBV();
+    QLineEdit* makePageNumTF();
+    BevelButton* makeCameraBV();
+    QCheckBox* makeCanvasCB();
+    BevelButton* makePageSizeSeg();
+    NewSmartCanvas* makeViewCanvas();
+    // The controls made so far, the status line among them.
+    QList<QWidget*> members() const;
+    // Names a new control "Name(index)".
+    void name(QWidget* control, const char* arrayName) const;
+    QWidget* filePage() const;
+    QWidget* filesTab() const;
+    // Runs a handler of the window for one of this tab's controls.
+    void handle(const std::function<void()>& handler);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    MainWindow& m_window;
+    const int m_index;
+    Controls m_controls;
+    QPointer<QLabel> m_statusLine;
+    std::shared_ptr<DataObject> m_data;
+    QString m_packageFolder;
+    QString m_pdfPath;
+    PagePane* m_pages = nullptr;
+};
