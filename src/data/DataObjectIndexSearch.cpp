@@ -184,9 +184,12 @@ QChar* writeMarksTreated(QChar* to, QStringView mark)
     return to;
 }
 
-// The number that the digits after a mark begin with, when it is whole and
-// below 10^15, as most are: it is read on the spot. -1 for the others.
-qint64 wholeKeyNumber(QStringView digits)
+// Writes the number that `digits` begins with at `to`, with at least four
+// digits, when it is a plain row of at most 15 digits, as most are: its
+// digits then stand as they are, without their leading zeros. Returns the end
+// of what it wrote, or nullptr for a number with a fraction, an exponent or
+// more digits, which is read and rounded the long way.
+QChar* writeWholeKeyNumber(QChar* to, QStringView digits)
 {
     qsizetype count = 0;
     while (count < digits.size() && isDigit(digits[count]))
@@ -194,26 +197,13 @@ qint64 wholeKeyNumber(QStringView digits)
     const bool more = count < digits.size()
         && (digits[count] == QLatin1Char('.') || digits[count] == QLatin1Char('e') || digits[count] == QLatin1Char('E'));
     if (more || count > 15)
-        return -1;
-    qint64 whole = 0;
-    for (qsizetype i = 0; i < count; ++i)
-        whole = whole * 10 + (digits[i].unicode() - u'0');
-    return whole;
-}
-
-// Writes `whole` (below 10^15) with at least four digits at `to` and returns
-// the end of what it wrote.
-QChar* writeKeyNumber(QChar* to, qint64 whole)
-{
-    char16_t buffer[16];
-    qsizetype at = std::size(buffer);
-    for (qint64 rest = whole; rest > 0 || at == qsizetype(std::size(buffer)); rest /= 10)
-        buffer[--at] = char16_t(u'0' + rest % 10);
-    while (at > qsizetype(std::size(buffer)) - 4)
-        buffer[--at] = u'0';
-    for (; at < qsizetype(std::size(buffer)); ++at)
-        *to++ = QChar(buffer[at]);
-    return to;
+        return nullptr;
+    qsizetype first = 0;
+    while (first + 1 < count && digits[first] == QLatin1Char('0'))
+        ++first;
+    for (qsizetype pad = count - first; pad < 4; ++pad)
+        *to++ = QLatin1Char('0');
+    return std::copy(digits.begin() + first, digits.begin() + count, to);
 }
 
 // The number that `digits` begins with, rounded, as the number formatting
@@ -280,12 +270,10 @@ QChar* DataObject::writeSortKey(QChar* to, QStringView s)
     while (markLength < s.size() && !isDigit(s[markLength]))
         ++markLength;
     const QStringView mark = s.left(markLength);
-    const qint64 whole = wholeKeyNumber(s.mid(markLength));
-    if (whole < 0)
-        return nullptr;
     // Most marks hold no mark pair (see mTreatSig) and stand as they are.
-    to = mayHoldMarkPair(mark) ? writeMarksTreated(to, mark) : std::copy(mark.begin(), mark.end(), to);
-    return writeKeyNumber(to, whole);
+    QChar* const numberAt = mayHoldMarkPair(mark) ? writeMarksTreated(to, mark)
+                                                  : std::copy(mark.begin(), mark.end(), to);
+    return writeWholeKeyNumber(numberAt, s.mid(markLength));
 }
 
 void DataObject::appendSortKey(QString& out, QStringView s)

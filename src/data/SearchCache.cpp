@@ -20,6 +20,26 @@ bool sameList(const QStringList& a, const QStringList& b)
     return a.constData() == b.constData() && a.size() == b.size();
 }
 
+// A page or a term read as a number, as Numbers::readInteger reads it. Pages
+// are plain rows of digits, and the terms of most indexes begin with a
+// letter: both are read on the spot.
+qint64 integerOf(QStringView text)
+{
+    qint64 value = 0;
+    qsizetype i = 0;
+    for (; i < text.size() && i <= 15; ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < u'0' || u > u'9')
+            break;
+        value = value * 10 + (u - u'0');
+    }
+    if (i > 0 && i == text.size() && i <= 15)
+        return value;
+    if (i == 0 && !text.isEmpty() && ((text[0].unicode() | 0x20) >= u'a' && (text[0].unicode() | 0x20) <= u'z'))
+        return 0;
+    return Numbers::readInteger(text);
+}
+
 // The number of entries in an index value: one more than its pairs of TABs,
 // each pair counted where the split of the value finds it.
 qsizetype entryCount(QStringView text)
@@ -120,7 +140,7 @@ SearchCache::PreparedIndex SearchCache::indexEntries(const QString& entries, boo
             const QStringView term = text.mid(start, (firstTab < 0 ? end : firstTab) - start);
             const QStringView page = firstTab < 0 ? QStringView()
                 : text.mid(firstTab + 1, (secondTab < 0 ? end : secondTab) - firstTab - 1);
-            *entry++ = {term, Numbers::readInteger(page), Numbers::readInteger(term), {}};
+            *entry++ = {term, integerOf(page), integerOf(term), {}};
             if (end >= text.size())
                 break;
             start = end + 2;

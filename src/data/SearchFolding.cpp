@@ -50,21 +50,23 @@ char16_t asciiConverted(char16_t u, Mode mode)
     return u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
 }
 
-// Converts `count` ASCII characters from `from` to `to`, and returns the end
-// of what it wrote. The mode is fixed for the whole run, so that the loop
-// holds no branch but the hyphen's.
+// Converts the ASCII characters from `from` on, up to `end` or the first
+// other character, to `to`; returns where it stopped. The mode is fixed for
+// the whole run, so that the loop holds no branch but the character's own.
 template <Mode mode, bool dropHyphens>
-QChar* asciiRun(const QChar* from, qsizetype count, QChar* to)
+const QChar* asciiRun(const QChar* from, const QChar* end, QChar*& to)
 {
-    for (const QChar* end = from + count; from < end; ++from) {
+    for (; from < end; ++from) {
         const char16_t u = from->unicode();
+        if (u >= 0x80)
+            break;
         if constexpr (dropHyphens) {
             if (u == u'-')
                 continue;
         }
         *to++ = QChar(asciiConverted(u, mode));
     }
-    return to;
+    return from;
 }
 
 // Builds the result in place; a table letter may become two letters, and a
@@ -145,20 +147,19 @@ QString converted(QStringView text, Mode mode, bool dropHyphens)
         const char16_t u = text[i].unicode();
         if (u < 0x80) {
             // A run of ASCII characters, the bulk of most texts, is converted
-            // without a look at the room left for each.
-            qsizetype end = i + 1;
-            while (end < n && text[end].unicode() < 0x80)
-                ++end;
-            QChar* to = out.room(end - i);
+            // without a look at the room left for each: room is made at once
+            // for all that is left, which a run can only shorten.
+            QChar* to = out.room(n - i);
             const QChar* from = text.data() + i;
+            const QChar* end = text.data() + n;
             if (mode == Mode::CaseFold)
-                to = dropHyphens ? asciiRun<Mode::CaseFold, true>(from, end - i, to)
-                                 : asciiRun<Mode::CaseFold, false>(from, end - i, to);
+                from = dropHyphens ? asciiRun<Mode::CaseFold, true>(from, end, to)
+                                   : asciiRun<Mode::CaseFold, false>(from, end, to);
             else
-                to = dropHyphens ? asciiRun<Mode::Capitals, true>(from, end - i, to)
-                                 : asciiRun<Mode::Capitals, false>(from, end - i, to);
+                from = dropHyphens ? asciiRun<Mode::Capitals, true>(from, end, to)
+                                   : asciiRun<Mode::Capitals, false>(from, end, to);
             out.filledTo(to);
-            i = end - 1;
+            i = (from - text.data()) - 1;
             continue;
         }
         if (const char* replacement = accentReplacement(u)) {

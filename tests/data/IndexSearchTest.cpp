@@ -38,6 +38,16 @@ TEST_F(DataTest, NumericIndexComparesNumbersAndBracketedTerms)
     expectPages(data, "B", {{"[12]", 4}, {"[12.]", 4}, {"[13]", -1}, {"11", 3}});
 }
 
+// Terms are read as numbers as every number of the program is: a sign,
+// leading blanks, leading zeros, an exponent and trailing letters all count
+// (a hyphen is dropped from terms and words alike).
+TEST_F(DataTest, NumericIndexReadsTermsOfEveryForm)
+{
+    data.IndexDictionary.setValue("Forms", "-1\t1\t\t 2\t2\t\t+4\t3\t\t1e1\t4\t\t12abc\t5\t\t0013x\t6");
+    expectPages(data, "Forms", {{"1", 1}, {"2", 2}, {"-2", 2}, {"3", 2}, {"4", 3}, {"10", 4},
+                                {"11", 4}, {"12", 5}, {"13", 6}, {"99", 6}});
+}
+
 TEST_F(DataTest, MarkedIndexComparesSortKeys)
 {
     data.IndexDictionary.setValue("*Sig", "A1\t0\t\tA2\t1\t\tZ8\t30\t\tAA1\t31");
