@@ -19,8 +19,8 @@ inline double bareRenderSeconds(QPdfDocument& document, int page, const QSize& p
     return clock.nsecsElapsed() / 1e9;
 }
 
-// Puts the baseline beside the benchmark's own figure: its mean in
-// milliseconds, and how many times it the measured step takes.
+// Puts the baseline beside the benchmark's own figure: the bare render's mean
+// in milliseconds, and the measured step's time as a multiple of it.
 inline void reportBaseline(benchmark::State& state, double measuredSeconds, double bareSeconds)
 {
     const double steps = double(state.iterations());
