@@ -14,6 +14,23 @@ struct Marks {
 constexpr Marks kHeading{QLatin1String("<<"), QLatin1String(">>")};
 constexpr Marks kIndexItem{QLatin1String("</"), QLatin1String("/>")};
 
+// Where the two-letter `mark` first stands in `text` from `from` on; -1 when
+// nowhere. Its first letter is looked for with the fast search for one
+// character: a page's text holds few of them.
+qsizetype indexOfMark(QStringView text, QLatin1String mark, qsizetype from)
+{
+    const QChar first(mark.at(0));
+    const QChar second(mark.at(1));
+    for (;;) {
+        const qsizetype at = text.indexOf(first, from);
+        if (at < 0 || at + 1 >= text.size())
+            return -1;
+        if (text[at + 1] == second)
+            return at;
+        from = at + 1;
+    }
+}
+
 // Calls `take(start, innerStart, innerEnd, end)` for every span of `marks` in
 // `text`. Once a span is found the search goes on after it; when an opening
 // mark has no closing mark after it, no later opening mark has one either.
@@ -22,11 +39,11 @@ void forEachSpan(QStringView text, Marks marks, Take take)
 {
     qsizetype from = 0;
     for (;;) {
-        const qsizetype start = text.indexOf(marks.open, from);
+        const qsizetype start = indexOfMark(text, marks.open, from);
         if (start < 0)
             return;
         const qsizetype innerStart = start + marks.open.size();
-        const qsizetype innerEnd = text.indexOf(marks.close, innerStart + 1);
+        const qsizetype innerEnd = indexOfMark(text, marks.close, innerStart + 1);
         if (innerEnd < 0)
             return;
         from = innerEnd + marks.close.size();

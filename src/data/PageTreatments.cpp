@@ -73,9 +73,6 @@ qint64 indexNature(const QString& indexName, const QString& firstEntry)
 void mTreatTable(const QString& contents, const QString& label, qint64 pageIndex,
                  DataObject& data, PageListRows& list, bool listOnly)
 {
-    // Most pages hold no heading; skip the pattern search for them.
-    if (!contents.contains(QLatin1String("<<")))
-        return;
     for (const QStringView heading : ContentsMarkup::headings(contents)) {
         list.addPageRow(label, rowText(kHeadingMark, heading), pageIndex);
         if (!listOnly) {
@@ -90,8 +87,6 @@ void mTreatIndex(const QString& contents, const QString& label, qint64 pageIndex
                  DataObject& data, PageListRows& list, bool listOnly, bool showIndex)
 {
     if (listOnly && !showIndex)
-        return;
-    if (!contents.contains(QLatin1String("</")))
         return;
     for (const QStringView itemText : ContentsMarkup::indexItems(contents)) {
         if (showIndex) {
