@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 
 namespace {
@@ -145,16 +147,23 @@ TEST_F(PagePaneTest, ADocumentThatCannotBeOpenedLeavesAnEmptyPaneThatIgnoresComm
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a pdf");
     file.close();
+    // Opening a named pipe would wait for a writer for ever.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
 
-    EXPECT_FALSE(pane.openPdf(broken));
-    EXPECT_FALSE(pane.hasPages());
-    pane.showPage(2);
-    pane.step(1);
-    pane.scrollScreen(true);
-    pane.setFit(PagePane::Fit::Width);
-    EXPECT_FALSE(pane.findNext(QStringLiteral("x")));
-    EXPECT_EQ(pane.currentPage(), -1);
-    EXPECT_EQ(pane.pageCounterText(), QString());
+    for (const QString& path : {broken, pipe, dir.filePath(QStringLiteral("gone.pdf")), dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        pane.openPdf(book(3));
+        EXPECT_FALSE(pane.openPdf(path));
+        EXPECT_FALSE(pane.hasPages());
+        pane.showPage(2);
+        pane.step(1);
+        pane.scrollScreen(true);
+        pane.setFit(PagePane::Fit::Width);
+        EXPECT_FALSE(pane.findNext(QStringLiteral("x")));
+        EXPECT_EQ(pane.currentPage(), -1);
+        EXPECT_EQ(pane.pageCounterText(), QString());
+    }
 
     EXPECT_TRUE(pane.openPdf(QString()));   // nothing to open is no failure
     EXPECT_FALSE(pane.hasPages());
