@@ -42,13 +42,11 @@ void DataTab::discard()
 
 QList<QWidget*> DataTab::members() const
 {
-    QList<QWidget*> all{m_controls.LB,          m_controls.WaitST,     m_controls.SearchBT,
-                        m_controls.SearchObjectPU, m_controls.SearchTF, m_controls.SearchObjectPUNum,
-                        m_controls.Label1,      m_controls.Label2,     m_controls.ShowIndexBV,
-                        m_controls.PDFView,     m_controls.FindTF,     m_controls.PrevPageBV,
-                        m_controls.NextPageBV,  m_controls.LaunchBV,   m_controls.PageNumTF,
-                        m_controls.CameraBV,    m_controls.CanvasCB,   m_controls.PageSizeSeg,
-                        m_controls.ViewCanvas,  m_statusLine};
+    QList<QWidget*> all{m_controls.LB, m_controls.WaitST, m_controls.SearchBT, m_controls.SearchObjectPU,
+                        m_controls.SearchTF, m_controls.SearchObjectPUNum, m_controls.Label1, m_controls.Label2,
+                        m_controls.ShowIndexBV, m_controls.PDFView, m_controls.FindTF, m_controls.PrevPageBV,
+                        m_controls.NextPageBV, m_controls.LaunchBV, m_controls.PageNumTF, m_controls.CameraBV,
+                        m_controls.CanvasCB, m_controls.PageSizeSeg, m_controls.ViewCanvas, m_statusLine};
     all.removeAll(nullptr);
     return all;
 }

@@ -298,21 +298,21 @@ QList<QWidget*> DataTab::makeLeftHalf()
     // The form and a data tab make them in orders of their own, which are
     // the orders of their keyboard focus.
     if (m_index == 0)
-        return {makeLB(),       makeWaitST(),           makeSearchBT(), makeSearchObjectPU(), makeSearchTF(),
+        return {makeLB(), makeWaitST(), makeSearchBT(), makeSearchObjectPU(), makeSearchTF(),
                 makeSearchObjectPUNum(), makeLabel1(), makeLabel2(), makeShowIndexBV()};
-    return {makeLB(),     makeSearchBT(),          makeSearchObjectPU(), makeSearchTF(), makeWaitST(),
-            makeSearchObjectPUNum(), makeLabel1(), makeLabel2(),        makeShowIndexBV()};
+    return {makeLB(), makeSearchBT(), makeSearchObjectPU(), makeSearchTF(), makeWaitST(),
+            makeSearchObjectPUNum(), makeLabel1(), makeLabel2(), makeShowIndexBV()};
 }
 
 QList<QWidget*> DataTab::makeRightHalf()
 {
     QList<QWidget*> members;
     if (m_index == 0)
-        members = {makePDFView(),    makeFindTF(),   makePrevPageBV(), makeNextPageBV(), makeLaunchBV(),
-                   makePageNumTF(),  makeCameraBV(), makeCanvasCB(),   makePageSizeSeg(), makeViewCanvas()};
+        members = {makePDFView(), makeFindTF(), makePrevPageBV(), makeNextPageBV(), makeLaunchBV(),
+                   makePageNumTF(), makeCameraBV(), makeCanvasCB(), makePageSizeSeg(), makeViewCanvas()};
     else
-        members = {makePDFView(),  makeNextPageBV(), makePrevPageBV(), makePageSizeSeg(), makeLaunchBV(),
-                   makeFindTF(),   makePageNumTF(),  makeCameraBV(),   makeCanvasCB(),    makeViewCanvas()};
+        members = {makePDFView(), makeNextPageBV(), makePrevPageBV(), makePageSizeSeg(), makeLaunchBV(),
+                   makeFindTF(), makePageNumTF(), makeCameraBV(), makeCanvasCB(), makeViewCanvas()};
     // The view and the canvas lie one over the other; the pane shows one.
     m_pages = new PagePane(m_controls.PDFView, m_controls.ViewCanvas, m_window.content(), this);
     return members;
