@@ -54,11 +54,14 @@ qint64 searchNumber(DataObject& data, DataTabControls& tab, const QString& word)
 // Chapter names and contents step through the hits of the first search on
 // each repeat, back to the first after the last. The cursor is moved only by a
 // search that has not been overtaken (see mSearch), so that a stale search
-// never replaces the hits of a later word. No page: the search was overtaken
-// while it gathered the hits.
+// never replaces the hits of a later word nor steps past the hit a later
+// search showed. No page: the search was overtaken before it got here (the
+// word was looked at with turns of the event loop) or while it gathered the hits.
 std::optional<qint64> stepThroughHits(DataObject& data, const QString& word, SearchHitCursor::Kind kind,
                                       const Overtaken& overtaken)
 {
+    if (overtaken())
+        return std::nullopt;
     SearchHitCursor& cursor = data.SearchResult;
     if (cursor.holds(word, kind))
         return cursor.step();

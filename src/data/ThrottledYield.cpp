@@ -8,9 +8,6 @@ namespace ThrottledYield {
 
 namespace {
 constexpr qint64 kIntervalMs = 10;
-// Reading the clock costs about as much as a short pass of the loops that
-// call here (a comparison of two words); it is read once every so many calls.
-constexpr int kCallsPerLook = 64;
 } // namespace
 
 void yield()

@@ -7,5 +7,8 @@
 // the windows just as responsive; and since reading the clock costs as much
 // as a short pass, it is read once every few dozen calls.
 namespace ThrottledYield {
+// Reading the clock costs about as much as a short pass of the loops that
+// call here (a comparison of two words); it is read once every so many calls.
+constexpr int kCallsPerLook = 64;
 void yield();
 }

@@ -47,9 +47,11 @@ protected:
     // Makes the next long loop give the event loop a turn as soon as it looks
     // at the clock: the clock of the turns is started, then left to run past
     // the interval between turns.
-    static void makeATurnDue()
+    // `extraCalls` more calls go by before the wait, which moves the call on
+    // which the clock is next looked at.
+    static void makeATurnDue(int extraCalls = 0)
     {
-        for (int call = 0; call < 200; ++call)
+        for (int call = 0; call < 200 + extraCalls; ++call)
             ThrottledYield::yield();
         QThread::msleep(20);
     }
@@ -203,7 +205,8 @@ TEST_F(SearchTest, AWordTypedWhileASearchRunsDropsItsOutcomeAndKeepsTheNewWordsH
     tab.textPopup.chosen = 1;
     makeTheNextSearchYield();
     SearchOutcome typedMeanwhile;
-    QTimer::singleShot(0, [&] {
+    QObject typing;
+    QTimer::singleShot(0, &typing, [&] {
         // The user types another word and presses Find.
         data.SearchResult.reset();
         typedMeanwhile = search("again");
@@ -228,7 +231,8 @@ TEST_F(SearchTest, AWordTypedWhileAnIndexSearchRunsDropsItsOutcome)
     for (int entry = 0; entry < 300; ++entry)
         names->append(QStringLiteral("\t\tZz%1\t9").arg(entry, 4, 10, QLatin1Char('0')));
     makeATurnDue();
-    QTimer::singleShot(0, [&] { tab.word = "cain"; });
+    QObject typing;
+    QTimer::singleShot(0, &typing, [&] { tab.word = "cain"; });
     tab.word = "zz0299";
     EXPECT_EQ(SearchDispatch::mSearch(data, tab).result, Result::Nothing);
     EXPECT_EQ(search("zz0299").page, 9);
@@ -238,15 +242,25 @@ TEST_F(SearchTest, FindPressedAgainWhileASearchRunsLeavesEveryHitOnceAndShowsOnc
 {
     tab.textPopup.chosen = 1;
     makeTheNextSearchYield();
-    SearchOutcome pressedAgain;
-    QTimer::singleShot(0, [&] { pressedAgain = SearchDispatch::mSearch(data, tab); });
-    tab.word = "garden";
-    const SearchOutcome first = SearchDispatch::mSearch(data, tab);
-    EXPECT_EQ(pressedAgain.result, Result::Found);
-    EXPECT_EQ(pressedAgain.page, 3);
-    EXPECT_EQ(first.result, Result::Nothing);
-    EXPECT_EQ(data.SearchResult.hits(), QList<qint64>({3, 9}));
-    EXPECT_EQ(pageOf("garden"), 9);
+    // The turn of the event loop falls on whichever call of the search the
+    // clock of the turns is looked at: before the hits are gathered (while the
+    // word is looked at), or while they are. Each of those calls is tried in
+    // turn by letting one call more go by before the search.
+    for (int callsBefore = 0; callsBefore < ThrottledYield::kCallsPerLook; ++callsBefore) {
+        SCOPED_TRACE(callsBefore);
+        data.SearchResult.reset();
+        makeATurnDue(callsBefore);
+        QObject pressing;
+        SearchOutcome pressedAgain;
+        QTimer::singleShot(0, &pressing, [&] { pressedAgain = SearchDispatch::mSearch(data, tab); });
+        tab.word = "garden";
+        const SearchOutcome first = SearchDispatch::mSearch(data, tab);
+        EXPECT_EQ(pressedAgain.result, Result::Found);
+        EXPECT_EQ(pressedAgain.page, 3);
+        EXPECT_EQ(first.result, Result::Nothing);
+        EXPECT_EQ(data.SearchResult.hits(), QList<qint64>({3, 9}));
+        EXPECT_EQ(pageOf("garden"), 9);
+    }
 }
 
 TEST_F(SearchTest, AnEmptyWordDoesNothing)
