@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -20,6 +21,11 @@ protected:
         for (int i = 1; i <= count; ++i)
             writePackage({QStringLiteral("%1 Book.pkg").arg(i), TestLibrary::bookLines(), pages});
         start();
+        // The tests refresh the counter themselves (see counter()): the
+        // window's own half-second refresh would otherwise write a tab's
+        // counter whenever opening the books takes long enough on a busy
+        // machine for it to come round while that tab is in front.
+        window->Timer2()->stop();
         for (int i = 1; i <= count; ++i)
             openFromList(QStringLiteral("%1 Book.pkg").arg(i));
     }
