@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -218,8 +219,16 @@ TEST_F(AppCommands, TheProgramHasAWindowShownThroughoutEditDataAndNoneAfterTheLa
         return true;
     });
     EXPECT_FALSE(app->isQuitting());
-    // It looks again a moment later; by then a window is back.
-    app->mNewMainWindow();
+    // It looks again a moment later; by then a command has brought a window
+    // back. The command runs as every command does, so that the program waits
+    // for it too, even when making the window takes longer than the program
+    // waits between looks (the window gives the event loop turns before it
+    // shows).
+    QThread::msleep(60);
+    App::guarded([this] {
+        app->mNewMainWindow();
+        return true;
+    });
     QEventLoop wait;
     QTimer::singleShot(120, &wait, &QEventLoop::quit);
     wait.exec();

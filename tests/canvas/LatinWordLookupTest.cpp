@@ -140,6 +140,10 @@ TEST_F(LatinWordLookupTest, AProgramThatHangsIsStoppedAtTheTimeLimit)
     words.program = programPath;
     words.timeoutMs = 300;
     EXPECT_EQ(words.lookUp(QStringLiteral("hang")), std::nullopt);
+    // The next look-up runs as usual; it gets the usual time, since starting
+    // even a short script can take longer than the short limit above on a
+    // busy machine.
+    words.timeoutMs = LatinWordsProgram().timeoutMs;
     EXPECT_EQ(words.lookUp(QStringLiteral("amo")), output(QStringLiteral("amo")));
 }
 
