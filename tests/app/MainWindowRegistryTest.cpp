@@ -5,6 +5,7 @@
 #include "support/app/AppSession.h"
 
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -137,13 +138,13 @@ TEST(MainWindowRegistry, TheCloseBoxOfOneOfThreeWindowsClosesThatWindow)
     app->mNewMainWindow();
     app->mNewMainWindow();
     const QPointer<MainWindow> first = session.window(0);
-    MainWindow* second = session.window(1);
+    const QPointer<MainWindow> second = session.window(1);
     // From the event loop, as a click on the window manager's close box comes.
-    QTimer::singleShot(0, first, [&] { first->close(); });
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(first.isNull() || !first->isVisible()) << "still shown";
-    EXPECT_TRUE(first.isNull());
+    // One turn of the loop need not reach the timer, so the test waits, for a
+    // bounded time, until the closed window is gone.
+    QTimer::singleShot(0, first, [first] { first->close(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 20000))
+        << (first->isVisible() ? "still shown" : "closed but not deleted");
     ASSERT_EQ(session.windowCount(), 2);
     EXPECT_EQ(session.window(0), second);
     expectNumbered(session);

@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QTreeWidget>
 
+#include <chrono>
+#include <filesystem>
+
 namespace TestLibrary {
 
 QString write(const QString& library, const Package& package)
@@ -64,6 +67,18 @@ QString LibraryWindowTest::writePackage(const TestLibrary::Package& package) con
 
 MainWindow* LibraryWindowTest::start()
 {
+    // A user's library was last changed long before the program starts. The
+    // window tells a changed library by its date, and a file system stamps
+    // dates from a clock that ticks in steps of milliseconds: a change the
+    // test makes a moment after filling the library could carry the very
+    // date the window read at its start and go unseen.
+    const std::filesystem::path folder = QFile::encodeName(library()).toStdString();
+    std::error_code error;
+    const auto changed = std::filesystem::last_write_time(folder, error);
+    if (!error)
+        std::filesystem::last_write_time(folder, changed - std::chrono::hours(1), error);
+    if (error)
+        ADD_FAILURE() << "the library's date could not be set back: " << error.message();
     App::instance()->Event_Open();
     window = session.window(0);
     return window;

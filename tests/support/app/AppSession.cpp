@@ -8,6 +8,7 @@
 #include "modules/ThisAppliModule.h"
 
 #include <QApplication>
+#include <QPointer>
 
 AppSession::AppSession(bool open)
 {
@@ -39,8 +40,19 @@ void AppSession::resetApp()
         editor->pDataFi.clear();
         editor->close();
     }
+    // A window's close gives the event loop a turn, in which a close the test
+    // left pending may take another window out of the registry and delete it:
+    // each window is held weakly and leaves the registry before it closes, as
+    // the program's own Close Main Window does.
+    QList<QPointer<MainWindow>> windows;
     for (MainWindow* window : std::as_const(app->pMainWindowArray))
+        windows.append(window);
+    for (const QPointer<MainWindow>& window : std::as_const(windows)) {
+        if (!window)
+            continue;
+        app->pMainWindowArray.removeAll(window.data());
         window->closeByApp();
+    }
     app->pMainWindowArray.clear();
     for (MenuItem* item : MainMenuBar::instance()->commandItems())
         if (item->name() == QLatin1String("WindowsMainWindow") && item->index() > 0)
