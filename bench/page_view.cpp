@@ -74,7 +74,9 @@ struct ShownBook {
     }
 };
 
-void BM_NextPageAfterIdle(benchmark::State& state)
+// Steps through the book; `idleBetween` gives the event loop a turn after
+// each step, as a reader's pause does, so that the view can prepare ahead.
+void stepThroughBook(benchmark::State& state, bool idleBetween)
 {
     ShownBook shown(int(state.range(0)));
     double measured = 0;
@@ -84,25 +86,21 @@ void BM_NextPageAfterIdle(benchmark::State& state)
         state.SetIterationTime(seconds);
         measured += seconds;
         baseline += shown.bareRender();
-        QApplication::processEvents();
+        if (idleBetween)
+            QApplication::processEvents();
     }
     reportBaseline(state, measured, baseline);
     state.counters["renders/step"] = benchmark::Counter(shown.view.renderCount(), benchmark::Counter::kAvgIterations);
 }
 
+void BM_NextPageAfterIdle(benchmark::State& state)
+{
+    stepThroughBook(state, true);
+}
+
 void BM_NextPageWithoutIdle(benchmark::State& state)
 {
-    ShownBook shown(int(state.range(0)));
-    double measured = 0;
-    double baseline = 0;
-    for (auto _ : state) {
-        const double seconds = shown.step();
-        state.SetIterationTime(seconds);
-        measured += seconds;
-        baseline += shown.bareRender();
-    }
-    reportBaseline(state, measured, baseline);
-    state.counters["renders/step"] = benchmark::Counter(shown.view.renderCount(), benchmark::Counter::kAvgIterations);
+    stepThroughBook(state, false);
 }
 
 BENCHMARK(BM_NextPageAfterIdle)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
