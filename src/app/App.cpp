@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "platform/LongOperation.h"
+
 #include "shell/MainMenuBar.h"
 #include "shell/MenuRouter.h"
 #include "app/PdfViewerLinks.h"
@@ -203,6 +205,12 @@ int App::mainWindowCount() const
 
 void App::quitProgram()
 {
+    // A Quit asked while a command runs waits for it: the windows it works in
+    // must not close under it.
+    if (LongOperation::running()) {
+        LongOperation::whenIdle(this, [this] { quitProgram(); });
+        return;
+    }
     m_quitting = true;
     closeAllWindows();
     quit();

@@ -3,6 +3,7 @@
 #include "shell/AppContext.h"
 #include "canvas/DictionaryService.h"
 #include "modules/PlaceFile.h"
+#include "platform/LongOperation.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Numbers.h"
 
@@ -90,17 +91,12 @@ void DictionaryAppWindow::Search()
     if (TF->text().isEmpty())
         return;
     TF->selectAll();
-    {
-        // A look-up yields between its tries: closed meanwhile, the window
-        // stays until the look-up returns.
-        HandlerGuard::Running running(m_handlers);
-        if (LatinWordCB->isChecked())
-            mLatinWORDS(TF->text());
-        else
-            lookUpInDictionary();
-    }
-    if (m_handlers.isClosed())
-        return;
+    // A look-up yields between its tries; a close asked meanwhile waits for it.
+    const LongOperation operation;
+    if (LatinWordCB->isChecked())
+        mLatinWORDS(TF->text());
+    else
+        lookUpInDictionary();
     resize(width(), MyHeight);
 }
 
@@ -120,8 +116,6 @@ void DictionaryAppWindow::lookUpInDictionary()
             return;
         }
         EventLoop::yield();
-        if (m_handlers.isClosed())
-            return;
     }
 }
 
@@ -215,11 +209,6 @@ void DictionaryAppWindow::closeEvent(QCloseEvent* event)
         return true;
     });
     QWidget::closeEvent(event);
-    // A look-up yields between its tries: deleted now, the window would be gone
-    // under it. It stays, hidden, until the look-up returns; the next request
-    // for the window makes a new one.
-    if (m_handlers.windowClosed())
-        s_one.forget();
 }
 
 void DictionaryAppWindow::resizeEvent(QResizeEvent* event)

@@ -4,7 +4,6 @@
 // and shows what it finds. It collapses to its top strip and remembers its
 // place in the preference folder. One window at a time, reached through
 // DictionaryAppWindow::instance().
-#include "platform/HandlerGuard.h"
 #include "platform/SingleInstance.h"
 
 #include <QWidget>
@@ -69,6 +68,5 @@ private:
     // Left, top, width and height.
     QList<int> place() const;
 
-    HandlerGuard m_handlers{this};  // look-ups on the stack; they yield between tries
     static SingleInstance<DictionaryAppWindow> s_one;
 };

@@ -30,10 +30,10 @@ QString replaceAll(const QString& text, const Pattern& pattern)
 }
 
 int replaceInRows(EditorPageTable& table, qint64 first, qint64 last, const Pattern& pattern,
-                  const std::function<void(qint64)>& progress)
+                  const std::function<void(qint64)>& progress, const std::function<bool()>& stopped)
 {
     int changed = 0;
-    for (qint64 row = first; row <= last; ++row) {
+    for (qint64 row = first; row <= last && !(stopped && stopped()); ++row) {
         if (progress && (row - first) % 10 == 0)
             progress(row - first);
         const QString before = table.contents(int(row));

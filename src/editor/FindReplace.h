@@ -27,8 +27,10 @@ QString replaceAll(const QString& text, const Pattern& pattern);
 // Replaces in rows first to last (within the table, both included) and
 // returns how many rows changed. `progress` is told the rows done every ten
 // rows; the event loop runs once per row, so the list shows the changes as
-// they are made.
+// they are made. The pass ends early, keeping the rows done, once `stopped`
+// answers true.
 int replaceInRows(EditorPageTable& table, qint64 first, qint64 last, const Pattern& pattern,
-                  const std::function<void(qint64 done)>& progress = {});
+                  const std::function<void(qint64 done)>& progress = {},
+                  const std::function<bool()>& stopped = {});
 
 } // namespace FindReplace

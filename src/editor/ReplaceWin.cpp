@@ -3,6 +3,7 @@
 #include "data/EditorPageTable.h"
 #include "editor/FindReplace.h"
 #include "platform/EdgeLocks.h"
+#include "platform/LongOperation.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Errors.h"
 
@@ -66,6 +67,9 @@ ReplaceWin::ReplaceWin(QWidget* parent)
     m_ReplaceBT->setAutoDefault(false);
     m_PushButton1->setAutoDefault(false);
 
+    // Cancel stops a pass under way; the rest of the window waits for it.
+    LongOperation::keepUsable(m_PushButton1);
+
     connect(m_ReplaceBT, &QAbstractButton::clicked, this, &ReplaceWin::ReplaceBT_Action);
     connect(m_PushButton1, &QAbstractButton::clicked, this, &ReplaceWin::PushButton1_Action);
 }
@@ -94,12 +98,23 @@ void ReplaceWin::keyPressEvent(QKeyEvent* event)
 
 void ReplaceWin::ReplaceBT_Action()
 {
+    const LongOperation operation;
+    m_replacing = true;
+    m_cancelled = false;
     if (pMode == 0)
         mRepalceList();
+    m_replacing = false;
+    // Cancel pressed during the pass closes the window now that it is over.
+    if (m_cancelled)
+        reject();
 }
 
 void ReplaceWin::PushButton1_Action()
 {
+    if (m_replacing) {
+        m_cancelled = true;
+        return;
+    }
     reject();
 }
 
@@ -119,5 +134,6 @@ void ReplaceWin::mRepalceList()
     // list cannot change length while the window is modal, but a range kept
     // from an earlier list must still stay inside this one.
     const qint64 last = qMin<qint64>(pRange[1], m_table->rowCount() - 1);
-    FindReplace::replaceInRows(*m_table, qMax<qint64>(0, pRange[0]), last, pattern, m_progress);
+    FindReplace::replaceInRows(*m_table, qMax<qint64>(0, pRange[0]), last, pattern, m_progress,
+                               [this] { return m_cancelled; });
 }

@@ -48,6 +48,8 @@ private:
     explicit ReplaceWin(QWidget* parent);
 
     EditorPageTable* m_table = nullptr;
+    bool m_replacing = false;   // a pass of OK is under way
+    bool m_cancelled = false;   // Cancel was pressed during it
     std::function<void(qint64)> m_progress;
 
     QLabel* m_Label1 = nullptr;

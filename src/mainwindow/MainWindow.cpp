@@ -41,7 +41,6 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::guarded(const std::function<void()>& handler)
 {
-    HandlerGuard::Running running(m_handlers);
     AppContext::guarded([&handler] {
         handler();
         return true;

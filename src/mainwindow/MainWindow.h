@@ -16,7 +16,6 @@
 // further group of handlers. DataTab makes each tab's controls.
 #include "shell/AppContext.h"
 #include "shell/MenuHandlerTarget.h"
-#include "platform/HandlerGuard.h"
 
 #include <QDateTime>
 #include <QList>
@@ -223,8 +222,6 @@ public:
     void showPageOfTab(int tab, qint64 n);
     // Writes the status line; the data tab in front shows the same text.
     void setStatusText(const QString& text);
-    // Said when an opening is asked for while another is being built.
-    static QString busyOpeningMessage();
 
     // --- Properties, in declaration order -----------------------------------
     int pCurrentIDIndex = 0;
@@ -257,12 +254,10 @@ private:
 
     QWidget* m_content = nullptr;
     bool m_closingByApp = false;
-    // The handlers of this window on the stack; once the window has closed,
-    // their long loops stop. A closed window is never deleted on the spot:
-    // the close may come from its own menu, whose click is still being
-    // handled, or a handler of it may still run (the last one to return
-    // deletes it).
-    HandlerGuard m_handlers{this, [](QWidget* window) { AppContext::deleteWhenIdle(window); }};
+    // Set once the window has closed. A closed window is never deleted on the
+    // spot: the close may come from its own menu, whose click is still being
+    // handled; it goes once no handler runs (AppContext::deleteWhenIdle).
+    bool m_closed = false;
 
     // Single controls.
     PagePanel* m_TB = nullptr;
@@ -299,7 +294,6 @@ private:
     void stepPage(int step);
     void scrollPage(bool down);
     int menuBarHeight() const;
-    bool m_buildingTab = false;          // a data tab is being built
     // Runs `work`, which holds rows of the file list across turns of the event
     // loop (expanding a folder, finding a row). A rebuild asked for meanwhile
     // would delete those rows: it waits and runs once the work is done.

@@ -69,13 +69,6 @@ DataObject* MainWindow::dataObjectOf(int tab) const
 
 void MainWindow::mMakeNewTab(const QString& packageFolder)
 {
-    // A build yields to the event loop; a second one started meanwhile would
-    // take the same index, so it is refused.
-    if (m_buildingTab) {
-        Dialogs::instance().message(busyOpeningMessage());
-        return;
-    }
-    m_buildingTab = true;
     const int tab = TB()->panelCount();
     const int shownBefore = PDFTb()->value();
     try {
@@ -84,12 +77,6 @@ void MainWindow::mMakeNewTab(const QString& packageFolder)
         dropTab(tab, shownBefore);
         throw;
     }
-    m_buildingTab = false;
-}
-
-QString MainWindow::busyOpeningMessage()
-{
-    return QStringLiteral("データを読み込み中です。しばらくお待ちください。/ A data is being opened; please wait.");
 }
 
 void MainWindow::fitLeftHalfMembers(int tab)
@@ -170,5 +157,4 @@ void MainWindow::dropTab(int tab, int shownBefore)
     pCurrentIDIndex = PDFTb()->value();
     Timer1()->start();
     pProtectPref = false;
-    m_buildingTab = false;
 }

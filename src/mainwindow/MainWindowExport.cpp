@@ -114,15 +114,12 @@ void MainWindow::mExportData(const QString& item)
         PB()->setMaximum(int(items.size()));
         PB()->setValue(0);
         PB()->show();
-        // The window can be closed while the loop yields; the export then stops.
-        for (int i = 0; i < items.size() && !m_handlers.isClosed(); ++i) {
+        for (int i = 0; i < items.size(); ++i) {
             PB()->setValue(i + 1);
             PB()->repaint();
             mExportData_Sub(followLink(items.at(i)), exportFolder, failures);
             EventLoop::yield();
         }
-        if (m_handlers.isClosed())
-            return;
         PB()->hide();
     }
     // A plain file exports nothing; the empty export folder stays.

@@ -118,12 +118,6 @@ void MainWindow::openSelection()
 {
     if (!LibraryFileList(FileLB()).selectedRow())
         return;
-    // Packages open one after another; a second opening started while one
-    // yields would interleave two builds, so it is refused.
-    if (pTabProtect) {
-        Dialogs::instance().message(busyOpeningMessage());
-        return;
-    }
     pTabProtect = true;
     const auto done = qScopeGuard([this] { pTabProtect = false; });
     mOpenData();
@@ -144,9 +138,6 @@ void MainWindow::mOpenData()
             return;
     }
     for (const QString& package : packages) {
-        // A window closed meanwhile opens no further package.
-        if (m_handlers.isClosed())
-            return;
         mMakeNewTab(package);
         EventLoop::yield();
     }

@@ -43,7 +43,7 @@ void MainWindow::Event_Activate()
 {
     AppContext* app = AppContext::instance();
     // A closed window waiting for its deletion is no longer in the registry.
-    if (!app || m_handlers.isClosed())
+    if (!app || m_closed)
         return;
     app->pCurrentMainWindowID = pMyIDNum;
     if (!m_fileListBuilt)
@@ -117,7 +117,7 @@ bool MainWindow::event(QEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     AppContext* app = AppContext::instance();
-    if (!m_handlers.isClosed() && !m_closingByApp && app && !app->isQuitting()) {
+    if (!m_closed && !m_closingByApp && app && !app->isQuitting()) {
         // A window manager that offers a close button anyway: treat it as
         // Close Main Window for this window, so the registry never holds a
         // closed window. Qt is closing this window already and ignores the
@@ -134,9 +134,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
         }
     }
     event->accept();
-    if (m_handlers.isClosed())
+    if (m_closed)
         return;
+    m_closed = true;
     guarded([this] { Event_Close(); });
-    // Deleted once no command runs and no handler of this window is left.
-    m_handlers.windowClosed();
+    // Deleted once no command runs.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    AppContext::deleteWhenIdle(this);
 }

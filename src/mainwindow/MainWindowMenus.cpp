@@ -48,13 +48,8 @@ void MainWindow::AddMenuHandlers()
         {QStringLiteral("SpecialMinimizewindow"), [this] { return _SpecialMinimizewindow_Action(); }},
     };
     for (const auto& [name, handler] : bindings) {
-        addMenuHandler(name, [this, handler](int) {
-            // Counted as the controls' handlers are, so that a close while it
-            // yields keeps the window until it returns; errors go on to the
-            // menu's caller, which reports them.
-            HandlerGuard::Running running(m_handlers);
-            return handler();
-        });
+        // Errors go on to the menu's caller, which reports them.
+        addMenuHandler(name, [handler](int) { return handler(); });
     }
 }
 

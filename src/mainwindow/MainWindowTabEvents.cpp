@@ -80,16 +80,14 @@ void MainWindow::SearchBT_Action(int index)
 
 void MainWindow::mSearch(int tab)
 {
-    // The tab's data is held for the search, which gives the event loop turns.
-    const std::shared_ptr<DataObject> data = tab > 0 && tab < m_tabs.size() ? m_tabs.at(tab)->data() : nullptr;
+    DataObject* data = dataObjectOf(tab);
     if (!data || SearchTF(tab)->text().isEmpty())
         return;
     setStatusText(QString());
     WindowDataTab controls(*this, tab);
+    // The search gives the event loop turns; nothing can close the window or
+    // its tab meanwhile (see LongOperation).
     const SearchOutcome outcome = SearchDispatch::mSearch(*data, controls);
-    // The window may have closed, or the tab made way for another, meanwhile.
-    if (m_handlers.isClosed() || dataObjectOf(tab) != data.get())
-        return;
     controls.showSearchOutcome(outcome);
 }
 

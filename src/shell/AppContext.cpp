@@ -1,5 +1,6 @@
 #include "shell/AppContext.h"
 
+#include "platform/LongOperation.h"
 #include "platform/core/Dialogs.h"
 
 #include <QList>
@@ -47,6 +48,9 @@ AppContext* AppContext::instance()
 
 bool AppContext::guarded(const std::function<bool()>& handler)
 {
+    // Whatever the handler does, no input reaches the windows while it gives
+    // the event loop a turn.
+    const LongOperation operation;
     ++running;
     const auto done = qScopeGuard([] {
         if (--running == 0)

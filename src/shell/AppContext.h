@@ -57,7 +57,8 @@ public:
     // Tells the user of an error that no handler dealt with ("Erreur:" and the reason).
     virtual bool Event_UnhandledException(const QString& reason) = 0;
     // Runs `handler` and reports any error that leaves it; the program goes on.
-    // Returns the handler's result, false after an error.
+    // Returns the handler's result, false after an error. The handler runs as
+    // a LongOperation: input waits for it wherever it gives the event loop a turn.
     static bool guarded(const std::function<bool()>& handler);
     // How many guarded handlers are running: a command that gives the event
     // loop a turn while it swaps windows is still under way.

@@ -3,11 +3,13 @@
 #include "shell/AppContext.h"
 #include "shell/MainMenuBar.h"
 #include "shell/MenuHandlerTarget.h"
+#include "platform/LongOperation.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -124,6 +126,18 @@ bool menuTakesKey(QObject* receiver, const QKeyEvent& override)
 
 bool choose(QWidget* frontWindow, const QString& name, int index)
 {
+    // A command reaching us from a turn that a running operation gave the
+    // event loop would run inside it (and could close its window): it runs
+    // once the operation has ended.
+    if (LongOperation::startedInsideAnother()) {
+        const QPointer<QWidget> front(frontWindow);
+        const bool hadFront = frontWindow != nullptr;
+        LongOperation::whenIdle(qApp, [front, hadFront, name, index] {
+            if (front || !hadFront)
+                choose(front, name, index);
+        });
+        return true;
+    }
     // A shortcut can fire without the menu being shown: work the state out now.
     updateEnabling(frontWindow);
     MenuItem* item = index > 0 ? MainMenuBar::instance()->find(name, index) : MainMenuBar::instance()->find(name);

@@ -11,6 +11,7 @@ namespace MenuRouter {
 
 // The user chose the item `name` (member `index` of a family, else -1) while
 // `frontWindow` was in front. Returns true when a handler dealt with it.
+// Chosen from inside a running operation, it runs once that has ended.
 bool choose(QWidget* frontWindow, const QString& name, int index = -1);
 
 // Enables every command item that the focused control, the front window or the

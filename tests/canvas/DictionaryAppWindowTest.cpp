@@ -5,6 +5,7 @@
 #include "canvas/ScriptedDictionary.h"
 #include "mainwindow/MainWindow.h"
 
+#include <QTest>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -113,22 +114,23 @@ TEST_F(DictionaryAppWindowTest, TriesEverShorterLeadingPartsUntilOneIsKnown)
     }
 }
 
-TEST_F(DictionaryAppWindowTest, AWindowClosedDuringALookUpStopsItAndGoesAfterwards)
+TEST_F(DictionaryAppWindowTest, AWindowClosedDuringALookUpGoesOnceItHasEnded)
 {
     open();
+    bool closedDuringTheLookUp = false;
     // Runs at the look-up's first turn of the event loop, as a click on the
     // window's close button would.
-    QTimer::singleShot(0, window, [this] { window->close(); });
+    QTimer::singleShot(0, window, [this, &closedDuringTheLookUp] {
+        window->close();
+        closedDuringTheLookUp = !window->isVisible();
+    });
     lookUp(QStringLiteral("unknown words"));
     ASSERT_FALSE(window.isNull());
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(askedLengths(), (QList<int>{13})) << "no try after the close";
-    const QPointer<DictionaryAppWindow> next = DictionaryAppWindow::instance();
-    EXPECT_NE(next, window) << "a new window is made";
-    next->close();
+    EXPECT_FALSE(closedDuringTheLookUp);
+    EXPECT_EQ(askedLengths().size(), 14) << "every try was made";
+    QTRY_VERIFY(!window || !window->isVisible());
     OpenedProgram::deleteClosedWindows();
     EXPECT_TRUE(window.isNull());
-    EXPECT_TRUE(next.isNull());
 }
 
 TEST_F(DictionaryAppWindowTest, AnEmptyWordDoesNothing)

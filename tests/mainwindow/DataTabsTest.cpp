@@ -8,6 +8,7 @@
 #include "platform/TabPanel.h"
 #include "platform/core/Errors.h"
 
+#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -268,18 +269,21 @@ TEST_F(LibraryWindowTest, AFailedOpeningIsTakenBackWhole)
     EXPECT_EQ(window->LB(2)->topLevelItemCount(), window->LB(1)->topLevelItemCount());
 }
 
-TEST_F(LibraryWindowTest, ASecondOpeningWhileOneIsBuiltIsRefused)
+TEST_F(LibraryWindowTest, ClicksAndDropsWhileAPackageOpensDoNotReachTheWindow)
 {
     writePackage({"1 Book.pkg", TestLibrary::bookLines(), 12});
     start();
     bool interrupted = false;
-    // Runs during the first opening's first turn of the event loop.
+    // Runs during the opening's first turn of the event loop, as the user would.
     QTimer::singleShot(0, window, [&] {
         interrupted = true;
-        window->OpenBT()->click();
+        QTest::mouseClick(window->OpenBT(), Qt::LeftButton);
+        QTest::mouseDClick(window->FileLB()->viewport(), Qt::LeftButton);
+        QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
     });
     openFromList("1 Book.pkg");
     EXPECT_TRUE(interrupted);
     expectTabs(window, 2);
-    EXPECT_TRUE(session.dialogs.messages.contains(MainWindow::busyOpeningMessage()));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join("|").toStdString();
 }

@@ -322,27 +322,25 @@ TEST_F(LibraryWindowTest, ADoubleClickOnAFolderOpensItsPackagesAndLeavesItClosed
     EXPECT_EQ(folder->childCount(), 0);
 }
 
-TEST_F(LibraryWindowTest, AWindowClosedWhileItOpensPackagesStopsAndGoesAfterwards)
+TEST_F(LibraryWindowTest, CloseWindowChosenWhileItOpensPackagesClosesItOnceAllAreOpen)
 {
     for (int i = 1; i <= 4; ++i)
         writePackage({QStringLiteral("Four/%1.pkg").arg(i), {"1\ttext"}, 1});
     start();
     const QPointer<MainWindow> alive(window);
-    int tabsWhenClosed = -1;
+    bool closedDuringTheOpening = false;
     // Runs at the opening's first turn of the event loop, as Close Window would.
     QTimer::singleShot(0, window, [&] {
-        tabsWhenClosed = window->TB()->panelCount();
         MenuRouter::choose(window, QStringLiteral("FileClose"));
+        closedDuringTheOpening = alive.isNull() || !window->isVisible();
     });
     openFromList("Four");
     ASSERT_FALSE(alive.isNull());
-    EXPECT_FALSE(window->isVisible());
-    // The package being built when the window closed is the last one opened.
-    EXPECT_EQ(window->TB()->panelCount(), tabsWhenClosed);
-    EXPECT_TRUE(App::instance()->pMainWindowArray.isEmpty());
+    EXPECT_FALSE(closedDuringTheOpening);
+    EXPECT_EQ(window->TB()->panelCount(), 5) << "every package was opened";
     EXPECT_TRUE(session.dialogs.messages.filter("Erreur:").isEmpty()) << session.dialogs.messages.join("|").toStdString();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(alive.isNull());
+    QTRY_VERIFY(alive.isNull());
+    EXPECT_TRUE(App::instance()->pMainWindowArray.isEmpty());
     window = nullptr;
 }
 

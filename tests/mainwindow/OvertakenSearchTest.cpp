@@ -1,6 +1,6 @@
 // A contents search of a long book gives the event loop turns; what the user
-// does meanwhile (types on in the search field, closes the window) must not let
-// the old search's hit land afterwards.
+// does meanwhile (types on in the search field, closes the window) waits for
+// it: the keys do not reach the field, the close comes once the hit is shown.
 #include "TestLibrary.h"
 
 #include "mainwindow/MainWindow.h"
@@ -72,24 +72,27 @@ protected:
 
 } // namespace
 
-TEST_F(OvertakenSearchTest, AWordTypedWhileTheSearchRunsKeepsItsHitFromLanding)
+TEST_F(OvertakenSearchTest, KeysTypedWhileTheSearchRunsDoNotReachTheField)
 {
-    findWhile([this] { QTest::keyClick(window->SearchTF(1), Qt::Key_Backspace); });
-    EXPECT_EQ(window->SearchTF(1)->text(), "needl");
-    EXPECT_EQ(selectedTag(), -1);
-    EXPECT_EQ(window->PDFView(1)->currentPage(), 0);
-    EXPECT_TRUE(window->StatusST()->text().isEmpty());
-
-    // Find for the word now in the field searches it.
-    window->SearchBT(1)->click();
+    findWhile([this] {
+        QTest::keyClick(window->SearchTF(1), Qt::Key_Backspace);
+        QTest::keyClick(window->SearchTF(1), Qt::Key_X);
+    });
+    EXPECT_EQ(window->SearchTF(1)->text(), "needle");
     EXPECT_EQ(selectedTag(), kNeedlePage);
 }
 
-TEST_F(OvertakenSearchTest, AWindowClosedWhileTheSearchRunsShowsNothingAndGoes)
+TEST_F(OvertakenSearchTest, AWindowClosedWhileTheSearchRunsShowsItsHitThenGoes)
 {
     QPointer<MainWindow> closing = window;
-    findWhile([this] { window->close(); });
+    bool closedDuringTheSearch = false;
+    findWhile([&] {
+        window->close();
+        closedDuringTheSearch = !window->isVisible();
+    });
     ASSERT_FALSE(closing.isNull());
-    EXPECT_EQ(selectedTag(), -1);
+    EXPECT_FALSE(closedDuringTheSearch);
+    EXPECT_EQ(selectedTag(), kNeedlePage);
     QTRY_VERIFY(closing.isNull());
+    window = nullptr;
 }

@@ -1,0 +1,268 @@
+#include "platform/LongOperation.h"
+
+#include "platform/core/EventLoop.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+// Where on the clock below a window last came up (see Gate::stamp).
+constexpr char kShownAt[] = "parvelondeShownAt";
+// The property keepUsable() sets.
+constexpr char kUsable[] = "parvelondeUsableDuringOperations";
+// How often work waiting for the end of the handlers looks again.
+constexpr int kIdleCheckMs = 20;
+
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Watches every event of the program while handlers run. One exists, made
+// by the first handler and kept by the application object.
+class Gate : public QObject {
+public:
+    static Gate& instance()
+    {
+        static QPointer<Gate> gate;
+        if (!gate) {
+            gate = new Gate(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(gate);
+        }
+        return *gate;
+    }
+
+    bool busy() const { return !m_starts.isEmpty() || EventLoop::yielding(); }
+
+    void handlerStarted() { m_starts.append(++m_clock); }
+    void handlerEnded()
+    {
+        if (!m_starts.isEmpty())
+            m_starts.removeLast();
+    }
+
+    void whenIdle(QObject* context, std::function<void()> work)
+    {
+        waitFor([this] { return !busy(); }, context, std::move(work));
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show) {
+            stamp(receiver);
+            return false;
+        }
+        if (!busy()) {
+            m_loopStart = 0;
+            return false;
+        }
+        if (type == QEvent::Close)
+            return holdClose(receiver, event);
+        if (!isInput(type) || reachable(receiver))
+            return false;
+        // A shortcut override taken here keeps the menu's shortcut from firing;
+        // the key itself is then held back like any other.
+        event->accept();
+        return true;
+    }
+
+private:
+    struct Waiting {
+        std::function<bool()> ready;
+        QPointer<QObject> context;
+        std::function<void()> work;
+    };
+
+    void waitFor(std::function<bool()> ready, QObject* context, std::function<void()> work)
+    {
+        m_waiting.append({std::move(ready), QPointer<QObject>(context), std::move(work)});
+        if (!m_idleCheck.isActive())
+            m_idleCheck.start();
+    }
+
+    explicit Gate(QObject* parent) : QObject(parent)
+    {
+        m_idleCheck.setInterval(kIdleCheckMs);
+        connect(&m_idleCheck, &QTimer::timeout, this, [this] { runWaiting(); });
+    }
+
+    // A window takes the clock's time when it first comes up; a dialog or a
+    // popup each time it does, since it is shown anew for each question.
+    void stamp(QObject* receiver)
+    {
+        if (!receiver->isWidgetType())
+            return;
+        auto* widget = static_cast<QWidget*>(receiver);
+        if (!widget->isWindow())
+            return;
+        const bool eachTime = widget->isModal() || widget->windowType() == Qt::Popup;
+        if (eachTime || !widget->property(kShownAt).isValid())
+            widget->setProperty(kShownAt, ++m_clock);
+    }
+
+    // When the innermost running handler began; a loop that stands outside
+    // any handler counts from the first event seen during its turns.
+    quint64 innermostStart()
+    {
+        if (!m_starts.isEmpty())
+            return m_starts.last();
+        if (m_loopStart == 0)
+            m_loopStart = ++m_clock;
+        return m_loopStart;
+    }
+
+    // Whether a window came up after the innermost handler began: its own
+    // question, chooser or popup, which must take the user's answer.
+    bool opensDuringHandler(const QWidget* window)
+    {
+        return window->property(kShownAt).toULongLong() > innermostStart();
+    }
+
+    bool reachable(QObject* receiver)
+    {
+        // Window-system windows pass their events on to widgets, which are
+        // judged then; anything else (a menu command's action, whose shortcut
+        // would fire) is held back.
+        if (!receiver->isWidgetType())
+            return receiver->isWindowType();
+        auto* widget = static_cast<QWidget*>(receiver);
+        for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
+            if (w->property(kUsable).toBool())
+                return true;
+        return opensDuringHandler(widget->window());
+    }
+
+    // A close from outside the running handlers (the close box, a close sent
+    // from a turn of the event loop) waits for them; the handlers' own closes
+    // and those of the windows they opened go through.
+    bool holdClose(QObject* receiver, QEvent* event)
+    {
+        if (!receiver->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(receiver);
+        if (!window->isWindow() || opensDuringHandler(window))
+            return false;
+        if (!event->spontaneous() && !EventLoop::yielding())
+            return false;
+        event->ignore();
+        const QPointer<QWidget> asked(window);
+        if (m_closesAsked.contains(asked))
+            return true;
+        m_closesAsked.append(asked);
+        // A window waits for every handler that began after it came up: a
+        // dialog waits for the pass its own button started, the editor for
+        // all of them.
+        const auto ready = [this, asked] {
+            return !busy() || (asked && !EventLoop::yielding() && opensDuringHandler(asked));
+        };
+        waitFor(ready, window, [this, asked] {
+            m_closesAsked.removeAll(asked);
+            asked->close();
+        });
+        return true;
+    }
+
+    void runWaiting()
+    {
+        QList<Waiting> due;
+        for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+            if (!it->context) {
+                it = m_waiting.erase(it);
+            } else if (it->ready()) {
+                due.append(std::move(*it));
+                it = m_waiting.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (m_waiting.isEmpty())
+            m_idleCheck.stop();
+        for (const Waiting& item : due)
+            if (item.context)
+                item.work();
+    }
+
+    QList<quint64> m_starts;  // when each running handler began, innermost last
+    quint64 m_clock = 0;
+    quint64 m_loopStart = 0;
+    QList<Waiting> m_waiting;
+    QList<QPointer<QWidget>> m_closesAsked;
+    QTimer m_idleCheck;
+};
+
+} // namespace
+
+LongOperation::LongOperation()
+{
+    if (QCoreApplication::instance())
+        Gate::instance().handlerStarted();
+}
+
+LongOperation::~LongOperation()
+{
+    if (QCoreApplication::instance())
+        Gate::instance().handlerEnded();
+}
+
+bool LongOperation::running()
+{
+    return QCoreApplication::instance() && Gate::instance().busy();
+}
+
+bool LongOperation::startedInsideAnother()
+{
+    return EventLoop::yielding();
+}
+
+void LongOperation::whenIdle(QObject* context, std::function<void()> work)
+{
+    if (!running()) {
+        work();
+        return;
+    }
+    Gate::instance().whenIdle(context, std::move(work));
+}
+
+void LongOperation::keepUsable(QWidget* control)
+{
+    control->setProperty(kUsable, true);
+}

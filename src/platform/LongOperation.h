@@ -1,0 +1,49 @@
+#pragma once
+// The one rule for handlers that give the event loop turns (a long loop, an
+// outside program waited for, a question asked): while one runs, painting,
+// timers, the progress bar and the windows it opens itself (a question, a file
+// chooser) stay live, and nothing else. Mouse, keys, wheel, drops, menu
+// commands and their shortcuts do not reach the windows that were there
+// before it began; a control marked with keepUsable() (a Cancel) is the one
+// exception. A window asked to close meanwhile (its close box, a close sent
+// from such a turn) is closed once no handler runs any more, never under one.
+//
+// Every handler of a window runs inside one (AppContext::guarded makes it),
+// so a window needs nothing per handler. A loop that stands outside any
+// handler is covered too, for as long as it gives the event loop a turn.
+//
+//     void SomeWindow::SomeButton_Action()     // called through guarded()
+//     {
+//         for (...) { ...; EventLoop::yield(); } // no input reaches us here
+//     }
+//
+// An operation that can be set off by something other than input (a timer,
+// a window's activation) asks startedInsideAnother() and waits with
+// whenIdle() instead of running inside the operation that gave the turn.
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+class LongOperation {
+public:
+    LongOperation();
+    ~LongOperation();
+    LongOperation(const LongOperation&) = delete;
+    LongOperation& operator=(const LongOperation&) = delete;
+
+    // Whether a handler runs (and with it, input is held back).
+    static bool running();
+    // True when the code now running was set off from a turn that a running
+    // handler gave the event loop: an operation started here would run
+    // inside that one.
+    static bool startedInsideAnother();
+    // Runs `work` once no handler runs: at once when none does, else from the
+    // event loop after the last one has returned. Dropped if `context` is
+    // deleted first.
+    static void whenIdle(QObject* context, std::function<void()> work);
+    // `control` (and what it holds) keeps taking input while handlers run:
+    // the Cancel of a window whose own operation can be stopped.
+    static void keepUsable(QWidget* control);
+};
