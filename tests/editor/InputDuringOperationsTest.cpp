@@ -1,0 +1,171 @@
+// What the user does while the editor numbers, treats or exports a long
+// data: the clicks, keys, wheel and drops do not reach the editor or its
+// palette, a close waits for the run, and Quit quits once it has ended. The
+// run keeps to the data it started on, whole, and no other package changes.
+#include "EditorFixture.h"
+
+#include "app/App.h"
+#include "data/EditorPageTable.h"
+#include "platform/BevelButton.h"
+#include "editor/DrawWin.h"
+#include "shell/MenuRouter.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPdfDocument>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <functional>
+
+namespace {
+
+constexpr int kRows = 2000;
+
+// A row per page with a contents text, no book page.
+QByteArray rowsOfText(int count)
+{
+    QByteArray data;
+    for (int row = 1; row <= count; ++row)
+        data += "\tcontents of row " + QByteArray::number(row) + '\n';
+    return data;
+}
+
+class InputDuringOperations : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        other = makePackage(QStringLiteral("Other"), "1\tkept\n", 1);
+        otherBefore = readFile(other + QStringLiteral("/Data.txt"));
+        package = makePackage(QStringLiteral("Long"), rowsOfText(kRows), kRows);
+        openEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->mOpenData(package);
+        ASSERT_EQ(editor->rows().rowCount(), kRows);
+        session.dialogs.log.clear();
+    }
+
+    // Calls `meanwhile` at the run's first turn of the event loop, then starts
+    // the run with `start`; fails when the run gave the event loop no turn.
+    void runWhile(const std::function<void()>& start, const std::function<void()>& meanwhile)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, editor, [&] {
+            ran = true;
+            meanwhile();
+        });
+        start();
+        ASSERT_TRUE(ran) << "the run gave the event loop no turn";
+    }
+
+    // Every kind of input a user could give the editor and its palette.
+    void actOnTheEditor()
+    {
+        session.dialogs.folderAnswers.enqueue(other);
+        QTest::mouseClick(editor->EditDATABV(), Qt::LeftButton);        // Open ...
+        QTest::mouseClick(editor->PushButton1(), Qt::LeftButton);       // Close
+        QTest::keyClicks(editor->ContentsTF(), QStringLiteral("typed"));
+        QTest::keyClick(editor, Qt::Key_Q, Qt::ControlModifier);        // Quit
+        QWheelEvent wheel(QPointF(5, 5), editor->SpecialFuncPU()->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(editor->SpecialFuncPU(), &wheel);
+        QMimeData pdf;
+        pdf.setUrls({QUrl::fromLocalFile(makePdf(QStringLiteral("Dropped.pdf"), 1))});
+        QDragEnterEvent enter(QPoint(500, 300), Qt::CopyAction, &pdf, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+        QDropEvent drop(QPointF(500, 300), Qt::CopyAction, &pdf, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor, &drop);
+        if (DrawWin* palette = DrawWin::existing())
+            QTest::keyClicks(palette->findChild<QLineEdit*>(QStringLiteral("TA")), QStringLiteral("typed"));
+    }
+
+    void expectNoOtherPackageChanged()
+    {
+        EXPECT_EQ(readFile(other + QStringLiteral("/Data.txt")), otherBefore);
+        EXPECT_FALSE(QDir(library()).exists(QStringLiteral("Dropped.pkg")));
+        EXPECT_TRUE(session.dialogs.log.filter(QStringLiteral("chooseFolder")).isEmpty());
+    }
+
+    QByteArray dataTxt() const { return readFile(package + QStringLiteral("/Data.txt")); }
+
+    QString package;
+    QString other;
+    QByteArray otherBefore;
+};
+
+} // namespace
+
+TEST_F(InputDuringOperations, WriteNumbersItsOwnDataWholeWhateverTheUserDoes)
+{
+    editor->StartTF()->setText(QStringLiteral("1"));
+    editor->EndTF()->setText(QString::number(kRows));
+    editor->InitialValueTF()->setText(QStringLiteral("1"));
+    const QPointer<EditWindow> alive(editor);
+    runWhile([this] { QTest::mouseClick(editor->PdfPageBT(), Qt::LeftButton); }, [this] { actOnTheEditor(); });
+    ASSERT_FALSE(alive.isNull());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->pDataFi, package + QStringLiteral("/Data.txt"));
+    const QList<QByteArray> lines = dataTxt().split('\n');
+    ASSERT_EQ(lines.size(), kRows + 1);
+    EXPECT_EQ(lines.at(0), "1\tcontents of row 1");
+    EXPECT_EQ(lines.at(kRows - 1), QByteArray::number(kRows) + "\tcontents of row " + QByteArray::number(kRows));
+    EXPECT_EQ(editor->ContentsTF()->text().contains(QStringLiteral("typed")), false);
+    expectNoOtherPackageChanged();
+
+    // The editor takes input again once the run is over.
+    session.dialogs.folderAnswers.enqueue(other);
+    QTest::mouseClick(editor->EditDATABV(), Qt::LeftButton);
+    EXPECT_EQ(editor->pDataFi, other + QStringLiteral("/Data.txt"));
+}
+
+TEST_F(InputDuringOperations, TheEditorClosedDuringWriteClosesOnceTheRowsAreSaved)
+{
+    editor->StartTF()->setText(QStringLiteral("1"));
+    editor->EndTF()->setText(QString::number(kRows));
+    editor->InitialValueTF()->setText(QStringLiteral("1"));
+    const QPointer<EditWindow> alive(editor);
+    bool closedDuringTheRun = false;
+    runWhile([this] { QTest::mouseClick(editor->PdfPageBT(), Qt::LeftButton); },
+             [&] {
+                 editor->close();
+                 closedDuringTheRun = alive.isNull() || !editor->isVisible();
+             });
+    EXPECT_FALSE(closedDuringTheRun);
+    const QList<QByteArray> lines = dataTxt().split('\n');
+    ASSERT_EQ(lines.size(), kRows + 1);
+    EXPECT_EQ(lines.at(kRows - 1).left(5), QByteArray::number(kRows) + "\t");
+    QTRY_VERIFY(alive.isNull() || !alive->isVisible());
+    flush();
+    editor = nullptr;
+    expectNoOtherPackageChanged();
+}
+
+TEST_F(InputDuringOperations, QuitDuringAPageExportQuitsOnceEveryPageIsWritten)
+{
+    // "Export all pages" of the Special popup, over the whole list.
+    const int pages = 60;
+    package = makePackage(QStringLiteral("Pages"), rowsOfText(pages), pages);
+    editor->mOpenData(package);
+    editor->StartTF()->setText(QStringLiteral("1"));
+    editor->EndTF()->setText(QString::number(pages));
+    App* application = App::instance();
+    bool quitDuringTheRun = false;
+    runWhile([this] { editor->SpecialFuncPU()->setCurrentIndex(13); },
+             [&] {
+                 MenuRouter::choose(editor, QStringLiteral("FileQuit"));
+                 quitDuringTheRun = application->isQuitting();
+             });
+    EXPECT_FALSE(quitDuringTheRun);
+    const QStringList written = QDir(session.home.desktop()).entryList(QDir::Files);
+    ASSERT_EQ(written, QStringList{QStringLiteral("Pages.pdf")});
+    QPdfDocument copy;
+    copy.load(QDir(session.home.desktop()).filePath(written.first()));
+    EXPECT_EQ(copy.pageCount(), pages) << "the export ran to its end";
+    QTRY_VERIFY(application->isQuitting());
+    editor = nullptr;
+}
