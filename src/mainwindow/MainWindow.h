@@ -282,7 +282,6 @@ private:
 
     // Data tabs, the file list and page navigation.
     QString libraryFolder() const;
-    void buildFileListOnce();
     void openSelection();
     void buildTab(const QString& packageFolder, int tab);
     void fitLeftHalfMembers(int tab);
@@ -294,12 +293,6 @@ private:
     void stepPage(int step);
     void scrollPage(bool down);
     int menuBarHeight() const;
-    // Runs `work`, which holds rows of the file list across turns of the event
-    // loop (expanding a folder, finding a row). A rebuild asked for meanwhile
-    // would delete those rows: it waits and runs once the work is done.
-    void holdingFileList(const std::function<void()>& work);
-    bool m_fileListInUse = false;        // the file list is being built or its rows are held
-    bool m_fileListPending = false;      // another build was asked for meanwhile
     bool m_fileListBuilt = false;
     bool m_libraryMissingReported = false;
 };

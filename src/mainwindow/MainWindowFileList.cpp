@@ -31,37 +31,6 @@ QString MainWindow::libraryFolder() const
 
 void MainWindow::mMakeFiList()
 {
-    // A build yields once per item; an activation meanwhile asks for another,
-    // which runs once this one has finished, never inside it.
-    if (m_fileListInUse) {
-        m_fileListPending = true;
-        return;
-    }
-    m_fileListInUse = true;
-    const auto done = qScopeGuard([this] { m_fileListInUse = false; });
-    do {
-        m_fileListPending = false;
-        buildFileListOnce();
-    } while (m_fileListPending);
-}
-
-void MainWindow::holdingFileList(const std::function<void()>& work)
-{
-    if (m_fileListInUse) {
-        work();
-        return;
-    }
-    m_fileListInUse = true;
-    {
-        const auto done = qScopeGuard([this] { m_fileListInUse = false; });
-        work();
-    }
-    if (m_fileListPending)
-        mMakeFiList();
-}
-
-void MainWindow::buildFileListOnce()
-{
     const QString folder = libraryFolder();
     const QFileInfo info(folder);
     // The date is taken first: a library that cannot be listed is reported
@@ -83,7 +52,7 @@ void MainWindow::buildFileListOnce()
 
 void MainWindow::mOpenDirectory(QTreeWidgetItem* row)
 {
-    holdingFileList([this, row] { LibraryFileList(FileLB()).expand(row); });
+    LibraryFileList(FileLB()).expand(row);
 }
 
 void MainWindow::FileLB_Open()
@@ -98,10 +67,7 @@ void MainWindow::FileLB_ExpandRow(QTreeWidgetItem* row)
 
 void MainWindow::FileLB_CollapseRow(QTreeWidgetItem* row)
 {
-    // Under the same guard as a rebuild: a build asked for meanwhile waits
-    // for it. Expansions and searches hold no rows while they yield, so the
-    // rows it drops are in no one's hands.
-    holdingFileList([this, row] { LibraryFileList(FileLB()).collapse(row); });
+    LibraryFileList(FileLB()).collapse(row);
 }
 
 void MainWindow::FileLB_DoubleClick()
@@ -147,8 +113,7 @@ void MainWindow::mOpenData()
 void MainWindow::mSearchFi()
 {
     setStatusText(QString());
-    bool found = false;
-    holdingFileList([this, &found] { found = LibraryFileList(FileLB()).selectNextMatch(SearchTF(0)->text()); });
+    const bool found = LibraryFileList(FileLB()).selectNextMatch(SearchTF(0)->text());
     if (!found)
         setStatusText(QStringLiteral("該当ファイルは見つかりませんでした"));
 }

@@ -8,6 +8,7 @@
 #include "shell/WindowPlacement.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
+#include "platform/LongOperation.h"
 #include "platform/core/Errors.h"
 #include "platform/core/EventLoop.h"
 
@@ -45,6 +46,12 @@ void MainWindow::Event_Activate()
     // A closed window waiting for its deletion is no longer in the registry.
     if (!app || m_closed)
         return;
+    // Activated during another window's run (or this one's), the window
+    // becomes current and looks at its library once that run has ended.
+    if (LongOperation::startedInsideAnother()) {
+        LongOperation::whenIdle(this, [this] { guarded([this] { Event_Activate(); }); });
+        return;
+    }
     app->pCurrentMainWindowID = pMyIDNum;
     if (!m_fileListBuilt)
         return;

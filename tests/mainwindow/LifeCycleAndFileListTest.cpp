@@ -55,6 +55,14 @@ QStringList fileRows(MainWindow* w)
     return names;
 }
 
+// The window system tells the window it is active, as when the user comes
+// back to it from another program.
+void activate(QWidget* window)
+{
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activation);
+}
+
 } // namespace
 
 TEST_F(LibraryWindowTest, StoredPlaceAndSizeAreReadAsWholeNumbers)
@@ -391,15 +399,15 @@ TEST_F(LibraryWindowTest, ARebuildAskedForDuringABuildRunsAfterIt)
         writePackage({name, {"1\tx"}, 0});
     start();
     int asked = 0;
-    // Runs at the build's first turn of the event loop, as an activation would.
+    // The window is activated at the build's first turn of the event loop.
     QTimer::singleShot(0, window, [&] {
         ++asked;
         writePackage({"6.pkg", {"1\tx"}, 0});
-        window->mMakeFiList();
+        activate(window);
     });
     window->mMakeFiList();
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(fileRows(window), (QStringList{"1.pkg", "2.pkg", "3.pkg", "4.pkg", "5.pkg", "6.pkg"}));
+    QTRY_COMPARE(fileRows(window), (QStringList{"1.pkg", "2.pkg", "3.pkg", "4.pkg", "5.pkg", "6.pkg"}));
 }
 
 TEST_F(LibraryWindowTest, ARebuildAskedForWhileRowsAreInUseWaitsForThem)
@@ -428,12 +436,12 @@ TEST_F(LibraryWindowTest, ARebuildAskedForWhileRowsAreInUseWaitsForThem)
         bool rebuiltAtOnce = true;
         QTimer::singleShot(0, window, [&] {
             writePackage({added, {"1\tx"}, 0});
-            window->mMakeFiList();
+            activate(window);
             rebuiltAtOnce = fileRow(added) != nullptr;
         });
         c.use();
         EXPECT_FALSE(rebuiltAtOnce) << c.what;
-        EXPECT_NE(fileRow(added), nullptr) << c.what << ": the rebuild ran afterwards";
+        QTRY_VERIFY2(fileRow(added) != nullptr, c.what);
         EXPECT_TRUE(session.dialogs.messages.filter("Erreur:").isEmpty()) << c.what;
     }
 }
