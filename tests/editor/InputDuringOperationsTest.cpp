@@ -8,6 +8,7 @@
 #include "data/EditorPageTable.h"
 #include "platform/BevelButton.h"
 #include "editor/DrawWin.h"
+#include "editor/ReplaceWin.h"
 #include "shell/MenuRouter.h"
 
 #include <QComboBox>
@@ -168,4 +169,39 @@ TEST_F(InputDuringOperations, QuitDuringAPageExportQuitsOnceEveryPageIsWritten)
     EXPECT_EQ(copy.pageCount(), pages) << "the export ran to its end";
     QTRY_VERIFY(application->isQuitting());
     editor = nullptr;
+}
+
+TEST_F(InputDuringOperations, CancelStopsAFindAndReplacePassAndOnlyCancelTakesInputMeanwhile)
+{
+    editor->StartTF()->setText(QStringLiteral("1"));
+    editor->EndTF()->setText(QString::number(kRows));
+    int pressesOfOk = 0;
+    // Once the window is up: OK, and during its pass, OK again, a key in the
+    // find field, then Cancel.
+    auto* poll = new QTimer(editor);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+        ReplaceWin* window = ReplaceWin::existing();
+        if (!window || !window->isVisible())
+            return;
+        poll->stop();
+        window->TF(0)->setText(QStringLiteral("contents"));
+        window->TF(1)->setText(QStringLiteral("text"));
+        QObject::connect(window->ReplaceBT(), &QPushButton::clicked, [&] { ++pressesOfOk; });
+        QTimer::singleShot(0, window, [window] {
+            QTest::mouseClick(window->ReplaceBT(), Qt::LeftButton);
+            QTest::keyClicks(window->TF(0), QStringLiteral("xyz"));
+            QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
+        });
+        QTest::mouseClick(window->ReplaceBT(), Qt::LeftButton);
+    });
+    poll->start();
+    editor->SpecialFuncPU()->setCurrentIndex(1);   // "Replace all within several pages ..."
+    flush();
+    EXPECT_EQ(pressesOfOk, 1) << "OK pressed during the pass does not start another";
+    EXPECT_EQ(ReplaceWin::existing(), nullptr) << "Cancel closed the window after the pass";
+    EXPECT_EQ(editor->rows().contents(0), QStringLiteral("text of row 1"));
+    EXPECT_EQ(editor->rows().contents(kRows - 1), QStringLiteral("contents of row %1").arg(kRows))
+        << "the pass stopped at Cancel";
+    expectNoOtherPackageChanged();
 }
