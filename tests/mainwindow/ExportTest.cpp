@@ -10,6 +10,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfBookmarkModel>
@@ -112,6 +115,27 @@ TEST_F(ExportDataTest, AFolderExportsThePackagesDirectlyInsideIt)
     EXPECT_EQ(window->PB()->maximum(), 4);
     EXPECT_TRUE(window->PB()->isHidden());
     EXPECT_EQ(session.dialogs.messages, (QStringList{kChoosePlace, kFinished}));
+}
+
+TEST_F(ExportDataTest, AWindowClosedDuringAFolderExportClosesOnceEveryPackageIsCopied)
+{
+    for (const char* name : {"Group/1 A.pkg", "Group/2 B.pkg", "Group/3 C.pkg"})
+        writePackage({name, {"1\tA"}, 1});
+    start();
+    const QPointer<MainWindow> alive(window);
+    bool closedDuringTheExport = false;
+    QTimer::singleShot(0, window, [&] {
+        QTest::mouseDClick(window->FileLB()->viewport(), Qt::LeftButton);
+        window->close();
+        closedDuringTheExport = !window->isVisible();
+    });
+    exportRow("Group");
+    EXPECT_FALSE(closedDuringTheExport);
+    EXPECT_EQ(namesIn(place() + "/ParvelondeDataFolder"), (QStringList{"1 A.pkg", "2 B.pkg", "3 C.pkg"}));
+    EXPECT_EQ(session.dialogs.messages, (QStringList{kChoosePlace, kFinished}));
+    EXPECT_EQ(window->TB()->panelCount(), 1) << "the double click opened nothing";
+    QTRY_VERIFY(alive.isNull());
+    window = nullptr;
 }
 
 TEST_F(ExportDataTest, APlainFileGivesAnEmptyExportFolder)
