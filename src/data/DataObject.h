@@ -104,10 +104,6 @@ public:
         bool busy = false;       // a reading or re-listing is filling the list
         int pendingShowIndex = -1; // a re-listing asked for meanwhile: 0/1, -1 none
     } pListing;
-    // How many searches of this data a tab has started; a search that finds a
-    // later one started while it gave the event loop a turn leaves the showing
-    // to that one.
-    quint64 pSearchesStarted = 0;
     // The texts and index entries as the searches compare them, prepared once.
     SearchCache pSearchCache;
 };

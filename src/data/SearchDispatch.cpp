@@ -7,8 +7,6 @@
 #include "data/ThrottledYield.h"
 #include "platform/core/Numbers.h"
 
-#include <functional>
-#include <optional>
 
 namespace SearchDispatch {
 
@@ -16,9 +14,6 @@ namespace {
 
 enum TextRow { ChapterName = 0, ContentsRow = 1 };
 enum NumberRow { BookPage = 0, PdfPage = 1 };
-
-// Whether the running search has been overtaken (see mSearch).
-using Overtaken = std::function<bool()>;
 
 // The number popup serves numbers, bracketed words and, while a marked index
 // ("*") is chosen in it, signature marks such as "a12".
@@ -52,36 +47,26 @@ qint64 searchNumber(DataObject& data, DataTabControls& tab, const QString& word)
 }
 
 // Chapter names and contents step through the hits of the first search on
-// each repeat, back to the first after the last. The cursor is moved only by a
-// search that has not been overtaken (see mSearch), so that a stale search
-// never replaces the hits of a later word nor steps past the hit a later
-// search showed. No page: the search was overtaken before it got here (the
-// word was looked at with turns of the event loop) or while it gathered the hits.
-std::optional<qint64> stepThroughHits(DataObject& data, const QString& word, SearchHitCursor::Kind kind,
-                                      const Overtaken& overtaken)
+// each repeat, back to the first after the last.
+qint64 stepThroughHits(DataObject& data, const QString& word, SearchHitCursor::Kind kind)
 {
-    if (overtaken())
-        return std::nullopt;
     SearchHitCursor& cursor = data.SearchResult;
     if (cursor.holds(word, kind))
         return cursor.step();
     QList<qint64> hits = kind == SearchHitCursor::Kind::ChapterNames ? data.mSearchTableItem(word)
                                                                      : data.mSearchContents(word);
-    if (overtaken())
-        return std::nullopt;
     cursor.start(word, kind, std::move(hits));
     return cursor.currentPage();
 }
 
-std::optional<qint64> searchText(DataObject& data, DataTabControls& tab, const QString& word,
-                                 const Overtaken& overtaken)
+qint64 searchText(DataObject& data, DataTabControls& tab, const QString& word)
 {
     const SearchPopup& popup = tab.SearchObjectPU();
     switch (popup.listIndex()) {
     case ChapterName:
-        return stepThroughHits(data, word, SearchHitCursor::Kind::ChapterNames, overtaken);
+        return stepThroughHits(data, word, SearchHitCursor::Kind::ChapterNames);
     case ContentsRow:
-        return stepThroughHits(data, word, SearchHitCursor::Kind::Contents, overtaken);
+        return stepThroughHits(data, word, SearchHitCursor::Kind::Contents);
     default:
         return searchIndexRow(data, popup, word);
     }
@@ -121,22 +106,12 @@ SearchOutcome mSearch(DataObject& data, DataTabControls& tab)
     const QString word = tab.searchWord();
     if (word.isEmpty())
         return {};
-    const quint64 search = ++data.pSearchesStarted;
-    // While the search gives the event loop turns, the user may type another
-    // word or press Find again; what this search found then no longer answers
-    // the field, and the later search shows its own.
-    const Overtaken overtaken = [&] { return tab.searchWord() != word || data.pSearchesStarted != search; };
-    const bool numberPopup = usesNumberPopup(word, tab);
-    const std::optional<qint64> found =
-        numberPopup ? searchNumber(data, tab, word) : searchText(data, tab, word, overtaken);
-    if (!found || overtaken())
-        return {};
-    const qint64 page = *found;
+    // The search gives the event loop turns; the user's input waits for it
+    // (see LongOperation), so the word and the list stay as they were.
+    const qint64 page = usesNumberPopup(word, tab) ? searchNumber(data, tab, word) : searchText(data, tab, word);
     if (page == -1)
         return {SearchOutcome::Result::NotFound, -1, -1, notFoundMessage()};
     const int row = firstRowOf(tab.LB(), page);
-    if (overtaken())
-        return {};
     return {SearchOutcome::Result::Found, page, row, QString()};
 }
 

@@ -7,9 +7,7 @@
 
 struct SearchOutcome {
     enum class Result {
-        // Nothing to show: the word was empty, or the search was overtaken
-        // while it gave the event loop turns (the word in the field changed,
-        // or a later search of the tab ran meanwhile and showed its own).
+        // Nothing to show: the word was empty.
         Nothing,
         // The status line says so; the selection and the page stay.
         NotFound,

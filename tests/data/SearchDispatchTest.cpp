@@ -44,29 +44,6 @@ protected:
     // The page found by the search of `word`; -1 when nothing was found.
     qint64 pageOf(const QString& word) { return search(word).page; }
 
-    // Makes the next long loop give the event loop a turn as soon as it looks
-    // at the clock: the clock of the turns is started, then left to run past
-    // the interval between turns.
-    // `extraCalls` more calls go by before the wait, which moves the call on
-    // which the clock is next looked at.
-    static void makeATurnDue(int extraCalls = 0)
-    {
-        for (int call = 0; call < 200 + extraCalls; ++call)
-            ThrottledYield::yield();
-        QThread::msleep(20);
-    }
-
-    // Pads the contents with pages that never match, so that a contents search
-    // runs long enough to look at the clock, and makes its first turn due.
-    void makeTheNextSearchYield()
-    {
-        for (int page = 10; page < 300; ++page) {
-            data.Contents.append("filler");
-            data.ContentsNum.append(page);
-        }
-        makeATurnDue();
-    }
-
     // The first row of the list that carries `page`; -1 for none.
     int firstRowOf(qint64 page) const
     {
@@ -198,69 +175,6 @@ TEST(SearchHitCursor, StepsRoundItsHitsForItsWordAndKindOnly)
     cursor.reset();
     EXPECT_TRUE(cursor.isEmpty());
     EXPECT_FALSE(cursor.holds("word", Kind::Contents));
-}
-
-TEST_F(SearchTest, AWordTypedWhileASearchRunsDropsItsOutcomeAndKeepsTheNewWordsHits)
-{
-    tab.textPopup.chosen = 1;
-    makeTheNextSearchYield();
-    SearchOutcome typedMeanwhile;
-    QObject typing;
-    QTimer::singleShot(0, &typing, [&] {
-        // The user types another word and presses Find.
-        data.SearchResult.reset();
-        typedMeanwhile = search("again");
-    });
-    tab.word = "garden";
-    const SearchOutcome first = SearchDispatch::mSearch(data, tab);
-    EXPECT_EQ(first.result, Result::Nothing);
-    EXPECT_EQ(typedMeanwhile.result, Result::Found);
-    EXPECT_EQ(typedMeanwhile.page, 9);
-    // The stale search left the hits of the new word as they were.
-    EXPECT_EQ(tab.word, "again");
-    EXPECT_TRUE(data.SearchResult.holds("again", SearchHitCursor::Kind::Contents));
-    EXPECT_EQ(data.SearchResult.hits(), QList<qint64>({9}));
-}
-
-TEST_F(SearchTest, AWordTypedWhileAnIndexSearchRunsDropsItsOutcome)
-{
-    tab.textPopup.chosen = 3;
-    // Enough entries for the index search to give the event loop a turn.
-    QString* names = data.IndexDictionary.find("Names");
-    ASSERT_NE(names, nullptr);
-    for (int entry = 0; entry < 300; ++entry)
-        names->append(QStringLiteral("\t\tZz%1\t9").arg(entry, 4, 10, QLatin1Char('0')));
-    makeATurnDue();
-    QObject typing;
-    QTimer::singleShot(0, &typing, [&] { tab.word = "cain"; });
-    tab.word = "zz0299";
-    EXPECT_EQ(SearchDispatch::mSearch(data, tab).result, Result::Nothing);
-    EXPECT_EQ(search("zz0299").page, 9);
-}
-
-TEST_F(SearchTest, FindPressedAgainWhileASearchRunsLeavesEveryHitOnceAndShowsOnce)
-{
-    tab.textPopup.chosen = 1;
-    makeTheNextSearchYield();
-    // The turn of the event loop falls on whichever call of the search the
-    // clock of the turns is looked at: before the hits are gathered (while the
-    // word is looked at), or while they are. Each of those calls is tried in
-    // turn by letting one call more go by before the search.
-    for (int callsBefore = 0; callsBefore < ThrottledYield::kCallsPerLook; ++callsBefore) {
-        SCOPED_TRACE(callsBefore);
-        data.SearchResult.reset();
-        makeATurnDue(callsBefore);
-        QObject pressing;
-        SearchOutcome pressedAgain;
-        QTimer::singleShot(0, &pressing, [&] { pressedAgain = SearchDispatch::mSearch(data, tab); });
-        tab.word = "garden";
-        const SearchOutcome first = SearchDispatch::mSearch(data, tab);
-        EXPECT_EQ(pressedAgain.result, Result::Found);
-        EXPECT_EQ(pressedAgain.page, 3);
-        EXPECT_EQ(first.result, Result::Nothing);
-        EXPECT_EQ(data.SearchResult.hits(), QList<qint64>({3, 9}));
-        EXPECT_EQ(pageOf("garden"), 9);
-    }
 }
 
 TEST_F(SearchTest, AnEmptyWordDoesNothing)
