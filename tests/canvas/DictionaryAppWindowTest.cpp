@@ -128,7 +128,7 @@ TEST_F(DictionaryAppWindowTest, AWindowClosedDuringALookUpGoesOnceItHasEnded)
     ASSERT_FALSE(window.isNull());
     EXPECT_FALSE(closedDuringTheLookUp);
     EXPECT_EQ(askedLengths().size(), 14) << "every try was made";
-    QTRY_VERIFY(!window || !window->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window || !window->isVisible(); }));
     OpenedProgram::deleteClosedWindows();
     EXPECT_TRUE(window.isNull());
 }

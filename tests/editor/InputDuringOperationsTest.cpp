@@ -140,7 +140,7 @@ TEST_F(InputDuringOperations, TheEditorClosedDuringWriteClosesOnceTheRowsAreSave
     const QList<QByteArray> lines = dataTxt().split('\n');
     ASSERT_EQ(lines.size(), kRows + 1);
     EXPECT_EQ(lines.at(kRows - 1).left(5), QByteArray::number(kRows) + "\t");
-    QTRY_VERIFY(alive.isNull() || !alive->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull() || !alive->isVisible(); }));
     flush();
     editor = nullptr;
     expectNoOtherPackageChanged();
@@ -167,7 +167,7 @@ TEST_F(InputDuringOperations, QuitDuringAPageExportQuitsOnceEveryPageIsWritten)
     QPdfDocument copy;
     copy.load(QDir(session.home.desktop()).filePath(written.first()));
     EXPECT_EQ(copy.pageCount(), pages) << "the export ran to its end";
-    QTRY_VERIFY(application->isQuitting());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return application->isQuitting(); }));
     editor = nullptr;
 }
 

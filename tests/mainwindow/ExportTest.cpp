@@ -134,7 +134,7 @@ TEST_F(ExportDataTest, AWindowClosedDuringAFolderExportClosesOnceEveryPackageIsC
     EXPECT_EQ(namesIn(place() + "/ParvelondeDataFolder"), (QStringList{"1 A.pkg", "2 B.pkg", "3 C.pkg"}));
     EXPECT_EQ(session.dialogs.messages, (QStringList{kChoosePlace, kFinished}));
     EXPECT_EQ(window->TB()->panelCount(), 1) << "the double click opened nothing";
-    QTRY_VERIFY(alive.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }));
     window = nullptr;
 }
 

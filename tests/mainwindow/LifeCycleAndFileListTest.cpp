@@ -347,7 +347,7 @@ TEST_F(LibraryWindowTest, CloseWindowChosenWhileItOpensPackagesClosesItOnceAllAr
     EXPECT_FALSE(closedDuringTheOpening);
     EXPECT_EQ(window->TB()->panelCount(), 5) << "every package was opened";
     EXPECT_TRUE(session.dialogs.messages.filter("Erreur:").isEmpty()) << session.dialogs.messages.join("|").toStdString();
-    QTRY_VERIFY(alive.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }));
     EXPECT_TRUE(App::instance()->pMainWindowArray.isEmpty());
     window = nullptr;
 }
@@ -407,7 +407,8 @@ TEST_F(LibraryWindowTest, ARebuildAskedForDuringABuildRunsAfterIt)
     });
     window->mMakeFiList();
     EXPECT_EQ(asked, 1);
-    QTRY_COMPARE(fileRows(window), (QStringList{"1.pkg", "2.pkg", "3.pkg", "4.pkg", "5.pkg", "6.pkg"}));
+    const QStringList all{"1.pkg", "2.pkg", "3.pkg", "4.pkg", "5.pkg", "6.pkg"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fileRows(window) == all; })) << fileRows(window).join("|").toStdString();
 }
 
 TEST_F(LibraryWindowTest, ARebuildAskedForWhileRowsAreInUseWaitsForThem)
@@ -441,7 +442,7 @@ TEST_F(LibraryWindowTest, ARebuildAskedForWhileRowsAreInUseWaitsForThem)
         });
         c.use();
         EXPECT_FALSE(rebuiltAtOnce) << c.what;
-        QTRY_VERIFY2(fileRow(added) != nullptr, c.what);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fileRow(added) != nullptr; })) << c.what;
         EXPECT_TRUE(session.dialogs.messages.filter("Erreur:").isEmpty()) << c.what;
     }
 }

@@ -93,6 +93,6 @@ TEST_F(OvertakenSearchTest, AWindowClosedWhileTheSearchRunsShowsItsHitThenGoes)
     ASSERT_FALSE(closing.isNull());
     EXPECT_FALSE(closedDuringTheSearch);
     EXPECT_EQ(selectedTag(), kNeedlePage);
-    QTRY_VERIFY(closing.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }));
     window = nullptr;
 }

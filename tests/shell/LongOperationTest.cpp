@@ -166,7 +166,7 @@ TEST(LongOperation, ACloseAskedDuringAHandlerComesAfterIt)
     EXPECT_FALSE(LongOperation::startedInsideAnother());
     ASSERT_FALSE(alive.isNull());
     EXPECT_FALSE(closedDuring) << "the window stays while the handler runs";
-    QTRY_VERIFY(alive.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }));
 }
 
 TEST(LongOperation, WorkWaitingForTheHandlersRunsOnceTheyHaveReturned)
@@ -179,7 +179,7 @@ TEST(LongOperation, WorkWaitingForTheHandlersRunsOnceTheyHaveReturned)
         ranDuring = runs > 0;
     });
     EXPECT_FALSE(ranDuring);
-    QTRY_COMPARE(runs, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs == 1; }));
     LongOperation::whenIdle(&context, [&] { ++runs; });
     EXPECT_EQ(runs, 2) << "with no handler running it runs at once";
 }
