@@ -1,5 +1,6 @@
 // The package manager as a screen reader meets it: every control a user can
 // act on has a name.
+#include "mainwindow/MainWindow.h"
 #include "packages/PkgManagerWin.h"
 #include "shell/MenuRouter.h"
 #include "support/app/AccessibleControls.h"
