@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
@@ -24,6 +25,7 @@ bool BevelButton::value() const
 void BevelButton::setValue(bool pressed)
 {
     if (m_kind == Kind::Toggle) {
+        const QScopedValueRollback byCode(m_clickOrCode, true);
         setChecked(pressed);
         return;
     }
@@ -31,6 +33,19 @@ void BevelButton::setValue(bool pressed)
         return;
     m_pushValue = pressed;
     update();
+}
+
+void BevelButton::nextCheckState()
+{
+    const QScopedValueRollback byClick(m_clickOrCode, true);
+    QToolButton::nextCheckState();
+}
+
+void BevelButton::checkStateSet()
+{
+    QToolButton::checkStateSet();
+    if (m_kind == Kind::Toggle && !m_clickOrCode)
+        emit clicked(isChecked());
 }
 
 void BevelButton::setPicture(const QPixmap& picture)

@@ -24,9 +24,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void nextCheckState() override;
+    void checkStateSet() override;
 
 private:
     Kind m_kind;
     bool m_pushValue = false;  // the pressed state of a push button
+    // The state is being set by a click or by code. Any other change of a
+    // toggle button's state (the Toggle action of assistive tools) is the
+    // user's, and runs the button's command as a click does.
+    bool m_clickOrCode = false;
     QPixmap m_picture;
 };

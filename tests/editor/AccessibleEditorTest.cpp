@@ -15,6 +15,7 @@
 #include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -107,17 +108,23 @@ TEST_F(AccessibleEditor, PushBevelButtonsArePressedAndToggleOnesOfferTheirState)
     for (BevelButton* button : {editor->FirstItemBT(), editor->LastItemBT()})
         QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(editor->StartTF()->text(), QStringLiteral("1"));
-    QTRY_COMPARE(editor->EndTF()->text(), QStringLiteral("3"));
+    // The press is an animated click: it lands from the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return editor->EndTF()->text() == QStringLiteral("3"); }));
+    EXPECT_EQ(editor->StartTF()->text(), QStringLiteral("1"));
     EXPECT_FALSE(editor->FirstItemBT()->value());
     EXPECT_FALSE(editor->FirstItemBT()->isDown());
 
-    // The page-size segments are the toggle kind: checking the second one
-    // selects it, and each says whether it is the selected one.
+    // The page-size segments are the toggle kind: toggling the second one
+    // selects it and reports the press as a click does; each says whether it
+    // is the selected one.
     SegmentedControl* sizes = editor->PageSizeSeg();
+    QSignalSpy pressed(sizes, &SegmentedControl::segmentPressed);
     QAccessible::queryAccessibleInterface(sizes->segment(1))->actionInterface()->doAction(
         QAccessibleActionInterface::toggleAction());
-    QTRY_COMPARE(sizes->selectedSegment(), 1);
+    EXPECT_EQ(sizes->selectedSegment(), 1);
+    EXPECT_FALSE(sizes->segment(0)->value());
+    ASSERT_EQ(pressed.size(), 1);
+    EXPECT_EQ(pressed.first().first().toInt(), 1);
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(sizes->segment(0))->state().checked);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(sizes->segment(1))->state().checked);
 }
