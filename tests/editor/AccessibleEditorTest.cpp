@@ -2,10 +2,9 @@
 // control a user can act on has a name, and the bevel buttons are buttons to
 // press (or, for the toggle kind, to check) through the accessibility
 // interface.
-#include "EditorFixture.h"
+#include "EditorWindowsFixture.h"
 
 #include "data/EditorPageTable.h"
-#include "editor/DrawWin.h"
 #include "editor/ReplaceWin.h"
 #include "platform/BevelButton.h"
 #include "platform/SegmentedControl.h"
@@ -20,17 +19,7 @@
 
 namespace {
 
-class AccessibleEditor : public EditorTest {
-protected:
-    ~AccessibleEditor() override
-    {
-        if (DrawWin* palette = DrawWin::existing())
-            palette->close();
-        if (ReplaceWin* replace = ReplaceWin::existing())
-            replace->close();
-        flush();
-    }
-};
+class AccessibleEditor : public EditorWindowsTest {};
 
 QString nameOf(QWidget* control)
 {
@@ -41,25 +30,14 @@ QString nameOf(QWidget* control)
 
 TEST_F(AccessibleEditor, EveryControlAUserCanActOnHasAName)
 {
-    openEditor();
-    ASSERT_NE(editor, nullptr);
-    DrawWin* palette = DrawWin::instance();
-    ReplaceWin* replace = ReplaceWin::instance(editor);
-    replace->show();
-
-    const struct {
-        const char* window;
-        const QWidget* widget;
-        int atLeast;  // the walk reaches the window's controls
-    } windows[] = {
-        {"editor", editor, 40},
-        {"palette", palette, 4},
-        {"find and replace", replace, 5},
-    };
-    for (const auto& w : windows) {
-        const QStringList unnamed = AccessibleControls::unnamed(w.widget);
-        EXPECT_TRUE(unnamed.isEmpty()) << w.window << ":\n" << unnamed.join(u'\n').toStdString();
-        EXPECT_GE(AccessibleControls::actionableCount(w.widget), w.atLeast) << w.window;
+    const QList<Window> windows = openWindows();
+    ASSERT_EQ(windows.size(), 3);
+    // Controls found in each: the walk reaches the window's controls.
+    const int atLeast[] = {40, 4, 5};
+    for (int i = 0; i < windows.size(); ++i) {
+        const QStringList unnamed = AccessibleControls::unnamed(windows[i].widget);
+        EXPECT_TRUE(unnamed.isEmpty()) << windows[i].name << ":\n" << unnamed.join(u'\n').toStdString();
+        EXPECT_GE(AccessibleControls::actionableCount(windows[i].widget), atLeast[i]) << windows[i].name;
     }
 
     // A popup without a row is named by the label beside it; a field by its
@@ -68,7 +46,7 @@ TEST_F(AccessibleEditor, EveryControlAUserCanActOnHasAName)
     EXPECT_EQ(nameOf(editor->SpecialFuncPU()), "Special");
     EXPECT_EQ(nameOf(editor->StartTF()), "Start");
     EXPECT_EQ(nameOf(editor->AddTF1()), "prefix");
-    EXPECT_EQ(nameOf(replace->TF(1)), "Replace:");
+    EXPECT_EQ(nameOf(ReplaceWin::existing()->TF(1)), "Replace:");
 }
 
 TEST_F(AccessibleEditor, PushBevelButtonsArePressedAndToggleOnesOfferTheirState)

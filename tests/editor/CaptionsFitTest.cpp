@@ -2,10 +2,7 @@
 // find-and-replace window shows its whole text at the default font: the text,
 // measured with the control's font, fits the room the style leaves it inside
 // the control, and no other control covers it.
-#include "EditorFixture.h"
-
-#include "editor/DrawWin.h"
-#include "editor/ReplaceWin.h"
+#include "EditorWindowsFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -174,42 +171,21 @@ QStringList cutTexts(const QWidget* window, int* measured)
     return cut;
 }
 
-class CaptionsFit : public EditorTest {
-protected:
-    ~CaptionsFit() override
-    {
-        if (DrawWin* palette = DrawWin::existing())
-            palette->close();
-        if (ReplaceWin* replace = ReplaceWin::existing())
-            replace->close();
-        flush();
-    }
-};
+class CaptionsFit : public EditorWindowsTest {};
 
 } // namespace
 
 TEST_F(CaptionsFit, EveryCaptionLabelAndHintShowsWholeAtTheDefaultFont)
 {
     ASSERT_EQ(QApplication::font(), QFont()) << "the windows are measured at the default font";
-    openEditor();
-    ASSERT_NE(editor, nullptr);
-    DrawWin* palette = DrawWin::instance();
-    ReplaceWin* replace = ReplaceWin::instance(editor);
-    replace->show();
-
-    const struct {
-        const char* window;
-        const QWidget* widget;
-        int atLeast;  // texts measured: the walk reaches the window's controls
-    } windows[] = {
-        {"editor", editor, 50},
-        {"palette", palette, 3},
-        {"find and replace", replace, 5},
-    };
-    for (const auto& w : windows) {
+    const QList<Window> windows = openWindows();
+    ASSERT_EQ(windows.size(), 3);
+    // Texts measured in each: the walk reaches the window's controls.
+    const int atLeast[] = {50, 3, 5};
+    for (int i = 0; i < windows.size(); ++i) {
         int measured = 0;
-        const QStringList cut = cutTexts(w.widget, &measured);
-        EXPECT_TRUE(cut.isEmpty()) << w.window << ":\n" << cut.join(u'\n').toStdString();
-        EXPECT_GE(measured, w.atLeast) << w.window;
+        const QStringList cut = cutTexts(windows[i].widget, &measured);
+        EXPECT_TRUE(cut.isEmpty()) << windows[i].name << ":\n" << cut.join(u'\n').toStdString();
+        EXPECT_GE(measured, atLeast[i]) << windows[i].name;
     }
 }
