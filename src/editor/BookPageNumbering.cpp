@@ -59,15 +59,17 @@ QString refusal(const Settings& settings)
 
 void write(EditorPageTable& table, const Settings& settings, const std::function<void(qint64)>& progress)
 {
+    const bool counts = settings.form == Arabic || settings.form == Roman;
     qint64 counter = settings.start;
     for (qint64 row = settings.first; row <= settings.last; ++row) {
         if (progress && (row - settings.first) % 10 == 0)
             progress(row - settings.first);
         if (settings.form != NoForm)
             table.setText(int(row), EditorPageTable::BookPageColumn, label(settings, counter));
-        // The counter follows the rows whatever the form; refusal() has made
-        // sure it cannot overflow on the last row.
-        if (row < settings.last)
+        // Only a numbering form counts: refusal() has made sure its counter
+        // cannot overflow on the last row. Remove and no form write no
+        // number, whatever the start value.
+        if (counts && row < settings.last)
             counter += settings.step;
         EventLoop::yield();
     }

@@ -5,6 +5,7 @@
 #include "editor/EditWindow.h"
 #include "editor/PaletteSettings.h"
 #include "modules/PlaceFile.h"
+#include "platform/AccessibleNames.h"
 #include "platform/core/Numbers.h"
 
 #include <QCheckBox>
@@ -102,6 +103,10 @@ void DrawWin::createControls()
     m_TA->setPalette(paper);
     m_TA->setProperty(kSpellCheckProperty, false);
     m_TA->installEventFilter(this);
+    AccessibleNames::byLabel(m_FontsPU, m_Label1);
+    AccessibleNames::byLabel(m_SizePU, m_Label2);
+    // The text line mirrors the editor's entry field and has no label.
+    m_TA->setAccessibleName(QStringLiteral("contents"));
 
     connect(m_TA, &QLineEdit::textChanged, this, [this] { TA_TextChange(); });
     connect(m_FontsPU, &QComboBox::currentIndexChanged, this, [this] { FontsPU_Change(); });

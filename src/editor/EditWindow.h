@@ -279,6 +279,8 @@ private:
     void createSectionsCDF();
     void createSectionE();
     void createPageDisplay();
+    // Names the controls whose caption does not say what they are for.
+    void nameForScreenReaders();
     void wireControls();
     // Adds `control` to the content area at `place`, keeping the `edges` of
     // EdgeLocks at their distances when the window is resized.

@@ -8,6 +8,7 @@
 #include "shell/MainMenuBar.h"
 #include "data/EditorPageTable.h"
 #include "editor/HelpLabel.h"
+#include "platform/AccessibleNames.h"
 #include "platform/BevelButton.h"
 #include "pageview/NewSmartCanvas.h"
 #include "pageview/PagePane.h"
@@ -176,6 +177,7 @@ void EditWindow::CreateControls()
     createSectionsCDF();
     createSectionE();
     createPageDisplay();
+    nameForScreenReaders();
     wireControls();
     wireEntry();
     wireRows();
@@ -189,13 +191,13 @@ void EditWindow::createSectionA()
     m_HelpST[0] = place(help(QStringLiteral("About the data ...")), QStringLiteral("HelpST(0)"),
                         {68, 6, 115, 18}, kTopLeft);
     m_NewDataNameTF = place(field(QString(), QStringLiteral("new data name")), QStringLiteral("NewDataNameTF"),
-                            {186, 3, 80, 22}, kTopLeft);
-    m_NewDataBV = place(bevel(QStringLiteral("New ...")), QStringLiteral("NewDataBV"), {270, 3, 70, 22}, kTopLeft);
+                            {186, 3, 104, 22}, kTopLeft);
+    m_NewDataBV = place(bevel(QStringLiteral("New ...")), QStringLiteral("NewDataBV"), {294, 3, 58, 22}, kTopLeft);
     m_NewDataBV->setEnabled(false);
-    m_EditDATABV = place(bevel(QStringLiteral("Open ...")), QStringLiteral("EditDATABV"), {344, 3, 70, 22},
+    m_EditDATABV = place(bevel(QStringLiteral("Open ...")), QStringLiteral("EditDATABV"), {356, 3, 64, 22},
                          kTopLeft);
     m_OpenDatafolderBT = place(bevel(QStringLiteral("Folder ...")), QStringLiteral("OpenDatafolderBT"),
-                               {418, 3, 80, 22}, kTopLeft);
+                               {424, 3, 74, 22}, kTopLeft);
 
     // The banner, with the "Canvas" box lying over its left end.
     QLabel* banner = label(QStringLiteral("To chage the selection use ''return key or Cmd + \u2191/\u2193\"."),
@@ -205,6 +207,8 @@ void EditWindow::createSectionA()
     m_SwitchModeCB = new QCheckBox(QStringLiteral("Canvas"), banner);
     m_SwitchModeCB->setObjectName(QStringLiteral("SwitchModeCB"));
     m_SwitchModeCB->setGeometry(7, 0, 70, 20);
+    // The banner's text is centred in the part the box leaves free.
+    banner->setContentsMargins(77, 0, 0, 0);
 
     m_LB = new QTableView;
     m_LB->setModel(m_rows);
@@ -231,9 +235,9 @@ void EditWindow::createSectionA()
 void EditWindow::createSectionB()
 {
     m_ST[6] = place(boldLabel(QStringLiteral("B: Edit the selected item")), QStringLiteral("ST(6)"),
-                    {8, 286, 162, 20}, kLower);
-    m_CheckBox1 = place(new QCheckBox, QStringLiteral("CheckBox1"), {172, 286, 20, 20}, kLower);
-    m_NextBT = place(new QPushButton(QStringLiteral("Next")), QStringLiteral("NextBT"), {194, 284, 58, 24}, kLower);
+                    {8, 286, 170, 20}, kLower);
+    m_CheckBox1 = place(new QCheckBox, QStringLiteral("CheckBox1"), {180, 286, 20, 20}, kLower);
+    m_NextBT = place(new QPushButton(QStringLiteral("Next")), QStringLiteral("NextBT"), {202, 284, 50, 24}, kLower);
     m_NextBT->setAutoDefault(false);
     m_NextBT->setDefault(false);
     m_ContentsTF = place(field(QString(), QStringLiteral("contents")), QStringLiteral("ContentsTF"),
@@ -259,7 +263,7 @@ void EditWindow::createSectionB()
 
     m_HelpST[1] = place(help(QStringLiteral("About the section B ...")), QStringLiteral("HelpST(1)"),
                         {8, 358, 150, 18}, kLower);
-    m_AddBV1 = place(bevel(QStringLiteral("Add to the item"), true), QStringLiteral("AddBV1"), {160, 356, 110, 20},
+    m_AddBV1 = place(bevel(QStringLiteral("Add to the item"), true), QStringLiteral("AddBV1"), {160, 356, 124, 20},
                      kLower);
     m_Sep[4] = place(line(QFrame::HLine), QStringLiteral("Sep(4)"), {9, 379, 500, 4}, kLower);
 }
@@ -268,14 +272,14 @@ void EditWindow::createSectionsCDF()
 {
     // C: section numbers.
     m_ST[17] = place(boldLabel(QStringLiteral("C: Add $ num.\uFF08use aflter B\uFF09")), QStringLiteral("ST(17)"),
-                     {8, 386, 180, 20}, kLower);
-    m_HelpST[2] = place(help(QStringLiteral("About C ..."), true), QStringLiteral("HelpST(2)"), {190, 388, 70, 18},
+                     {8, 386, 198, 20}, kLower);
+    m_HelpST[2] = place(help(QStringLiteral("About C ..."), true), QStringLiteral("HelpST(2)"), {208, 388, 66, 18},
                         kLower);
     m_AddSectionNumCB = place(new QCheckBox(QStringLiteral("Incriment \u00A7 num:")), QStringLiteral("AddSectionNumCB"),
                               {8, 412, 125, 20}, kLower);
     m_NumTF = place(field(QStringLiteral("1"), QStringLiteral("\u00A7 number"), true), QStringLiteral("NumTF"),
-                    {135, 411, 60, 22}, kLower);
-    m_UndoNumBT = place(bevel(QStringLiteral("undo")), QStringLiteral("UndoNumBT"), {198, 411, 55, 22}, kLower);
+                    {135, 411, 66, 22}, kLower);
+    m_UndoNumBT = place(bevel(QStringLiteral("undo")), QStringLiteral("UndoNumBT"), {204, 411, 49, 22}, kLower);
     m_UndoNumBT->setEnabled(false);
     m_Sep[6] = place(line(QFrame::HLine), QStringLiteral("Sep(6)"), {9, 434, 250, 9}, kLower);
 
@@ -310,9 +314,9 @@ void EditWindow::createSectionE()
     m_ST[5] = place(boldLabel(QStringLiteral("E: Book page setting")), QStringLiteral("ST(5)"), {8, 484, 186, 18},
                     kLower);
     m_HelpST[4] = place(help(QStringLiteral("About the book page ..."), true), QStringLiteral("HelpST(4)"),
-                        {8, 503, 92, 37}, kLower);
+                        {8, 503, 92, 30}, kLower);
     m_HelpST[5] = place(help(QStringLiteral("About the special menu ..."), true), QStringLiteral("HelpST(5)"),
-                        {8, 541, 92, 32}, kLower);
+                        {8, 534, 92, 42}, kLower);
     m_JumpSelPageBV = place(bevel(QStringLiteral("Jump sel. page")), QStringLiteral("JumpSelPageBV"),
                             {102, 545, 94, 22}, kLower);
     m_PB = place(new QProgressBar, QStringLiteral("PB"), {13, 577, 275, 20}, kLower);
@@ -338,9 +342,9 @@ void EditWindow::createSectionE()
     m_ST[20] = place(label(QStringLiteral("vol.")), QStringLiteral("ST(20)"), {398, 490, 36, 20}, kLower);
     m_VolNumPU = place(popup({}, -1), QStringLiteral("VolNumPU"), {436, 489, 70, 22}, kLower);
     VolNumPU_Open();
-    m_ST[7] = place(label(QStringLiteral("init.")), QStringLiteral("ST(7)"), {398, 520, 36, 20}, kLower);
+    m_ST[7] = place(label(QStringLiteral("init.")), QStringLiteral("ST(7)"), {398, 520, 25, 20}, kLower);
     m_InitialValueTF = place(field(QStringLiteral("1"), QStringLiteral("\u958B\u59CB\u5024\u3092\u5165\u529B"), true),
-                             QStringLiteral("InitialValueTF"), {436, 519, 70, 22}, kLower);
+                             QStringLiteral("InitialValueTF"), {425, 519, 82, 22}, kLower);
     m_ST[2] = place(label(QStringLiteral("form")), QStringLiteral("ST(2)"), {398, 549, 36, 20}, kLower);
     m_ChifferPU = place(popup({QStringLiteral("Arabic"), QStringLiteral("Roman"), QStringLiteral("Remove")}, 0),
                         QStringLiteral("ChifferPU"), {436, 548, 70, 22}, kLower);
@@ -352,9 +356,12 @@ void EditWindow::createSectionE()
 void EditWindow::createPageDisplay()
 {
     m_PDFView = place(new PageView, QStringLiteral("PDFView"), {513, 32, 484, 567}, Left | Top | Right | Bottom);
+    // The hint takes two lines between "Close" and the ratio, which leave it
+    // too little room for one.
     QLabel* hint = label(QStringLiteral(" Swipe to change the pdf size."), Qt::AlignRight | Qt::AlignVCenter, true);
     hint->setStyleSheet(QStringLiteral("color: red;"));
-    m_Label1 = place(hint, QStringLiteral("Label1"), {542, 5, 200, 20}, kTopRight);
+    hint->setWordWrap(true);
+    m_Label1 = place(hint, QStringLiteral("Label1"), {597, 1, 147, 30}, kTopRight);
     QLabel* ratio = label(QStringLiteral("100 %"), Qt::AlignRight | Qt::AlignVCenter);
     ratio->setStyleSheet(QStringLiteral("color: red;"));
     m_RatioST = place(ratio, QStringLiteral("RatioST"), {746, 5, 48, 20}, kTopRight);
@@ -392,6 +399,27 @@ void EditWindow::createPageDisplay()
     m_ViewCanvas->setEnabled(false);
     m_ViewCanvas->setFocusPolicy(Qt::NoFocus);
     m_pages = new PagePane(m_PDFView, m_ViewCanvas, m_content, this);
+}
+
+void EditWindow::nameForScreenReaders()
+{
+    for (QLineEdit* field : {m_NewDataNameTF, m_ContentsTF, m_AddTF1, m_AddTF2, m_NumTF})
+        AccessibleNames::byHint(field);
+    m_LB->setAccessibleName(QStringLiteral("Pages"));
+    m_PDFView->setAccessibleName(QStringLiteral("PDF"));
+    m_CheckBox1->setAccessibleName(QStringLiteral("Return presses Next"));
+    AccessibleNames::byLabel(m_CheckOderPU, m_ST[19]);
+    AccessibleNames::byLabel(m_PatternPU, m_ST[16]);
+    AccessibleNames::byLabel(m_StartTF, m_ST[0]);
+    AccessibleNames::byLabel(m_EndTF, m_ST[1]);
+    AccessibleNames::byLabel(m_SpecialFuncPU, m_ST[14]);
+    AccessibleNames::byLabel(m_VolNumPU, m_ST[20]);
+    AccessibleNames::byLabel(m_InitialValueTF, m_ST[7]);
+    AccessibleNames::byLabel(m_ChifferPU, m_ST[2]);
+    AccessibleNames::byLabel(m_StepPU, m_ST[3]);
+    // The segments show pictures only.
+    m_PageSizeSeg->segment(0)->setAccessibleName(QStringLiteral("Fit the page"));
+    m_PageSizeSeg->segment(1)->setAccessibleName(QStringLiteral("Fit the width"));
 }
 
 void EditWindow::wireControls()

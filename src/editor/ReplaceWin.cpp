@@ -2,6 +2,7 @@
 
 #include "data/EditorPageTable.h"
 #include "editor/FindReplace.h"
+#include "platform/AccessibleNames.h"
 #include "platform/EdgeLocks.h"
 #include "platform/LongOperation.h"
 #include "platform/core/Dialogs.h"
@@ -63,6 +64,8 @@ ReplaceWin::ReplaceWin(QWidget* parent)
                       Right | Bottom);
     m_PushButton1 = put(new QPushButton(QStringLiteral("Cancel")), this, QStringLiteral("PushButton1"),
                         {18, 69, 80, 20}, Left | Bottom);
+    AccessibleNames::byLabel(m_TF[0], m_Label1);
+    AccessibleNames::byLabel(m_TF[1], m_Label2);
     // Neither button is the default: Return in a field must not replace.
     m_ReplaceBT->setAutoDefault(false);
     m_PushButton1->setAutoDefault(false);

@@ -10,6 +10,12 @@
 namespace {
 // The longest file name the file systems we write to take, in UTF-8 bytes.
 constexpr qsizetype kMaxNameBytes = 255;
+
+// The 1-based number of a 0-based row, also for the largest row number.
+QString oneBased(qint64 row)
+{
+    return row < 0 ? QString::number(row + 1) : QString::number(quint64(row) + 1);
+}
 } // namespace
 
 bool SiblingExportJob::rangeIsInList() const
@@ -17,8 +23,7 @@ bool SiblingExportJob::rangeIsInList() const
     if (firstRow >= 0 && firstRow <= lastRow && lastRow < rowCount())
         return true;
     Dialogs::instance().message(QStringLiteral("The rows %1 to %2 cannot be exported: the list has %3 rows.")
-                                    .arg(firstRow + 1)
-                                    .arg(lastRow + 1)
+                                    .arg(oneBased(firstRow), oneBased(lastRow))
                                     .arg(rowCount()));
     return false;
 }
@@ -42,8 +47,11 @@ qint64 wholeNumber(const QString& cell)
 
 QString padded(qint64 number, int digits)
 {
-    const QString magnitude = QString::number(number < 0 ? -number : number).rightJustified(digits, u'0');
-    return number < 0 ? u'-' + magnitude : magnitude;
+    // The magnitude is taken unsigned: the smallest number has no positive
+    // counterpart in qint64.
+    const quint64 magnitude = number < 0 ? 0 - quint64(number) : quint64(number);
+    const QString written = QString::number(magnitude).rightJustified(digits, u'0');
+    return number < 0 ? u'-' + written : written;
 }
 
 QString searchKey(const QString& text)
@@ -56,8 +64,12 @@ QString safeComponent(const QString& name)
     QString safe = name;
     safe.replace(u'/', u'_');
     safe.replace(QChar(0), u'_');
-    if (safe.isEmpty() || safe == u"." || safe == u"..")
-        safe = QString(qMax<qsizetype>(safe.size(), 1), u'_');
+    // A leading dot would hide the file, and "." and ".." name folders that
+    // are there already.
+    for (qsizetype i = 0; i < safe.size() && safe.at(i) == u'.'; ++i)
+        safe[i] = u'_';
+    if (safe.isEmpty())
+        safe = QStringLiteral("_");
     return UniqueFileName::utf8Prefix(safe, kMaxNameBytes);
 }
 

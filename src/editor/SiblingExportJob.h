@@ -55,8 +55,9 @@ inline QString fourDigits(qint64 number) { return padded(number, 4); }
 QString searchKey(const QString& text);
 
 // A name that comes from the data (a category, a name made from the PDF's
-// name) as one path component: "/" and NUL become "_", and an empty name,
-// "." and ".." become underscores, so that it can never name another folder.
+// name) as one path component that is no hidden file: "/", NUL and leading
+// dots become "_" and an empty name "_", so that it can never name another
+// folder (".." gives "__").
 QString safeComponent(const QString& name);
 // The PDF's file name with its first ".pdf", in any case, taken out.
 QString nameWithoutPdf(const QString& pdfFileName);

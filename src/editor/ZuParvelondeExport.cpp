@@ -89,6 +89,25 @@ QString pageTable(const SiblingExportJob& job)
     return text;
 }
 
+// The closing message. A category whose file bears another name (one that is
+// safe as a file name, or that is not the page table's) is named with it, so
+// that the user knows where its terms went.
+QString closingMessage(const QList<Category>& categories)
+{
+    QString message = QStringLiteral("The work is done.");
+    QStringList renamed;
+    for (const Category& category : categories) {
+        if (category.fileName != category.name)
+            renamed << QStringLiteral("\"%1\" \u2192 \"%2\"").arg(category.name, category.fileName);
+    }
+    if (!renamed.isEmpty()) {
+        message += QStringLiteral("\nThese categories cannot be file names as they stand; their files in "
+                                  "\"Index\" are named:\n")
+            + renamed.join(u'\n');
+    }
+    return message;
+}
+
 } // namespace
 
 bool mMakeZuParvelondeData(const SiblingExportJob& job)
@@ -100,13 +119,14 @@ bool mMakeZuParvelondeData(const SiblingExportJob& job)
     NewExportFolder& out = *started.folder;
     out.writeText(QStringLiteral("PageCount"), QString::number(job.lastRow - job.firstRow + 1) + u'\n');
     out.makeFolder(QStringLiteral("Index"));
-    for (const Category& category : namedCategories(categoriesOf(job))) {
+    const QList<Category> categories = namedCategories(categoriesOf(job));
+    for (const Category& category : categories) {
         out.writeText(QStringLiteral("Index/") + category.fileName, categoryLines(job, category));
         ThrottledYield::yield();
     }
     out.writeText(QStringLiteral("Index/") + kPageTable, pageTable(job));
     out.commitInto(started.place);
-    Dialogs::instance().message(QStringLiteral("The work is done."));
+    Dialogs::instance().message(closingMessage(categories));
     return true;
 }
 

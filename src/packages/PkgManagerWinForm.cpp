@@ -80,6 +80,8 @@ void PkgManagerWin::CreateControls()
 
     m_LB = new QTableWidget(0, 5, m_content);
     m_LB->setObjectName(QStringLiteral("LB"));
+    // A screen reader would call it only "table".
+    m_LB->setAccessibleName(QStringLiteral("Packages"));
     m_LB->setHorizontalHeaderLabels(
         {QStringLiteral("PKG Name"), QStringLiteral("PDF file"), QStringLiteral("State"),
          QStringLiteral("PDF file name"), QStringLiteral("Folder/Directory")});

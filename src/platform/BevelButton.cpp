@@ -2,14 +2,50 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QScopedValueRollback>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 BevelButton::BevelButton(QWidget* parent, Kind kind)
     : QToolButton(parent)
     , m_kind(kind)
 {
-    setCheckable(true);
+    // Only the toggle kind is checkable: a checkable button is a check box
+    // to assistive tools, whose one action toggles it and runs nothing.
+    setCheckable(kind == Kind::Toggle);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setFocusPolicy(Qt::NoFocus);
+}
+
+bool BevelButton::value() const
+{
+    return m_kind == Kind::Toggle ? isChecked() : m_pushValue;
+}
+
+void BevelButton::setValue(bool pressed)
+{
+    if (m_kind == Kind::Toggle) {
+        const QScopedValueRollback byCode(m_clickOrCode, true);
+        setChecked(pressed);
+        return;
+    }
+    if (m_pushValue == pressed)
+        return;
+    m_pushValue = pressed;
+    update();
+}
+
+void BevelButton::nextCheckState()
+{
+    const QScopedValueRollback byClick(m_clickOrCode, true);
+    QToolButton::nextCheckState();
+}
+
+void BevelButton::checkStateSet()
+{
+    QToolButton::checkStateSet();
+    if (m_kind == Kind::Toggle && !m_clickOrCode)
+        emit clicked(isChecked());
 }
 
 void BevelButton::setPicture(const QPixmap& picture)
@@ -19,9 +55,16 @@ void BevelButton::setPicture(const QPixmap& picture)
     setToolButtonStyle(picture.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
 }
 
-void BevelButton::nextCheckState()
+void BevelButton::paintEvent(QPaintEvent* event)
 {
-    // A plain button keeps the pressed state that code gave it.
-    if (m_kind == Kind::Toggle)
-        QToolButton::nextCheckState();
+    if (m_kind == Kind::Toggle || !m_pushValue) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    // A push button that code has set pressed is drawn as a checked one.
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.state |= QStyle::State_On;
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }

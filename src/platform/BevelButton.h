@@ -1,6 +1,10 @@
 #pragma once
-// A button that carries a caption or a picture. Its pressed state (value) is
-// set by code; a toggle button also flips it on every click.
+// A button that carries a caption or a picture. It has two kinds:
+// - a push button runs its command on a click and shows a pressed state
+//   (value) that only code sets; it is no check box, so a screen reader
+//   offers it as a button to press;
+// - a toggle button flips its pressed state on every click and offers that
+//   state as a checked state.
 #include <QPixmap>
 #include <QToolButton>
 
@@ -10,17 +14,25 @@ public:
     enum class Kind { Push, Toggle };
     explicit BevelButton(QWidget* parent = nullptr, Kind kind = Kind::Push);
 
-    bool value() const { return isChecked(); }
-    void setValue(bool pressed) { setChecked(pressed); }
+    Kind kind() const { return m_kind; }
+    bool value() const;
+    void setValue(bool pressed);
     // The picture shown, returned as given: a shared picture keeps its
     // cacheKey(), so callers can tell which one a button shows.
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return m_picture; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override;
+    void checkStateSet() override;
 
 private:
     Kind m_kind;
+    bool m_pushValue = false;  // the pressed state of a push button
+    // The state is being set by a click or by code. Any other change of a
+    // toggle button's state (the Toggle action of assistive tools) is the
+    // user's, and runs the button's command as a click does.
+    bool m_clickOrCode = false;
     QPixmap m_picture;
 };

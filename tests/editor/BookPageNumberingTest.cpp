@@ -72,7 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Roman 0 is the empty numeral", withForm(arabic(0, 1, 0), Roman), {}, {"", "I"}},
         Case{"Roman behind a volume", withForm(arabic(1, 2, 4, 2, 12), Roman), {}, {"", "12/IV", "12/VI"}},
         Case{"no form leaves the labels", withForm(arabic(0, 1), NoForm), {"a", "b"}, {"a", "b"}},
-        Case{"one row", arabic(2, 2, 7), {}, {"", "", "7", ""}}),
+        Case{"one row", arabic(2, 2, 7), {}, {"", "", "7", ""}},
+        // Remove and no form count nothing, so the largest start cannot overflow.
+        Case{"remove from the largest start", withForm(arabic(0, 2, std::numeric_limits<qint64>::max()), Remove),
+             {"1", "2", "3"}, {"", "", ""}},
+        Case{"no form from the largest start", withForm(arabic(0, 2, std::numeric_limits<qint64>::max(), 2), NoForm),
+             {"1", "2", "3"}, {"1", "2", "3"}},
+        Case{"Arabic up to the largest number", arabic(0, 1, std::numeric_limits<qint64>::max() - 1), {},
+             {"9223372036854775806", "9223372036854775807"}}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = info.param.name;
         for (char& c : name)

@@ -9,6 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <limits>
 
 #include <zip.h>
 
@@ -190,7 +193,8 @@ TEST_F(SiblingExportTest, CategoriesStayInsideTheIndexFolder)
 
     const FileTree::Tree expected{
         {"My Book/PageCount", "5\n"},
-        {"My Book/Index/.._x", "UP\t0001\n"},
+        // No file name begins with a dot: none is hidden.
+        {"My Book/Index/___x", "UP\t0001\n"},
         // "Page" in any case is one category, which cannot take the page table's name.
         {"My Book/Index/Page_1", "FIRST\t0002\nSECOND\t0003\n"},
         {"My Book/Index/__", "DOTS\t0004\n"},
@@ -201,6 +205,47 @@ TEST_F(SiblingExportTest, CategoriesStayInsideTheIndexFolder)
     EXPECT_EQ(FileTree::read(place), expected);
     EXPECT_FALSE(QFileInfo::exists(place + QStringLiteral("/My Book/x")));
     EXPECT_FALSE(QFileInfo::exists(place + QStringLiteral("/x")));
+    EXPECT_TRUE(QDir(place + QStringLiteral("/My Book/Index")).entryList(QDir::Hidden | QDir::Files).filter(
+        QRegularExpression(QStringLiteral("^\\."))).isEmpty());
+    // The user is told which categories have files of other names.
+    EXPECT_EQ(dialogs.messages,
+              QStringList({QStringLiteral("The work is done.\nThese categories cannot be file names as they stand; "
+                                          "their files in \"Index\" are named:\n"
+                                          "\"../x\" \u2192 \"___x\"\n\"Page\" \u2192 \"Page_1\"\n"
+                                          "\"..\" \u2192 \"__\"\n\"a/b\" \u2192 \"a_b\"\n"
+                                          "\"PAGE_1\" \u2192 \"PAGE_1_1\"")}));
+}
+
+TEST(ExportCells, NamesAndNumbers)
+{
+    const struct {
+        QString name;
+        QString safe;
+    } names[] = {
+        {"Index", "Index"},     {"a/b", "a_b"},          {"../x", "___x"}, {".hidden", "_hidden"},
+        {"..", "__"},           {".", "_"},              {"", "_"},        {"a.b.", "a.b."},
+        {QString(QChar(0)), "_"},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(ExportCells::safeComponent(n.name), n.safe) << n.name.toStdString();
+
+    const qint64 smallest = std::numeric_limits<qint64>::min();
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    const struct {
+        qint64 number;
+        int digits;
+        QString written;
+    } numbers[] = {
+        {7, 4, "0007"},
+        {12345, 4, "12345"},
+        {-7, 4, "-0007"},
+        {0, 4, "0000"},
+        {largest, 4, "9223372036854775807"},
+        {smallest, 4, "-9223372036854775808"},
+        {smallest, 21, "-009223372036854775808"},
+    };
+    for (const auto& n : numbers)
+        EXPECT_EQ(ExportCells::padded(n.number, n.digits), n.written) << n.number;
 }
 
 TEST_F(SiblingExportTest, MissingPdftkStopsEveryExportBeforeWriting)
