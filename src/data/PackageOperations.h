@@ -47,8 +47,9 @@ QString chosenPdfProblem(const QString& file);
 
 // Links the package to `original` in place of its unlinked alias (or as its
 // first entry). The link leads to the real file behind `original` and is
-// named after it as a visible PDF entry, made unique in the package. On failure "Failed: " and the reason are shown and `failureText`
-// is written into the State column.
+// named after it as a visible PDF entry, made unique in the package. On
+// failure "Failed: " and the reason are shown and `failureText` is written
+// into the State column.
 Outcome linkTo(PackageRow& row, const QString& original, const QString& failureText);
 // Looks the row's expected name up in `table` (name -> file) and links the
 // package to the file found; Passed when the name is not there.
@@ -56,7 +57,8 @@ Outcome relinkByName(PackageRow& row, const CaseInsensitiveDictionary& table);
 
 // --- Alias to copy and copy to alias -------------------------------------
 
-// Puts a copy of the alias's original into the package in place of the alias.
+// Puts a copy of the alias's original into the package in place of the alias,
+// under the original's name made a visible PDF entry.
 Outcome aliasToCopy(PackageRow& row);
 // Makes a folder "Parvelonde-OriginalFile" (made unique) on the Desktop for
 // the copies that copy to alias takes out of packages; throws IOError.

@@ -16,7 +16,8 @@ QString makeLink(const QString& target, const QString& folder, const QString& na
     if (!targetInfo.exists())
         throw IOError(QStringLiteral("\"%1\" does not exist.").arg(target));
     const QByteArray pointsTo = QFile::encodeName(targetInfo.absoluteFilePath());
-    return UniqueFileName::createItem(name.isEmpty() ? targetInfo.fileName() : name, folder, [&](const QByteArray& path) {
+    const QString linkName = name.isEmpty() ? targetInfo.fileName() : name;
+    return UniqueFileName::createItem(linkName, folder, [&](const QByteArray& path) {
         return ::symlink(pointsTo.constData(), path.constData());
     });
 }

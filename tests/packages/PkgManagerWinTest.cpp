@@ -379,7 +379,8 @@ TEST_F(PkgManagerWinTest, RelinkingByNameFollowsAChosenFolderThatIsALink)
 TEST_F(PkgManagerWinTest, NamesBeginningWithAColonStayInTheirPackage)
 {
     ASSERT_TRUE(lib.writePdf(lib.book(":Original.pdf")));
-    ASSERT_TRUE(lib.add({{":Copy.pkg/:Copy.pdf", "a copy"}, {":Linked.pkg/:Original.pdf", "-> " + lib.book(":Original.pdf").toUtf8()},
+    ASSERT_TRUE(lib.add({{":Copy.pkg/:Copy.pdf", "a copy"},
+                         {":Linked.pkg/:Original.pdf", "-> " + lib.book(":Original.pdf").toUtf8()},
                          {":Empty.pkg/Data.txt", "x"}}));
     manager->MakeList();
     EXPECT_EQ(cells(":Copy.pkg"), (QStringList{":Copy.pkg", kCopy, "", ":Copy.pdf", ""}));
