@@ -148,7 +148,7 @@ TEST(PackageInventory, FollowsALibraryFolderThatIsALinkButNoLinkInsideIt)
     ASSERT_TRUE(QDir().rename(lib.library(), moved));
     ASSERT_TRUE(QFile::link(moved, lib.library()));
     const QList<PackageRow> rows = PackageInventory::build(lib.library());
-    EXPECT_EQ(names(rows), (QStringList{"Broken.pkg", "Copy.pkg", "Empty.pkg", "Iliad.pkg", "Linked.pkg"}));
+    ASSERT_EQ(names(rows), (QStringList{"Broken.pkg", "Copy.pkg", "Empty.pkg", "Iliad.pkg", "Linked.pkg"}));
     EXPECT_EQ(rowNamed(rows, "Copy.pkg")->folder, "") << "the library keeps its name";
     EXPECT_EQ(rowNamed(rows, "Copy.pkg")->package, lib.package("Copy.pkg"));
     EXPECT_EQ(rowNamed(rows, "Linked.pkg")->state, kLinked);
@@ -187,6 +187,7 @@ TEST(PackageInventory, NamesThatAreNotUtf8AreSetApartAndNoColonNameIsReadAsAReso
     QStringList undecodable;
     const QList<PackageRow> rows = PackageInventory::build(lib.library(), &undecodable);
     EXPECT_EQ(undecodable, (QStringList{"Caf\uFFFD.pkg", "Sh\uFFFDlf", "Copy.pkg/\uFFFD.pdf"}));
+    ASSERT_TRUE(rowNamed(rows, "Copy.pkg"));
     EXPECT_EQ(rowNamed(rows, "Copy.pkg")->pdfName, "Copy.pdf");
     const PackageRow* colon = rowNamed(rows, ":Colon.pkg");
     ASSERT_TRUE(colon);

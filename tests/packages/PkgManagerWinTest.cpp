@@ -66,13 +66,16 @@ protected:
     {
         QStringList texts;
         const int row = rowOf(name);
+        if (row < 0)
+            return {QStringLiteral("<no row>")};
         for (int column = 0; column < list->columnCount(); ++column)
             texts << list->item(row, column)->text();
         return texts;
     }
     QString tag(const QString& name, int column) const
     {
-        return list->item(rowOf(name), column)->data(PkgManagerWin::TagRole).toString();
+        const QTableWidgetItem* item = list->item(rowOf(name), column);
+        return item ? item->data(PkgManagerWin::TagRole).toString() : QStringLiteral("<no row>");
     }
     void select(const QStringList& names)
     {
