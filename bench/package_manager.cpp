@@ -12,6 +12,7 @@
 #include "data/PdfNameTable.h"
 #include "packages/PkgManagerWin.h"
 #include "support/app/AppSession.h"
+#include "support/core/PdfFixture.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -49,8 +50,11 @@ struct Library {
         QByteArray dataTxt;
         for (int page = 1; page <= 300; ++page)
             dataTxt += QByteArray::number(page) + "\tThe contents of page " + QByteArray::number(page) + "\n";
-        const QByteArray pdf = "%PDF-1.4\n" + QByteArray(4000, 'x') + "\n%%EOF\n";
-        ok = true;
+        // A real PDF: only a file that reads as one is linked to.
+        const QString model = session.home.path() + QStringLiteral("/model.pdf");
+        QFile modelFile(model);
+        ok = PdfFixture::write(model, 1) && modelFile.open(QIODevice::ReadOnly);
+        const QByteArray pdf = modelFile.readAll();
         for (int n = 0; n < kPackages && ok; ++n) {
             const QString package = QStringLiteral("%1/Shelf%2/Book%3.pkg")
                                         .arg(library)

@@ -1,5 +1,4 @@
 // Alias to copy and copy to alias.
-#include "data/PackageInventory.h"
 #include "data/PackageOperations.h"
 #include "data/PackageSteps.h"
 
@@ -22,11 +21,11 @@ using namespace PackageTexts;
 
 namespace {
 
-// Copies the file `source` into `folder` under its name made unique there and
+// Copies the file `source` into `folder` under `name` made unique there and
 // checks that the copy is whole; returns the copy.
-QString copyInto(const QString& source, const QString& folder)
+QString copyInto(const QString& source, const QString& folder, const QString& name)
 {
-    const QString copy = Fi_Module::mFiMod_CreateUniqueFile(QFileInfo(source).fileName(), folder);
+    const QString copy = Fi_Module::mFiMod_CreateUniqueFile(name, folder);
     std::error_code error;
     // The name was taken by an empty file of our own: that is what is overwritten.
     std::filesystem::copy_file(QFile::encodeName(source).toStdString(), QFile::encodeName(copy).toStdString(),
@@ -54,24 +53,29 @@ bool takesCopyToAlias(const PackageRow& row)
 
 Outcome aliasToCopy(PackageRow& row)
 {
-    return PackageSteps::run(row, kCopyFailed, [&] {
+    const QString original = row.original;
+    QString placed;
+    const Outcome outcome = PackageSteps::run(row, kCopyFailed, [&] {
         PackageSteps::requireOwnEntry(row);
-        if (!Links::leadsTo(row.entry, row.original))
-            throw IOError(QStringLiteral("The alias \"%1\" no longer leads to \"%2\".").arg(row.entry, row.original));
-        if (!QFileInfo(row.original).isFile())
-            throw IOError(QStringLiteral("\"%1\" is no file that can be copied.").arg(row.original));
-        const QString copy = copyInto(row.original, row.package);
+        if (!Links::leadsTo(row.entry, original))
+            throw IOError(QStringLiteral("The alias \"%1\" no longer leads to \"%2\".").arg(row.entry, original));
+        if (!QFileInfo(original).isFile())
+            throw IOError(QStringLiteral("\"%1\" is no file that can be copied.").arg(original));
+        // Named as a PDF entry, so that the package reads the copy as its PDF.
+        const QString name = PackageSteps::entryNameFor(original);
+        const QString copy = copyInto(original, row.package, name);
         try {
             PackageSteps::removeLink(row.entry);
         } catch (const IOError&) {
             QFile::remove(copy);
             throw;
         }
-        const QString placed = PackageSteps::renameIfFree(copy, QFileInfo(row.original).fileName());
-        const QString original = row.original;
-        PackageInventory::describeEntry(row, placed);
-        row.original = original;   // the copy still stands for that file
+        placed = PackageSteps::renameIfFree(copy, name);
     });
+    // The copy still stands for that file, while it is the package's entry.
+    if (outcome == Outcome::Done && row.entry == QFileInfo(placed).absoluteFilePath())
+        row.original = original;
+    return outcome;
 }
 
 QString makeReceivingFolder()
@@ -93,7 +97,7 @@ Outcome copyToAlias(PackageRow& row, const QString& chosen, const QString& recei
             throw IOError(QStringLiteral("\"%1\" is a folder, not a PDF file; it is left in place.").arg(row.entry));
         if (copy.exists() && QFileInfo(chosen).canonicalFilePath() == copy.canonicalFilePath())
             throw IOError(QStringLiteral("\"%1\" is the package's own copy: it cannot be its original.").arg(chosen));
-        QString link = PackageSteps::makeCheckedLink(chosen, row.package);
+        const QString link = PackageSteps::makeCheckedLink(chosen, row.package);
         if (copy.exists()) {
             try {
                 UniqueMove::moveInto(row.entry, receivingFolder);
@@ -105,8 +109,7 @@ Outcome copyToAlias(PackageRow& row, const QString& chosen, const QString& recei
                 throw;
             }
         }
-        link = PackageSteps::renameIfFree(link, QFileInfo(chosen).fileName());
-        PackageInventory::describeEntry(row, link);
+        PackageSteps::renameIfFree(link, PackageSteps::entryNameFor(chosen));
     });
 }
 

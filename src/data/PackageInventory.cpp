@@ -2,6 +2,8 @@
 #include "data/ThrottledYield.h"
 
 #include "modules/Fi_Module.h"
+#include "modules/FolderEntries.h"
+#include "modules/PathText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,13 +19,45 @@ bool hasExtension(const QString& name, const QString& extension)
     return Fi_Module::mFiMod_GetExtensionFromFileName(name).compare(extension, Qt::CaseInsensitive) == 0;
 }
 
-QStringList namesIn(const QString& folder)
+bool isPdfCandidate(const QString& name)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return !name.startsWith(u'.') && hasExtension(name, QStringLiteral("pdf"));
 }
 
-PackageRow rowOf(const QFileInfo& package)
+struct Walk {
+    QList<PackageRow> rows;
+    QStringList* undecodable = nullptr;
+
+    // Notes `names` of the folder at `relative` below the library.
+    void note(const QString& relative, const QStringList& names) const
+    {
+        if (!undecodable)
+            return;
+        for (const QString& name : names)
+            undecodable->append(relative.isEmpty() ? name : relative + u'/' + name);
+    }
+};
+
+void describeListing(PackageRow& row, const FolderEntries::Listing& listing)
+{
+    using namespace PackageTexts;
+    // A plain file named like a package has nothing to list: it holds no PDF.
+    if (!listing.problem.isEmpty() && QFileInfo(row.package).isDir()) {
+        describeEntry(row, QString());
+        row.kind = kError;
+        row.state = kUnreadable;
+        row.problem = listing.problem;
+        return;
+    }
+    QString last;
+    for (const QString& name : listing.names) {
+        if (isPdfCandidate(name))
+            last = name;
+    }
+    describeEntry(row, last.isEmpty() ? QString() : PathText::join(row.package, last));
+}
+
+PackageRow rowOf(const QFileInfo& package, const QString& relative, const Walk& walk)
 {
     PackageRow row;
     row.name = package.fileName();
@@ -31,45 +65,52 @@ PackageRow rowOf(const QFileInfo& package)
     const QString holder = package.absoluteDir().dirName();
     if (holder.compare(kLibraryFolderName, Qt::CaseInsensitive) != 0)
         row.folder = holder;
-    describeEntry(row, pdfEntryOf(row.package));
+    const FolderEntries::Listing listing = FolderEntries::list(row.package);
+    QStringList candidates;
+    for (const QString& name : listing.undecodable) {
+        if (isPdfCandidate(name))
+            candidates.append(name);
+    }
+    walk.note(relative, candidates);
+    describeListing(row, listing);
     return row;
 }
 
-void addItem(const QFileInfo& item, QList<PackageRow>& rows)
+// Adds the rows of the item at `path` (`relative` below the library) and of
+// everything below it.
+void addItem(const QString& path, const QString& relative, Walk& walk, bool followLink = false)
 {
-    if (item.isSymLink())
+    const QFileInfo item(path);
+    if (item.isSymLink() && !followLink)
         return;   // an alias is neither listed nor walked into
     if (hasExtension(item.fileName(), QStringLiteral("pkg"))) {
-        rows.append(rowOf(item));
+        walk.rows.append(rowOf(item, relative, walk));
         return;
     }
     if (!item.isDir())
         return;
-    const QString folder = item.absoluteFilePath();
-    for (const QString& name : namesIn(folder)) {
-        addItem(QFileInfo(folder + u'/' + name), rows);
+    const FolderEntries::Listing listing = FolderEntries::list(path);
+    walk.note(relative, listing.undecodable);
+    for (const QString& name : listing.names) {
+        addItem(PathText::join(path, name), relative.isEmpty() ? name : relative + u'/' + name, walk);
         ThrottledYield::yield();
     }
 }
 
 } // namespace
 
-QList<PackageRow> build(const QString& library)
+QList<PackageRow> build(const QString& library, QStringList* undecodableNames)
 {
-    QList<PackageRow> rows;
+    Walk walk;
+    walk.undecodable = undecodableNames;
     if (!library.isEmpty())
-        addItem(QFileInfo(library), rows);
-    return rows;
+        addItem(library, QString(), walk, true);
+    return walk.rows;
 }
 
-QString pdfEntryOf(const QString& package)
+void describePackage(PackageRow& row)
 {
-    QString last;
-    for (const QString& name : namesIn(package)) {
-        if (!name.startsWith(u'.') && hasExtension(name, QStringLiteral("pdf")))
-            last = name;
-    }
-    return last.isEmpty() ? QString() : QDir(package).absoluteFilePath(last);
+    describeListing(row, FolderEntries::list(row.package));
 }
 
 void describeEntry(PackageRow& row, const QString& entry)

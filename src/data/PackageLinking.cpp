@@ -1,9 +1,9 @@
 // Linking a package to a PDF: relinking by file name and linking a chosen PDF.
 #include "data/CaseInsensitiveDictionary.h"
-#include "data/PackageInventory.h"
 #include "data/PackageOperations.h"
 #include "data/PackageSteps.h"
 
+#include "modules/DataModule.h"
 #include "modules/Links.h"
 
 #include "platform/core/Errors.h"
@@ -40,11 +40,20 @@ QString workingName(const QString& packageName)
                                                                               : packageName;
 }
 
+QString chosenPdfProblem(const QString& file)
+{
+    if (!QFileInfo::exists(file))
+        return QStringLiteral("\"%1\" does not exist.").arg(file);
+    if (DataModule::mDataMod_GetPDFpagecount(file) <= 0)
+        return QStringLiteral("\"%1\" is not a PDF file that can be read. Please choose a PDF file.").arg(file);
+    return {};
+}
+
 Outcome linkTo(PackageRow& row, const QString& original, const QString& failureText)
 {
     return PackageSteps::run(row, failureText, [&] {
         PackageSteps::requireOwnEntry(row);
-        QString link = PackageSteps::makeCheckedLink(original, row.package);
+        const QString link = PackageSteps::makeCheckedLink(original, row.package);
         if (QFileInfo(row.entry).isSymLink()) {
             try {
                 PackageSteps::removeLink(row.entry);
@@ -53,8 +62,7 @@ Outcome linkTo(PackageRow& row, const QString& original, const QString& failureT
             }
         }
         // Made while the old alias held the name, the link may bear a number: drop it now.
-        link = PackageSteps::renameIfFree(link, QFileInfo(original).fileName());
-        PackageInventory::describeEntry(row, link);
+        PackageSteps::renameIfFree(link, PackageSteps::entryNameFor(original));
     });
 }
 

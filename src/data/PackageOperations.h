@@ -41,10 +41,15 @@ QString expectedPdfName(const PackageRow& row);
 // The package's name less its ".pkg" ending, as the link dialog names it.
 QString workingName(const QString& packageName);
 
+// Why `file` cannot become a package's PDF: missing, or not a PDF that can be
+// read (judged by its contents, not its name); empty when it can.
+QString chosenPdfProblem(const QString& file);
+
 // Links the package to `original` in place of its unlinked alias (or as its
-// first entry). The link is named after the original, made unique in the
-// package. On failure "Failed: " and the reason are shown and `failureText`
-// is written into the State column.
+// first entry). The link leads to the real file behind `original` and is
+// named after it as a visible PDF entry, made unique in the package. On
+// failure "Failed: " and the reason are shown and `failureText` is written
+// into the State column.
 Outcome linkTo(PackageRow& row, const QString& original, const QString& failureText);
 // Looks the row's expected name up in `table` (name -> file) and links the
 // package to the file found; Passed when the name is not there.
@@ -52,13 +57,14 @@ Outcome relinkByName(PackageRow& row, const CaseInsensitiveDictionary& table);
 
 // --- Alias to copy and copy to alias -------------------------------------
 
-// Puts a copy of the alias's original into the package in place of the alias.
+// Puts a copy of the alias's original into the package in place of the alias,
+// under the original's name made a visible PDF entry.
 Outcome aliasToCopy(PackageRow& row);
 // Makes a folder "Parvelonde-OriginalFile" (made unique) on the Desktop for
 // the copies that copy to alias takes out of packages; throws IOError.
 QString makeReceivingFolder();
-// Links the package to `chosen`, then moves its copy into `receivingFolder`
-// under its name made unique there.
+// Links the package to `chosen` (as linkTo does), then moves its copy into
+// `receivingFolder` under its name made unique there.
 Outcome copyToAlias(PackageRow& row, const QString& chosen, const QString& receivingFolder);
 
 // --- Removal ------------------------------------------------------------------

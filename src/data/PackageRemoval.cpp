@@ -1,5 +1,4 @@
 // Taking a PDF entry out of its package.
-#include "data/PackageInventory.h"
 #include "data/PackageOperations.h"
 #include "data/PackageSteps.h"
 
@@ -30,7 +29,6 @@ Outcome removeEntry(PackageRow& row)
             throw IOError(QStringLiteral("\"%1\" is a folder, not a PDF file; it is left in place.").arg(row.entry));
         else if (!Trash::moveToTrash(row.entry))
             throw IOError(QStringLiteral("\"%1\" cannot be moved to the trash.").arg(row.entry));
-        PackageInventory::describeEntry(row, QString());
     });
 }
 

@@ -28,6 +28,8 @@ inline const QString kLinked = QStringLiteral("linked/あり");
 inline const QString kUnlinked = QStringLiteral("unlinked/なし");
 inline const QString kNoName = QStringLiteral("--");
 inline const QString kErrorName = QStringLiteral("d");
+// The State of a package folder that cannot be read (kind "error", no name).
+inline const QString kUnreadable = QStringLiteral("unreadable/読み込み不可");
 // Written into the State column when an operation fails on the row.
 inline const QString kLinkedFailed = QStringLiteral("linkedに失敗");  // relinking by name, copy to alias
 inline const QString kLinkFailed = QStringLiteral("linkに失敗");      // linking a chosen PDF

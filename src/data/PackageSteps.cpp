@@ -1,6 +1,10 @@
 #include "data/PackageSteps.h"
 
+#include "data/PackageInventory.h"
+
+#include "modules/Fi_Module.h"
 #include "modules/Links.h"
+#include "modules/PathText.h"
 #include "modules/SafeRename.h"
 
 #include "platform/core/Dialogs.h"
@@ -26,11 +30,25 @@ void requireOwnEntry(const PackageRow& row)
         throw IOError(QStringLiteral("\"%1\" does not lie in the package \"%2\".").arg(row.entry, row.package));
 }
 
+QString entryNameFor(const QString& target)
+{
+    QString name = QFileInfo(target).fileName();
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        name = QStringLiteral("PDF");
+    if (Fi_Module::mFiMod_GetExtensionFromFileName(name).compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+        name += QStringLiteral(".pdf");
+    return name;
+}
+
 QString makeCheckedLink(const QString& target, const QString& package)
 {
     QString link;
     try {
-        link = Links::makeLink(target, package);
+        if (const QString problem = PackageOperations::chosenPdfProblem(target); !problem.isEmpty())
+            throw IOError(problem);
+        link = Links::makeLink(QFileInfo(target).canonicalFilePath(), package, entryNameFor(target));
     } catch (const IOError& error) {
         Dialogs::instance().message(QStringLiteral("Failed: ") + error.reason());
         throw;
@@ -47,7 +65,7 @@ QString renameIfFree(const QString& path, const QString& wanted)
     const QFileInfo item(path);
     if (item.fileName() == wanted)
         return path;
-    const QString renamed = item.absoluteDir().filePath(wanted);
+    const QString renamed = PathText::join(item.absolutePath(), wanted);
     return SafeRename::renameWithoutReplacing(item.absoluteFilePath(), renamed) ? path : renamed;
 }
 
@@ -64,8 +82,10 @@ PackageOperations::Outcome run(PackageRow& row, const QString& failureText, cons
 {
     try {
         step();
+        PackageInventory::describePackage(row);
         return PackageOperations::Outcome::Done;
     } catch (const IOError& error) {
+        PackageInventory::describePackage(row);
         row.state = failureText;
         row.problem = error.reason();
         return PackageOperations::Outcome::Failed;

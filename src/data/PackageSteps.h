@@ -12,7 +12,14 @@ namespace PackageSteps {
 // package or out of its own.
 void requireOwnEntry(const PackageRow& row);
 
-// Makes a link to `target` in `package` and checks that it leads there;
+// The name a link to `target` bears in a package: a visible ".pdf" entry,
+// whatever the target's own name (".Book.pdf" gives "Book.pdf", "notes"
+// "notes.pdf"), so that the package reads the link as its PDF.
+QString entryNameFor(const QString& target);
+
+// Makes a link in `package`, named by entryNameFor, to the real file behind
+// `target` (its canonical path: never another package's alias), once `target`
+// has shown itself a readable PDF, and checks that the link leads there;
 // returns it. "Failed: " and the reason are shown when it cannot be made.
 QString makeCheckedLink(const QString& target, const QString& package);
 
@@ -23,7 +30,8 @@ QString renameIfFree(const QString& path, const QString& wanted);
 // Deletes the link at `path` (never anything else).
 void removeLink(const QString& path);
 
-// Runs `step`; an IOError it throws marks the row with `failureText` and the
+// Runs `step`, then describes the row from what its package holds on disk
+// now. An IOError the step throws marks the row with `failureText` and the
 // reason and gives Failed.
 PackageOperations::Outcome run(PackageRow& row, const QString& failureText,
                                const std::function<void()>& step);

@@ -2,24 +2,32 @@
 #include "data/ThrottledYield.h"
 
 #include "modules/Fi_Module.h"
+#include "modules/FolderEntries.h"
+#include "modules/PathText.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace PdfNameTable {
 
 namespace {
 
-void enter(const QFileInfo& item, CaseInsensitiveDictionary& table)
+// Enters the item at `path` (`relative` below the chosen folder) and
+// everything below it.
+void enter(const QString& path, const QString& relative, CaseInsensitiveDictionary& table,
+           QStringList* undecodable, bool followLink = false)
 {
-    if (item.isSymLink())
+    const QFileInfo item(path);
+    if (item.isSymLink() && !followLink)
         return;   // an alias never stands for an original
     if (item.isDir()) {
-        const QString folder = item.absoluteFilePath();
-        const QStringList names = QDir(folder).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QString& name : names) {
-            enter(QFileInfo(folder + u'/' + name), table);
+        const FolderEntries::Listing listing = FolderEntries::list(path);
+        const QString prefix = relative.isEmpty() ? QString() : relative + u'/';
+        if (undecodable) {
+            for (const QString& name : listing.undecodable)
+                undecodable->append(prefix + name);
+        }
+        for (const QString& name : listing.names) {
+            enter(PathText::join(path, name), prefix + name, table, undecodable);
             ThrottledYield::yield();
         }
         return;
@@ -31,10 +39,10 @@ void enter(const QFileInfo& item, CaseInsensitiveDictionary& table)
 
 } // namespace
 
-void fill(CaseInsensitiveDictionary& table, const QString& folder)
+void fill(CaseInsensitiveDictionary& table, const QString& folder, QStringList* undecodableNames)
 {
     if (!folder.isEmpty())
-        enter(QFileInfo(folder), table);
+        enter(folder, QString(), table, undecodableNames, true);
 }
 
 } // namespace PdfNameTable

@@ -1,6 +1,7 @@
 #include "mainwindow/LibraryFileList.h"
 
 #include "modules/Fi_Module.h"
+#include "modules/FolderEntries.h"
 #include "modules/StringModule.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventLoop.h"
@@ -28,10 +29,7 @@ QStringList LibraryFileList::itemsOf(const QString& folder)
     // One such name must not cost the user the whole list: the others are
     // shown, and the user learns which item is missing and why.
     if (!undecodable.isEmpty())
-        Dialogs::instance().message(
-            QStringLiteral("The folder \"%1\" holds items whose names are not valid UTF-8; they are not listed. "
-                           "Rename them to see them:\n%2")
-                .arg(folder, undecodable.join(QLatin1Char('\n'))));
+        Dialogs::instance().message(FolderEntries::undecodableMessage(folder, undecodable));
     return items;
 }
 

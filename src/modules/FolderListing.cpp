@@ -1,5 +1,6 @@
 // A folder's visible entries, in the order the library list shows them.
 #include "modules/Fi_Module.h"
+#include "modules/FolderEntries.h"
 #include "modules/PathText.h"
 
 #include "platform/core/Errors.h"
@@ -19,17 +20,6 @@ namespace {
 // Names that begin with no number come after every numbered one.
 constexpr qint64 kUnnumbered = 1000000;
 
-// The entry's name; empty when it does not decode as UTF-8: no path the
-// program forms from such a name would reach the entry again. `shown` gets
-// the name as it can be shown, bytes that are not UTF-8 as U+FFFD.
-QString decodedName(const std::filesystem::path& entry, QString& shown)
-{
-    // filename() is a temporary: keep its bytes while they are read.
-    const std::string bytes = entry.filename().native();
-    shown = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-    return shown.toUtf8() == QByteArray(bytes.data(), qsizetype(bytes.size())) ? shown : QString();
-}
-
 IOError undecodable(const QString& folder, const QString& shown)
 {
     return IOError(QStringLiteral("The folder \"%1\" holds an item whose name is not valid UTF-8 (\"%2\"). "
@@ -47,8 +37,7 @@ qint64 sortKey(const QString& name)
 
 IOError unreadable(const QString& folder, const std::error_code& error)
 {
-    return IOError(QStringLiteral("The folder \"%1\" cannot be listed: %2")
-                       .arg(folder, QString::fromLocal8Bit(error.message())));
+    return IOError(FolderEntries::cannotListMessage(folder, error));
 }
 
 } // namespace
@@ -88,7 +77,7 @@ void mFiMod_MakeDirFiArray(const QString& folder, QStringList& list, bool aliase
     std::filesystem::directory_iterator entry(QFile::encodeName(folder).toStdString(), error);
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         QString shown;
-        const QString name = decodedName(entry->path(), shown);
+        const QString name = FolderEntries::decodedName(entry->path(), shown);
         if (name.isEmpty()) {
             if (!undecodableNames)
                 throw undecodable(folder, shown);

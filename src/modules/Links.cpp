@@ -10,13 +10,14 @@
 
 namespace Links {
 
-QString makeLink(const QString& target, const QString& folder)
+QString makeLink(const QString& target, const QString& folder, const QString& name)
 {
     const QFileInfo targetInfo(target);
     if (!targetInfo.exists())
         throw IOError(QStringLiteral("\"%1\" does not exist.").arg(target));
     const QByteArray pointsTo = QFile::encodeName(targetInfo.absoluteFilePath());
-    return UniqueFileName::createItem(targetInfo.fileName(), folder, [&](const QByteArray& path) {
+    const QString linkName = name.isEmpty() ? targetInfo.fileName() : name;
+    return UniqueFileName::createItem(linkName, folder, [&](const QByteArray& path) {
         return ::symlink(pointsTo.constData(), path.constData());
     });
 }

@@ -75,6 +75,10 @@ void PkgManagerWin::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The close box does what the Close button does: the manager took the
+    // place of a main window, and closing it must never end the program.
+    if (AppContext* app = AppContext::instance(); app && !app->isQuitting())
+        app->mNewMainWindow();
     QMainWindow::closeEvent(event);
 }
 
@@ -82,6 +86,5 @@ void PkgManagerWin::PushButton2_Action()
 {
     if (m_running)
         return;
-    AppContext::instance()->mNewMainWindow();
-    close();
+    close();   // opens a new main window first
 }

@@ -2,8 +2,8 @@
 // The package manager: every package of the library with the kind and state
 // of its PDF entry, and five operations on those entries (relinking by file
 // name, alias to copy, copy to alias, linking a chosen PDF, removing). It
-// exists once and is reached through instance(). Its Close button (or Escape)
-// opens a new main window before it closes; its close box closes it alone.
+// exists once and is reached through instance(). Closed by its Close button
+// (or Escape) or by its close box, it opens a new main window before it goes.
 //
 // The list is the row model: each row's texts are its cells, and the package
 // folder, the original and the PDF entry ride on cells 0, 2 and 3 (the row's

@@ -4,6 +4,8 @@
 
 #include "shell/AppContext.h"
 #include "data/PackageInventory.h"
+#include "modules/FolderEntries.h"
+#include "platform/core/Dialogs.h"
 #include "platform/core/EventLoop.h"
 
 #include <QItemSelectionModel>
@@ -28,12 +30,17 @@ QTableWidgetItem* cell(QTableWidget* list, int row, int column)
 
 void PkgManagerWin::MakeList()
 {
-    const QList<PackageRow> rows = PackageInventory::build(AppContext::instance()->pActiveDataFolder);
+    const QString library = AppContext::instance()->pActiveDataFolder;
+    QStringList undecodable;
+    const QList<PackageRow> rows = PackageInventory::build(library, &undecodable);
     m_LB->clearContents();
     m_LB->setRowCount(int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i)
         setRow(i, rows[i]);
     m_DataCountST->setText(QString::number(rows.size()));
+    // As in the main window: the user learns which items are missing and why.
+    if (!undecodable.isEmpty())
+        Dialogs::instance().message(FolderEntries::undecodableMessage(library, undecodable));
 }
 
 PackageRow PkgManagerWin::rowAt(int index) const

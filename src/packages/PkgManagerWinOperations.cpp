@@ -7,6 +7,7 @@
 #include "data/PackageOperations.h"
 #include "data/PdfNameTable.h"
 #include "modules/FileTypes1.h"
+#include "modules/FolderEntries.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Errors.h"
 #include "platform/core/EventLoop.h"
@@ -23,9 +24,20 @@ const QString kReconstructing = QStringLiteral("Reconstructing the aliases./エ�
 const QString kAnalysing = QStringLiteral("Analysing the selected folder./選択フォルダを精査中 ");
 const QString kRemoving = QStringLiteral("Removing the pdf files./PDFを削除中 ");
 
-QString pdfFilter()
+// The file the user picks for a package to link to; empty when the dialog is
+// cancelled or the file is no readable PDF, which the user is told. The
+// dialog's filter goes by names only: a name typed into it is taken as it is.
+QString chooseLinkTarget(const QString& prompt)
 {
-    return FileTypes1::mNameFilter(QStringLiteral("application/pdf"));
+    const QString chosen =
+        Dialogs::instance().chooseFile(prompt, FileTypes1::mNameFilter(QStringLiteral("application/pdf")));
+    if (chosen.isEmpty())
+        return chosen;
+    if (const QString problem = chosenPdfProblem(chosen); !problem.isEmpty()) {
+        Dialogs::instance().message(problem);
+        return QString();
+    }
+    return chosen;
 }
 
 } // namespace
@@ -45,7 +57,10 @@ void PkgManagerWin::MakeFileNameDic()
     if (folder.isEmpty())
         return;
     setStatus(kAnalysing);
-    PdfNameTable::fill(FileNameDic, folder);
+    QStringList undecodable;
+    PdfNameTable::fill(FileNameDic, folder, &undecodable);
+    if (!undecodable.isEmpty())
+        Dialogs::instance().message(FolderEntries::undecodableMessage(folder, undecodable));
 }
 
 void PkgManagerWin::OK_0()
@@ -87,9 +102,9 @@ void PkgManagerWin::OK_2()
     for (int i = 0; i < m_LB->rowCount(); ++i) {
         PackageRow row = rowAt(i);
         if (isRowSelected(i) && takesCopyToAlias(row)) {
-            const QString chosen = Dialogs::instance().chooseFile(QString(), pdfFilter());
+            const QString chosen = chooseLinkTarget(QString());
             if (!chosen.isEmpty()) {
-                copyToAlias(row, QFileInfo(chosen).absoluteFilePath(), receiving);
+                copyToAlias(row, chosen, receiving);
                 setRow(i, row);
             }
         }
@@ -102,10 +117,10 @@ void PkgManagerWin::OK_3()
     for (int i = 0; i < m_LB->rowCount(); ++i) {
         PackageRow row = rowAt(i);
         if (isRowSelected(i) && takesLinking(row)) {
-            const QString chosen = Dialogs::instance().chooseFile(
-                QStringLiteral("Please selec the PDF file for ") + workingName(row.name), pdfFilter());
+            const QString chosen =
+                chooseLinkTarget(QStringLiteral("Please selec the PDF file for ") + workingName(row.name));
             if (!chosen.isEmpty()) {
-                linkTo(row, QFileInfo(chosen).absoluteFilePath(), PackageTexts::kLinkFailed);
+                linkTo(row, chosen, PackageTexts::kLinkFailed);
                 setRow(i, row);
             }
         }

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QWindow>
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
@@ -273,15 +274,16 @@ TEST_F(AppCommands, DataManagementSwapsTheMainWindowForThePackageManagerAndBack)
     EXPECT_EQ(session.window(0)->pMyIDNum, 0);
 }
 
-TEST_F(AppCommands, ThePackageManagersCloseBoxOpensNoMainWindow)
+TEST_F(AppCommands, ThePackageManagersCloseBoxLeavesAMainWindowAsItsCloseButtonDoes)
 {
     choose(QStringLiteral("FileDatamanagement"));
     QPointer<PkgManagerWin> manager = PkgManagerWin::existing();
     ASSERT_TRUE(manager);
-    manager->close();
+    ASSERT_EQ(session.windowCount(), 0);
+    manager->windowHandle()->close();   // as the window system delivers a click on the close box
     flush();
     EXPECT_TRUE(manager.isNull());
-    EXPECT_EQ(session.windowCount(), 0);
+    EXPECT_EQ(session.windowCount(), 1) << "the program goes on";
 }
 
 TEST_F(AppCommands, DataManagementWithNoMainWindowIsAnErrorAndOpensNothing)

@@ -2,11 +2,16 @@
 #include "data/PackageInventory.h"
 #include "data/PdfNameTable.h"
 #include "support/core/PackageLibrary.h"
+#include "support/core/PlainUserRights.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace PackageTexts;
 
@@ -132,6 +137,68 @@ TEST(PackageInventory, AMissingOrEmptyLibraryGivesNoRows)
     EXPECT_TRUE(PackageInventory::build(home.activeData()).isEmpty());
 }
 
+TEST(PackageInventory, FollowsALibraryFolderThatIsALinkButNoLinkInsideIt)
+{
+    TempHome home;
+    PackageLibrary lib(home);
+    ASSERT_TRUE(lib.add({{"Greek/Iliad.pkg/Data.txt", "x"}, {"ToGreek", "-> " + lib.package("Greek").toUtf8()}}));
+    // The library moved to another disk, a link left in its place.
+    const QString moved = home.path() + QStringLiteral("/OtherDisk/Library");
+    ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("/OtherDisk")));
+    ASSERT_TRUE(QDir().rename(lib.library(), moved));
+    ASSERT_TRUE(QFile::link(moved, lib.library()));
+    const QList<PackageRow> rows = PackageInventory::build(lib.library());
+    ASSERT_EQ(names(rows), (QStringList{"Broken.pkg", "Copy.pkg", "Empty.pkg", "Iliad.pkg", "Linked.pkg"}));
+    EXPECT_EQ(rowNamed(rows, "Copy.pkg")->folder, "") << "the library keeps its name";
+    EXPECT_EQ(rowNamed(rows, "Copy.pkg")->package, lib.package("Copy.pkg"));
+    EXPECT_EQ(rowNamed(rows, "Linked.pkg")->state, kLinked);
+}
+
+TEST(PackageInventory, AnUnreadablePackageIsListedAsSuch)
+{
+    TempHome home;
+    PackageLibrary lib(home);
+    QList<PackageRow> rows;
+    {
+        PlainUserRights plain;   // the superuser would read the folder all the same
+        ASSERT_TRUE(QFile::setPermissions(lib.package("Linked.pkg"), QFile::WriteOwner));
+        rows = PackageInventory::build(lib.library());
+        QFile::setPermissions(lib.package("Linked.pkg"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const PackageRow* linked = rowNamed(rows, "Linked.pkg");
+    ASSERT_TRUE(linked);
+    EXPECT_EQ((QStringList{linked->kind, linked->state, linked->pdfName}), (QStringList{kError, kUnreadable, "--"}));
+    EXPECT_EQ(linked->entry, "");
+    EXPECT_TRUE(linked->problem.contains(lib.package("Linked.pkg")));
+    EXPECT_EQ(rowNamed(rows, "Copy.pkg")->kind, kCopy);
+}
+
+TEST(PackageInventory, NamesThatAreNotUtf8AreSetApartAndNoColonNameIsReadAsAResource)
+{
+    TempHome home;
+    PackageLibrary lib(home);
+    const QByteArray library = QFile::encodeName(lib.library());
+    // Made by their bytes: Qt's own calls would make names of valid UTF-8.
+    for (const QByteArray& folder : {library + "/Caf\xe9.pkg", library + "/Sh\xeblf"})
+        ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    for (const QByteArray& file : {library + "/Copy.pkg/\xff.pdf", library + "/Copy.pkg/\xff.txt"})
+        ASSERT_EQ(::close(::creat(file.constData(), 0600)), 0);
+    ASSERT_TRUE(lib.add({{":Colon.pkg/:Book.pdf", "a copy"}}));
+    QStringList undecodable;
+    const QList<PackageRow> rows = PackageInventory::build(lib.library(), &undecodable);
+    EXPECT_EQ(undecodable, (QStringList{"Caf\uFFFD.pkg", "Sh\uFFFDlf", "Copy.pkg/\uFFFD.pdf"}));
+    ASSERT_TRUE(rowNamed(rows, "Copy.pkg"));
+    EXPECT_EQ(rowNamed(rows, "Copy.pkg")->pdfName, "Copy.pdf");
+    const PackageRow* colon = rowNamed(rows, ":Colon.pkg");
+    ASSERT_TRUE(colon);
+    EXPECT_EQ((QStringList{colon->kind, colon->pdfName}), (QStringList{kCopy, ":Book.pdf"}));
+    EXPECT_EQ(colon->entry, lib.package(":Colon.pkg/:Book.pdf"));
+    for (const QByteArray& folder : {library + "/Caf\xe9.pkg", library + "/Sh\xeblf"})
+        ::rmdir(folder.constData());
+    for (const QByteArray& file : {library + "/Copy.pkg/\xff.pdf", library + "/Copy.pkg/\xff.txt"})
+        ::unlink(file.constData());
+}
+
 TEST(PdfNameTable, HoldsEveryPdfBelowTheFolderByNameRegardlessOfCase)
 {
     TempHome home;
@@ -153,4 +220,18 @@ TEST(PdfNameTable, HoldsEveryPdfBelowTheFolderByNameRegardlessOfCase)
     EXPECT_FALSE(table.hasKey("z-Alias.pdf")) << "an alias is never an original";
     EXPECT_FALSE(table.hasKey("Folder.pdf"));
     EXPECT_EQ(table.count(), 3);
+}
+
+TEST(PdfNameTable, FollowsAChosenFolderThatIsALinkButNoLinkBelowIt)
+{
+    TempHome home;
+    const QString root = home.path() + QStringLiteral("/Originals");
+    ASSERT_TRUE(FileTree::write(root, {{"Book.pdf", "x"}, {"sub/Other.pdf", "x"}}));
+    ASSERT_TRUE(QFile::link(root, home.path() + QStringLiteral("/Chosen")));
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/sub"), root + QStringLiteral("/linked-sub")));
+    CaseInsensitiveDictionary table;
+    PdfNameTable::fill(table, home.path() + QStringLiteral("/Chosen"));
+    EXPECT_EQ(table.value("Book.pdf"), home.path() + "/Chosen/Book.pdf");
+    EXPECT_EQ(table.value("Other.pdf"), home.path() + "/Chosen/sub/Other.pdf");
+    EXPECT_EQ(table.count(), 2);
 }

@@ -5,13 +5,13 @@
 #include "platform/core/Errors.h"
 #include "platform/core/ScriptedDialogs.h"
 #include "support/core/PackageLibrary.h"
+#include "support/core/PlainUserRights.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace PackageOperations;
 using namespace PackageTexts;
@@ -52,7 +52,8 @@ protected:
 TEST_F(PackageOperationsTest, RelinkingByNameReplacesTheUnlinkedAliasAndLinksAPackageWithoutPdf)
 {
     const QString found = lib.home.path() + QStringLiteral("/Found");
-    ASSERT_TRUE(FileTree::write(found, {{"sub/Broken.pdf", "%PDF found"}, {"EMPTY.PDF", "%PDF empty"}}));
+    ASSERT_TRUE(lib.writePdf(found + "/sub/Broken.pdf"));
+    ASSERT_TRUE(lib.writePdf(found + "/EMPTY.PDF"));
     CaseInsensitiveDictionary table;
     PdfNameTable::fill(table, found);
 
@@ -141,10 +142,15 @@ TEST_F(PackageOperationsTest, APackageThatIsNoLongerAFolderIsNotTouched)
 
 TEST_F(PackageOperationsTest, NothingActsOnAnEntryOutsideTheRowsOwnPackage)
 {
-    PackageRow copy = row("Copy.pkg");
-    copy.package = lib.package("Empty.pkg");   // the copy lies in another package
+    const auto misplaced = [&] {
+        PackageRow copy = row("Copy.pkg");
+        copy.package = lib.package("Empty.pkg");   // the copy lies in another package
+        return copy;
+    };
     const FileTree::Tree before = lib.libraryTree();
+    PackageRow copy = misplaced();
     EXPECT_EQ(removeEntry(copy), Outcome::Failed);
+    copy = misplaced();
     EXPECT_EQ(copyToAlias(copy, lib.book("Linked.pdf"), lib.home.desktop()), Outcome::Failed);
     EXPECT_EQ(lib.libraryTree(), before);
 }
@@ -195,7 +201,7 @@ TEST_F(PackageOperationsTest, CopyToAliasLinksFirstThenMovesTheCopyOut)
 {
     const QString receiving = makeReceivingFolder();
     EXPECT_EQ(receiving, lib.home.desktop() + "/Parvelonde-OriginalFile");
-    ASSERT_TRUE(FileTree::write(lib.books(), {{"Copy.pdf", "%PDF the original"}}));
+    ASSERT_TRUE(lib.writePdf(lib.book("Copy.pdf")));
     PackageRow copy = row("Copy.pkg");
     EXPECT_EQ(copyToAlias(copy, lib.book("Copy.pdf"), receiving), Outcome::Done);
     EXPECT_EQ(entries(lib.package("Copy.pkg")), (QStringList{"Copy.pdf", "Data.txt"}));
@@ -292,22 +298,100 @@ TEST_F(PackageOperationsTest, RemovalRefusesAFolderAndKeepsACopyTheTrashCannotTa
 
 TEST_F(PackageOperationsTest, AReadOnlyPackageFolderLeavesEveryPackageAsItWas)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permission bits do not stop the superuser; the other failure tests cover this";
     const QStringList names{"Broken.pkg", "Copy.pkg", "Empty.pkg", "Linked.pkg"};
-    for (const QString& name : names)
-        QFile::setPermissions(lib.package(name), QFile::ReadOwner | QFile::ExeOwner);
-    const FileTree::Tree before = lib.libraryTree();
     const QString receiving = makeReceivingFolder();
     PackageRow broken = row("Broken.pkg"), copy = row("Copy.pkg"), empty = row("Empty.pkg"),
                linked = row("Linked.pkg");
-    EXPECT_EQ(linkTo(broken, lib.book("Linked.pdf"), kLinkFailed), Outcome::Failed);
-    EXPECT_EQ(linkTo(empty, lib.book("Linked.pdf"), kLinkFailed), Outcome::Failed);
-    EXPECT_EQ(aliasToCopy(linked), Outcome::Failed);
-    EXPECT_EQ(copyToAlias(copy, lib.book("Linked.pdf"), receiving), Outcome::Failed);
-    PackageRow linkedAgain = row("Linked.pkg");
-    EXPECT_EQ(removeEntry(linkedAgain), Outcome::Failed);
+    const FileTree::Tree before = lib.libraryTree();
+    {
+        PlainUserRights plain;   // the superuser would write into the folders all the same
+        for (const QString& name : names)
+            QFile::setPermissions(lib.package(name), QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_EQ(linkTo(broken, lib.book("Linked.pdf"), kLinkFailed), Outcome::Failed);
+        EXPECT_EQ(linkTo(empty, lib.book("Linked.pdf"), kLinkFailed), Outcome::Failed);
+        EXPECT_EQ(aliasToCopy(linked), Outcome::Failed);
+        EXPECT_EQ(copyToAlias(copy, lib.book("Linked.pdf"), receiving), Outcome::Failed);
+        PackageRow linkedAgain = row("Linked.pkg");
+        EXPECT_EQ(removeEntry(linkedAgain), Outcome::Failed);
+        for (const QString& name : names)
+            QFile::setPermissions(lib.package(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     EXPECT_EQ(lib.libraryTree(), before);
-    for (const QString& name : names)
-        QFile::setPermissions(lib.package(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ((QStringList{broken.kind, broken.state}), (QStringList{kAlias, kLinkFailed}));
+    EXPECT_EQ((QStringList{empty.kind, empty.state}), (QStringList{kNone, kLinkFailed}));
+    EXPECT_EQ((QStringList{linked.kind, linked.state}), (QStringList{kAlias, kCopyFailed}));
+    EXPECT_EQ((QStringList{copy.kind, copy.state}), (QStringList{kCopy, kLinkedFailed}));
+}
+
+// --- What a row says after an operation ---------------------------------------------
+
+TEST_F(PackageOperationsTest, AFileThatIsNoReadablePdfIsNeverLinkedTo)
+{
+    ASSERT_TRUE(FileTree::write(lib.books(), {{"Fake.pdf", "%PDF-1.4 but nothing more"}, {"notes", "plain text"}}));
+    EXPECT_EQ(chosenPdfProblem(lib.book("Linked.pdf")), "");
+    const FileTree::Tree before = lib.libraryTree();
+    for (const char* name : {"Fake.pdf", "notes", "Missing.pdf"}) {
+        SCOPED_TRACE(name);
+        const QString file = lib.book(name);
+        EXPECT_TRUE(chosenPdfProblem(file).contains(file));
+        PackageRow empty = row("Empty.pkg");
+        PackageRow copy = row("Copy.pkg");
+        EXPECT_EQ(linkTo(empty, file, kLinkFailed), Outcome::Failed);
+        EXPECT_EQ(copyToAlias(copy, file, makeReceivingFolder()), Outcome::Failed);
+        EXPECT_EQ(lib.libraryTree(), before);
+        EXPECT_EQ(empty.kind, kNone);
+        EXPECT_EQ(copy.kind, kCopy);
+        EXPECT_TRUE(empty.problem.contains(file));
+    }
+    ASSERT_EQ(dialogs.messages.size(), 6);
+    EXPECT_EQ(dialogs.messages[0], "Failed: " + chosenPdfProblem(lib.book("Fake.pdf")));
+}
+
+TEST_F(PackageOperationsTest, ARowSaysWhatThePackageHoldsAfterTheOperation)
+{
+    PackageRow broken = row("Broken.pkg");
+    PackageRow linked = row("Linked.pkg");
+    // Meanwhile the packages gained a copy that comes after the PDF by name.
+    ASSERT_TRUE(lib.add({{"Broken.pkg/Zed.pdf", "a copy"}, {"Linked.pkg/Zed.pdf", "a copy"}}));
+    EXPECT_EQ(linkTo(broken, lib.book("Linked.pdf"), kLinkFailed), Outcome::Done);
+    EXPECT_EQ(entries(lib.package("Broken.pkg")), (QStringList{"Data.txt", "Linked.pdf", "Zed.pdf"}));
+    EXPECT_EQ((QStringList{broken.kind, broken.state, broken.pdfName}), (QStringList{kCopy, "", "Zed.pdf"}));
+    EXPECT_EQ(broken.entry, lib.package("Broken.pkg/Zed.pdf"));
+    EXPECT_EQ(removeEntry(linked), Outcome::Done);
+    EXPECT_EQ((QStringList{linked.kind, linked.pdfName}), (QStringList{kCopy, "Zed.pdf"}));
+    EXPECT_EQ(row("Broken.pkg"), broken);
+    EXPECT_EQ(row("Linked.pkg"), linked);
+}
+
+TEST_F(PackageOperationsTest, LinksLeadToTheRealFileAndBearAVisiblePdfName)
+{
+    // Another package's alias, a link beside the book, and PDFs under names
+    // that the package would not read as its PDF.
+    const QString beside = lib.books() + "/Beside.pdf";
+    ASSERT_TRUE(QFile::link(lib.book("Linked.pdf"), beside));
+    for (const char* name : {".Hidden.pdf", "notes", "Book.pdf.bak"})
+        ASSERT_TRUE(lib.writePdf(lib.book(name)));
+    struct Case {
+        QString chosen;
+        QString entry;
+        QString target;
+    };
+    const Case cases[] = {
+        {lib.package("Linked.pkg/Linked.pdf"), "Linked.pdf", lib.book("Linked.pdf")},
+        {beside, "Beside.pdf", lib.book("Linked.pdf")},
+        {lib.book(".Hidden.pdf"), "Hidden.pdf", lib.book(".Hidden.pdf")},
+        {lib.book("notes"), "notes.pdf", lib.book("notes")},
+        {lib.book("Book.pdf.bak"), "Book.pdf.bak.pdf", lib.book("Book.pdf.bak")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        PackageRow empty = row("Empty.pkg");
+        ASSERT_EQ(linkTo(empty, c.chosen, kLinkFailed), Outcome::Done);
+        QStringList expected{"Data.txt", c.entry};
+        expected.sort();
+        EXPECT_EQ(entries(lib.package("Empty.pkg")), expected);
+        EXPECT_EQ(linkTarget(lib.package("Empty.pkg/" + c.entry)), c.target);
+        EXPECT_EQ((QStringList{empty.kind, empty.state, empty.pdfName}), (QStringList{kAlias, kLinked, c.entry}));
+        EXPECT_EQ(removeEntry(empty), Outcome::Done);
+    }
 }

@@ -1,9 +1,12 @@
+#include "shell/AppContext.h"
 #include "shell/MenuRouter.h"
 #include "data/PackageRow.h"
 #include "mainwindow/MainWindow.h"
+#include "modules/FolderEntries.h"
 #include "packages/PkgManagerWin.h"
 #include "support/app/AppSession.h"
 #include "support/core/PackageLibrary.h"
+#include "support/core/PlainUserRights.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +18,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
+
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -56,13 +66,16 @@ protected:
     {
         QStringList texts;
         const int row = rowOf(name);
+        if (row < 0)
+            return {QStringLiteral("<no row>")};
         for (int column = 0; column < list->columnCount(); ++column)
             texts << list->item(row, column)->text();
         return texts;
     }
     QString tag(const QString& name, int column) const
     {
-        return list->item(rowOf(name), column)->data(PkgManagerWin::TagRole).toString();
+        const QTableWidgetItem* item = list->item(rowOf(name), column);
+        return item ? item->data(PkgManagerWin::TagRole).toString() : QStringLiteral("<no row>");
     }
     void select(const QStringList& names)
     {
@@ -144,7 +157,7 @@ TEST_F(PkgManagerWinTest, TheRowsToActOnAreTheSelectedOnesOrEveryRow)
 
 TEST_F(PkgManagerWinTest, RelinkingByNameTakesEveryRowWhenNoneIsSelected)
 {
-    ASSERT_TRUE(FileTree::write(lib.books(), {{"deeper/Empty.pdf", "%PDF empty"}}));
+    ASSERT_TRUE(lib.writePdf(lib.book("deeper/Empty.pdf")));
     session.dialogs.folderAnswers << lib.books();
     press(0);
     EXPECT_EQ(session.dialogs.log,
@@ -161,7 +174,7 @@ TEST_F(PkgManagerWinTest, RelinkingByNameTakesEveryRowWhenNoneIsSelected)
 
 TEST_F(PkgManagerWinTest, RelinkingByNameTakesOnlyTheSelectedRows)
 {
-    ASSERT_TRUE(FileTree::write(lib.books(), {{"Empty.pdf", "%PDF empty"}}));
+    ASSERT_TRUE(lib.writePdf(lib.book("Empty.pdf")));
     select({"Empty.pkg"});
     session.dialogs.folderAnswers << lib.books();
     press(0);
@@ -184,7 +197,7 @@ TEST_F(PkgManagerWinTest, AliasToCopyThenCopyToAliasOnTheSameRowMovesTheCopyNeve
     EXPECT_EQ(cells("Linked.pkg"), (QStringList{"Linked.pkg", kAlias, kLinked, "Broken.pdf", ""}));
     EXPECT_EQ(entries(lib.package("Linked.pkg")), (QStringList{"Broken.pdf", "Data.txt"}));
     const QString receiving = lib.home.desktop() + "/Parvelonde-OriginalFile";
-    EXPECT_EQ(FileTree::read(receiving), (FileTree::Tree{{"Linked.pdf", "%PDF-1.4 linked book"}}));
+    EXPECT_EQ(FileTree::read(receiving), (FileTree::Tree{{"Linked.pdf", FileTree::read(lib.books())["Linked.pdf"]}}));
     EXPECT_TRUE(QFileInfo::exists(lib.book("Linked.pdf")));
 }
 
@@ -222,9 +235,14 @@ TEST_F(PkgManagerWinTest, LinkingAChosenPdfAsksByThePackagesNameForEachRowWithou
 TEST_F(PkgManagerWinTest, AFailedLinkShowsInTheRowAndLeavesThePackage)
 {
     select({"Broken.pkg"});
-    session.dialogs.fileAnswers << lib.book("Missing.pdf");
+    session.dialogs.fileAnswers << lib.book("Linked.pdf");
     const FileTree::Tree before = lib.libraryTree();
-    press(3);
+    {
+        PlainUserRights plain;   // the superuser would write into the folder all the same
+        ASSERT_TRUE(QFile::setPermissions(lib.package("Broken.pkg"), QFile::ReadOwner | QFile::ExeOwner));
+        press(3);
+        QFile::setPermissions(lib.package("Broken.pkg"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     EXPECT_EQ(cells("Broken.pkg"), (QStringList{"Broken.pkg", kAlias, kLinkFailed, "Broken.pdf", ""}));
     EXPECT_FALSE(list->item(rowOf("Broken.pkg"), 2)->toolTip().isEmpty()) << "the reason is at hand";
     ASSERT_EQ(session.dialogs.messages.size(), 1);
@@ -234,6 +252,198 @@ TEST_F(PkgManagerWinTest, AFailedLinkShowsInTheRowAndLeavesThePackage)
     session.dialogs.fileAnswers << lib.book("Broken.pdf");
     press(3);
     EXPECT_EQ(cells("Broken.pkg")[2], kLinked) << "the unlinked alias was kept, so the row may be tried again";
+}
+
+TEST_F(PkgManagerWinTest, AChosenFileThatIsNoPdfIsNamedAndNothingChanges)
+{
+    // Names typed into the file dialog are taken as they stand, whatever its filter.
+    ASSERT_TRUE(FileTree::write(lib.books(), {{"notes", "plain text"}, {"Book.pdf.bak", "%PDF-1.4 cut short"},
+                                              {".Book.pdf", "not a PDF either"}}));
+    const FileTree::Tree before = lib.libraryTree();
+    for (const char* name : {"notes", "Book.pdf.bak", ".Book.pdf"}) {
+        SCOPED_TRACE(name);
+        session.dialogs.messages.clear();
+        select({"Empty.pkg", "Copy.pkg"});
+        session.dialogs.fileAnswers << lib.book(name);
+        press(3);
+        session.dialogs.fileAnswers << lib.book(name);
+        press(2);
+        ASSERT_EQ(session.dialogs.messages.size(), 2);
+        EXPECT_TRUE(session.dialogs.messages[0].contains(lib.book(name)));
+        EXPECT_EQ(session.dialogs.messages[1], session.dialogs.messages[0]);
+        EXPECT_EQ(lib.libraryTree(), before);
+        EXPECT_EQ(cells("Empty.pkg"), (QStringList{"Empty.pkg", kNone, "", "--", ""}));
+        EXPECT_EQ(cells("Copy.pkg"), (QStringList{"Copy.pkg", kCopy, "", "Copy.pdf", ""}));
+    }
+}
+
+TEST_F(PkgManagerWinTest, AChosenPdfBecomesAVisiblePdfEntryWhateverItsName)
+{
+    struct Case {
+        const char* chosen;
+        const char* entry;
+    };
+    const Case cases[] = {{"notes", "notes.pdf"}, {"Book.pdf.bak", "Book.pdf.bak.pdf"}, {".Book.pdf", "Book.pdf"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        ASSERT_TRUE(lib.writePdf(lib.book(c.chosen)));
+        ASSERT_TRUE(lib.add({{QStringLiteral("To%1.pkg/Copy.pdf").arg(c.entry), "a copy"}}));
+    }
+    manager->MakeList();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        const QString toAlias = QStringLiteral("To%1.pkg").arg(c.entry);
+        select({"Empty.pkg"});
+        session.dialogs.fileAnswers << lib.book(c.chosen);
+        press(3);
+        QStringList expected{"Data.txt", c.entry};
+        expected.sort();
+        EXPECT_EQ(entries(lib.package("Empty.pkg")), expected);
+        EXPECT_EQ(QFileInfo(lib.package("Empty.pkg/") + c.entry).symLinkTarget(), lib.book(c.chosen));
+        EXPECT_EQ(cells("Empty.pkg"), (QStringList{"Empty.pkg", kAlias, kLinked, c.entry, ""}));
+
+        select({toAlias});
+        session.dialogs.fileAnswers << lib.book(c.chosen);
+        press(2);
+        EXPECT_EQ(entries(lib.package(toAlias)), QStringList{c.entry});
+        EXPECT_EQ(cells(toAlias), (QStringList{toAlias, kAlias, kLinked, c.entry, ""}));
+
+        // The list built anew reads the packages as their rows said.
+        const QStringList rows = cells("Empty.pkg") + cells(toAlias);
+        manager->MakeList();
+        EXPECT_EQ(cells("Empty.pkg") + cells(toAlias), rows);
+        select({"Empty.pkg"});
+        press(4);
+    }
+    EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(PkgManagerWinTest, ANewLinkLeadsToTheRealFileNotToAnotherPackagesAlias)
+{
+    // The PDF the user sees inside Linked.pkg is that package's alias.
+    select({"Empty.pkg"});
+    session.dialogs.fileAnswers << lib.package("Linked.pkg/Linked.pdf");
+    press(3);
+    select({"Copy.pkg"});
+    session.dialogs.fileAnswers << lib.package("Linked.pkg/Linked.pdf");
+    press(2);
+    for (const char* name : {"Empty.pkg", "Copy.pkg"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(QFileInfo(lib.package(name) + "/Linked.pdf").symLinkTarget(), lib.book("Linked.pdf"));
+        EXPECT_EQ(tag(name, 2), lib.book("Linked.pdf"));
+    }
+
+    // Taking the other package's alias away leaves both linked.
+    select({"Linked.pkg"});
+    press(4);
+    ASSERT_FALSE(QFileInfo(lib.package("Linked.pkg/Linked.pdf")).isSymLink());
+    manager->MakeList();
+    EXPECT_EQ(cells("Empty.pkg"), (QStringList{"Empty.pkg", kAlias, kLinked, "Linked.pdf", ""}));
+    EXPECT_EQ(cells("Copy.pkg"), (QStringList{"Copy.pkg", kAlias, kLinked, "Linked.pdf", ""}));
+}
+
+TEST_F(PkgManagerWinTest, ALibraryFolderThatIsALinkIsListedAndWorkedOn)
+{
+    manager->close();
+    flush();
+    // The library moved to another disk, a link left in its place.
+    const QString moved = lib.home.path() + "/OtherDisk/ActiveData";
+    ASSERT_TRUE(QDir().mkpath(lib.home.path() + "/OtherDisk"));
+    ASSERT_TRUE(QDir().rename(lib.library(), moved));
+    ASSERT_TRUE(QFile::link(moved, lib.library()));
+    ASSERT_TRUE(MenuRouter::choose(session.window(0), QStringLiteral("FileDatamanagement")));
+    flush();
+    manager = PkgManagerWin::existing();
+    ASSERT_TRUE(manager);
+    list = manager->findChild<QTableWidget*>(QStringLiteral("LB"));
+    EXPECT_EQ(manager->findChild<QLabel*>(QStringLiteral("DataCountST"))->text(), "4");
+    EXPECT_EQ(cells("Linked.pkg"), (QStringList{"Linked.pkg", kAlias, kLinked, "Linked.pdf", ""}));
+
+    select({"Empty.pkg"});
+    session.dialogs.fileAnswers << lib.book("Broken.pdf");
+    press(3);
+    EXPECT_EQ(cells("Empty.pkg"), (QStringList{"Empty.pkg", kAlias, kLinked, "Broken.pdf", ""}));
+    EXPECT_EQ(QFileInfo(moved + "/Empty.pkg/Broken.pdf").symLinkTarget(), lib.book("Broken.pdf"));
+    EXPECT_TRUE(QFileInfo(lib.library()).isSymLink()) << "the library's link stays as it was";
+}
+
+TEST_F(PkgManagerWinTest, RelinkingByNameFollowsAChosenFolderThatIsALink)
+{
+    ASSERT_TRUE(lib.writePdf(lib.book("Empty.pdf")));
+    const QString chosen = lib.home.path() + "/BooksLink";
+    ASSERT_TRUE(QFile::link(lib.books(), chosen));
+    session.dialogs.folderAnswers << chosen;
+    press(0);
+    EXPECT_EQ(cells("Broken.pkg"), (QStringList{"Broken.pkg", kAlias, kLinked, "Broken.pdf", ""}));
+    EXPECT_EQ(cells("Empty.pkg"), (QStringList{"Empty.pkg", kAlias, kLinked, "Empty.pdf", ""}));
+    EXPECT_EQ(QFileInfo(lib.package("Empty.pkg/Empty.pdf")).symLinkTarget(), lib.book("Empty.pdf"));
+}
+
+TEST_F(PkgManagerWinTest, NamesBeginningWithAColonStayInTheirPackage)
+{
+    ASSERT_TRUE(lib.writePdf(lib.book(":Original.pdf")));
+    ASSERT_TRUE(lib.add({{":Copy.pkg/:Copy.pdf", "a copy"},
+                         {":Linked.pkg/:Original.pdf", "-> " + lib.book(":Original.pdf").toUtf8()},
+                         {":Empty.pkg/Data.txt", "x"}}));
+    manager->MakeList();
+    EXPECT_EQ(cells(":Copy.pkg"), (QStringList{":Copy.pkg", kCopy, "", ":Copy.pdf", ""}));
+    EXPECT_EQ(cells(":Linked.pkg"), (QStringList{":Linked.pkg", kAlias, kLinked, ":Original.pdf", ""}));
+
+    select({":Linked.pkg"});
+    press(1);   // alias to copy: the copy bears the original's name
+    EXPECT_EQ(cells(":Linked.pkg"), (QStringList{":Linked.pkg", kCopy, "", ":Original.pdf", ""}));
+    EXPECT_FALSE(QFileInfo(lib.package(":Linked.pkg/:Original.pdf")).isSymLink());
+    select({":Copy.pkg"});
+    session.dialogs.fileAnswers << lib.book(":Original.pdf");
+    press(2);
+    EXPECT_EQ(cells(":Copy.pkg"), (QStringList{":Copy.pkg", kAlias, kLinked, ":Original.pdf", ""}));
+    EXPECT_EQ(entries(lib.home.desktop() + "/Parvelonde-OriginalFile"), QStringList{":Copy.pdf"});
+    select({":Empty.pkg"});
+    session.dialogs.fileAnswers << lib.book(":Original.pdf");
+    press(3);
+    EXPECT_EQ(cells(":Empty.pkg"), (QStringList{":Empty.pkg", kAlias, kLinked, ":Original.pdf", ""}));
+    EXPECT_EQ(QFileInfo(lib.package(":Empty.pkg/:Original.pdf")).symLinkTarget(), lib.book(":Original.pdf"));
+    for (const char* name : {":Original.pdf", ":Copy.pdf"})
+        EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + u'/' + name)) << "nothing lands in the working folder";
+    EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(PkgManagerWinTest, AnUnreadablePackageIsListedAsSuchAndLeftAlone)
+{
+    const FileTree::Tree before = lib.libraryTree();
+    {
+        PlainUserRights plain;   // the superuser would read the folder all the same
+        ASSERT_TRUE(QFile::setPermissions(lib.package("Empty.pkg"), QFile::WriteOwner));
+        manager->MakeList();
+        EXPECT_EQ(cells("Empty.pkg"), (QStringList{"Empty.pkg", kError, kUnreadable, "--", ""}));
+        EXPECT_TRUE(list->item(rowOf("Empty.pkg"), 2)->toolTip().contains(lib.package("Empty.pkg")));
+        select({"Empty.pkg"});
+        press(3);
+        session.dialogs.folderAnswers << lib.books();
+        press(0);
+        press(4);
+        EXPECT_EQ(cells("Empty.pkg"), (QStringList{"Empty.pkg", kError, kUnreadable, "--", ""}));
+        QFile::setPermissions(lib.package("Empty.pkg"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    EXPECT_EQ(lib.libraryTree(), before);
+    EXPECT_FALSE(session.dialogs.log.contains(QStringLiteral("chooseFile: Please selec the PDF file for Empty")));
+}
+
+TEST_F(PkgManagerWinTest, NamesThatAreNotUtf8AreNamedAsTheMainWindowNamesThem)
+{
+    // Made and removed by their bytes: Qt's own calls would use names of valid UTF-8.
+    const QByteArray folder = QFile::encodeName(lib.library()) + "/Caf\xe9.pkg";
+    const QByteArray file = QFile::encodeName(lib.package("Copy.pkg")) + "/\xff.pdf";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    ASSERT_EQ(::close(::creat(file.constData(), 0600)), 0);
+    session.dialogs.messages.clear();
+    manager->MakeList();
+    EXPECT_EQ(list->rowCount(), 4);
+    EXPECT_EQ(session.dialogs.messages,
+              QStringList{FolderEntries::undecodableMessage(lib.library(), {"Caf\uFFFD.pkg", "Copy.pkg/\uFFFD.pdf"})});
+    EXPECT_EQ(cells("Copy.pkg"), (QStringList{"Copy.pkg", kCopy, "", "Copy.pdf", ""}));
+    ::rmdir(folder.constData());
+    ::unlink(file.constData());
 }
 
 TEST_F(PkgManagerWinTest, RemovalAsksBeforeTrashingACopyAndActsOnlyOnSelectedRows)
@@ -263,14 +473,28 @@ TEST_F(PkgManagerWinTest, RemovalAsksBeforeTrashingACopyAndActsOnlyOnSelectedRow
     EXPECT_EQ(cells("Broken.pkg")[2], kUnlinked);
 }
 
-TEST_F(PkgManagerWinTest, EscapeOpensAMainWindowAndClosesTheManager)
+TEST_F(PkgManagerWinTest, TheCloseButtonEscapeAndTheCloseBoxEachLeaveAMainWindow)
 {
-    session.window(0);
-    ASSERT_EQ(session.windowCount(), 0);
-    QTest::keyClick(manager, Qt::Key_Escape);
-    flush();
-    EXPECT_TRUE(manager.isNull());
-    EXPECT_EQ(session.windowCount(), 1);
+    const std::function<void(PkgManagerWin*)> ways[] = {
+        [](PkgManagerWin* window) { window->findChild<QPushButton*>(QStringLiteral("PushButton2"))->click(); },
+        [](PkgManagerWin* window) { QTest::keyClick(window, Qt::Key_Escape); },
+        // As the window system delivers a click on the close box.
+        [](PkgManagerWin* window) { window->windowHandle()->close(); },
+    };
+    for (const auto& closeIt : ways) {
+        if (!manager) {
+            ASSERT_TRUE(MenuRouter::choose(session.window(0), QStringLiteral("FileDatamanagement")));
+            flush();
+            manager = PkgManagerWin::existing();
+        }
+        ASSERT_TRUE(manager);
+        ASSERT_EQ(session.windowCount(), 0);
+        closeIt(manager);
+        flush();
+        EXPECT_TRUE(manager.isNull());
+        EXPECT_EQ(session.windowCount(), 1) << "the program goes on with a main window";
+        EXPECT_FALSE(AppContext::instance()->isQuitting());
+    }
 }
 
 namespace {

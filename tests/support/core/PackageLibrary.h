@@ -5,7 +5,8 @@
 //   Copy.pkg    a copy Copy.pdf
 //   Empty.pkg   no PDF
 //   Linked.pkg  an alias Linked.pdf to Books/Linked.pdf
-// Books/ beside the library holds the originals and the files to link to.
+// Books/ beside the library holds the originals and the files to link to
+// (Linked.pdf and Broken.pdf, real one-page PDFs).
 #include "support/core/FileTree.h"
 #include "support/core/TempHome.h"
 
@@ -26,4 +27,6 @@ public:
     FileTree::Tree libraryTree() const { return FileTree::read(library()); }
     // Adds `tree` below the library (links as "-> target").
     bool add(const FileTree::Tree& tree) const { return FileTree::write(library(), tree); }
+    // Writes a one-page PDF at `path` (an absolute path), making its folder.
+    bool writePdf(const QString& path) const;
 };
