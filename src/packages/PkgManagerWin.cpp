@@ -42,40 +42,13 @@ void PkgManagerWin::OKBT_Action(int index)
         &PkgManagerWin::OK_0, &PkgManagerWin::OK_1, &PkgManagerWin::OK_2, &PkgManagerWin::OK_3, &PkgManagerWin::OK_4,
     };
     if (index >= 0 && index < int(std::size(operations)))
-        runOperation(operations[index]);
-}
-
-void PkgManagerWin::runOperation(void (PkgManagerWin::*operation)())
-{
-    if (m_running)
-        return;
-    m_running = true;
-    for (QPushButton* button : std::as_const(m_OKBT))
-        button->setEnabled(false);
-    m_PushButton2->setEnabled(false);
-    const auto restore = [this] {
-        for (QPushButton* button : std::as_const(m_OKBT))
-            button->setEnabled(true);
-        m_PushButton2->setEnabled(true);
-        m_running = false;
-    };
-    try {
-        (this->*operation)();
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
+        (this->*operations[index])();
 }
 
 void PkgManagerWin::closeEvent(QCloseEvent* event)
 {
-    // An operation yields once per row: the window stays until it has ended.
-    if (m_running) {
-        event->ignore();
-        return;
-    }
-    // The close box does what the Close button does: the manager took the
+    // An operation yields once per row; a close asked meanwhile comes once it
+    // has ended (see LongOperation). The close box does what the Close button does: the manager took the
     // place of a main window, and closing it must never end the program.
     if (AppContext* app = AppContext::instance(); app && !app->isQuitting())
         app->mNewMainWindow();
@@ -84,7 +57,5 @@ void PkgManagerWin::closeEvent(QCloseEvent* event)
 
 void PkgManagerWin::PushButton2_Action()
 {
-    if (m_running)
-        return;
     close();   // opens a new main window first
 }

@@ -76,9 +76,6 @@ private:
     QLabel* addLabel(const QString& name, const QString& text, const QRect& geometry, int edges, const char* colour);
     void setStatus(const QString& text);
     bool isRowSelected(int index) const;
-    // Runs one operation with the buttons disabled and the window kept open
-    // until it ends: its loops give the event loop a turn once per row.
-    void runOperation(void (PkgManagerWin::*operation)());
 
     QWidget* m_content = nullptr;
     QTableWidget* m_LB = nullptr;
@@ -86,6 +83,5 @@ private:
     QLabel* m_StatusST = nullptr;
     QList<QPushButton*> m_OKBT;
     QPushButton* m_PushButton2 = nullptr;
-    bool m_running = false;
     static SingleInstance<PkgManagerWin> s_one;
 };

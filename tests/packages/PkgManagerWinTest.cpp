@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -501,27 +502,25 @@ namespace {
 
 // A folder chooser that, while the relinking waits for it, notes whether the
 // buttons can be pressed and tries to close the window.
-class ClosingDialogs : public ScriptedDialogs {
-public:
-    QString chooseFolder(const QString& prompt, const QString& startFolder) override
-    {
-        PkgManagerWin* manager = PkgManagerWin::existing();
-        buttonsEnabled = manager->findChild<QPushButton*>(QStringLiteral("OKBT(1)"))->isEnabled();
-        manager->close();
-        return ScriptedDialogs::chooseFolder(prompt, startFolder);
-    }
-    bool buttonsEnabled = true;
-};
-
 } // namespace
 
-TEST_F(PkgManagerWinTest, TheWindowStaysWhileAnOperationRuns)
+TEST_F(PkgManagerWinTest, TheWindowClosedDuringAnOperationClosesOnceItHasEnded)
 {
-    ClosingDialogs dialogs;
-    dialogs.folderAnswers << lib.books();
+    session.dialogs.folderAnswers << lib.books();
+    const QPointer<PkgManagerWin> alive(manager);
+    bool closedDuringTheRun = false;
+    // At the operation's first turn of the event loop the user presses another
+    // operation's button and the close box.
+    QTimer::singleShot(0, manager, [&] {
+        session.dialogs.folderAnswers << lib.books();
+        QTest::mouseClick(manager->findChild<QPushButton*>(QStringLiteral("OKBT(0)")), Qt::LeftButton);
+        manager->close();
+        closedDuringTheRun = alive.isNull() || !manager->isVisible();
+    });
     press(0);
-    EXPECT_FALSE(dialogs.buttonsEnabled);
-    ASSERT_FALSE(manager.isNull());
+    EXPECT_FALSE(closedDuringTheRun);
+    EXPECT_EQ(session.dialogs.log.filter(QStringLiteral("chooseFolder")).size(), 1) << "one operation ran";
     EXPECT_EQ(cells("Broken.pkg")[2], kLinked);
-    EXPECT_TRUE(manager->findChild<QPushButton*>(QStringLiteral("OKBT(1)"))->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull() || !alive->isVisible(); }));
+    EXPECT_EQ(session.windowCount(), 1) << "the close box leaves a main window";
 }
