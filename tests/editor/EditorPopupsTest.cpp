@@ -59,6 +59,7 @@ TEST_F(EditorPopups, TheClosedSpecialPopupRunsNothingUnderTheWheelTheKeysOrTyped
     openWith("1\tone\n2\ttwo\n", 2);
     editor->StartTF()->setText(QStringLiteral("1"));
     editor->EndTF()->setText(QStringLiteral("2"));
+    editor->AddTF1()->setText(QStringLiteral("X-"));   // the first row would show
     const QByteArray before = dataTxt();
     QComboBox* special = editor->SpecialFuncPU();
 
@@ -84,6 +85,7 @@ TEST_F(EditorPopups, TheClosedSpecialPopupRunsNothingUnderTheWheelTheKeysOrTyped
     flush();
     EXPECT_EQ(special->currentIndex(), -1);
     EXPECT_EQ(contents(), (QStringList{"one", "two"}));
+    EXPECT_TRUE(editor->pBackUp.isEmpty()) << "no function ran, not even one that changes nothing";
     EXPECT_EQ(dataTxt(), before);
     EXPECT_TRUE(session.dialogs.log.isEmpty()) << session.dialogs.log.join(" | ").toStdString();
 }
@@ -137,7 +139,8 @@ TEST_F(EditorPopups, ARefusedRowCanBeChosenAgainAtOnce)
 
 TEST_F(EditorPopups, TheClosedPatternPopupFillsNothingUnderTheWheelOrTypedLetters)
 {
-    openWith("1\tone\n", 1);
+    openWith("1\t<<one>>\n", 1);
+    editor->selectRow(0);   // the first row would take its pattern
     QComboBox* patterns = editor->PatternPU();
     QEvent enter(QEvent::Enter);   // the pointer entering rebuilds the rows
     QApplication::sendEvent(patterns, &enter);
@@ -152,9 +155,9 @@ TEST_F(EditorPopups, TheClosedPatternPopupFillsNothingUnderTheWheelOrTypedLetter
     EXPECT_EQ(editor->AddTF2()->text(), "");
     EXPECT_TRUE(session.dialogs.log.isEmpty());
 
-    ASSERT_TRUE(PopupChoice::click(patterns, 2));
-    EXPECT_EQ(editor->AddTF1()->text(), "<<");
-    EXPECT_EQ(editor->AddTF2()->text(), ">>");
+    ASSERT_TRUE(PopupChoice::click(patterns, 3));
+    EXPECT_EQ(editor->AddTF1()->text(), "<//_/");
+    EXPECT_EQ(editor->AddTF2()->text(), "/>");
 }
 
 TEST_F(EditorPopups, ASettingPopupTurnsUnderTheWheelOnlyWhileItHasTheFocus)
