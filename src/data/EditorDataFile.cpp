@@ -21,7 +21,7 @@ QByteArray encode(const EditorPageTable& table)
     return bytes;
 }
 
-void read(const QString& path, EditorPageTable& table)
+Reading read(const QString& path, EditorPageTable& table)
 {
     TextLineReader reader(path);
     if (!QFileInfo(path).isFile() || !reader.open())
@@ -37,6 +37,7 @@ void read(const QString& path, EditorPageTable& table)
         rows.append({line.left(firstTab), line.mid(firstTab + 1, contentsEnd - firstTab - 1), false});
     }
     table.setRows(std::move(rows));
+    return {reader.metInvalidUtf8()};
 }
 
 void write(const QString& path, const EditorPageTable& table)

@@ -19,9 +19,16 @@ namespace EditorDataFile {
 // The file's bytes for `table`, exactly as write() stores them.
 QByteArray encode(const EditorPageTable& table);
 
+// What reading the file met.
+struct Reading {
+    // Bytes that are not valid UTF-8, read as U+FFFD: a save would not write
+    // them back.
+    bool invalidUtf8 = false;
+};
+
 // Fills `table` from the file at `path`. Throws IOError, leaving `table` as
 // it was, when the file cannot be read.
-void read(const QString& path, EditorPageTable& table);
+Reading read(const QString& path, EditorPageTable& table);
 
 // Writes `table` to `path`, replacing the file in one step. Throws IOError
 // when it cannot be written; the file at `path` is then as it was.

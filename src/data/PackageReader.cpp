@@ -95,9 +95,14 @@ QString noDataMessage()
     return QStringLiteral("正常なデータが選択されませんでした");
 }
 
+QString damagedDataNotice()
+{
+    return QStringLiteral("データが壊れています。Data.txt にテキストでない部分があります。");
+}
+
 QString damagedDataMessage()
 {
-    return QStringLiteral("データが壊れています。Data.txt にテキストでない部分があります。読める行だけを開きました。");
+    return damagedDataNotice() + QStringLiteral("読める行だけを開きました。");
 }
 
 QString dataNameOf(const QString& packageFolder)

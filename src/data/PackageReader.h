@@ -18,6 +18,8 @@ QString noDataMessage();
 // The message shown when Data.txt is not text (NUL bytes, or mostly bytes
 // that are not UTF-8); the lines are still read as far as they go.
 QString damagedDataMessage();
+// Its first part, which says what is wrong with the file.
+QString damagedDataNotice();
 
 // Reads the package's Data.txt once, as its tab opens: the data's name, page
 // labels, headings, page texts and indexes; the page list's rows (index rows

@@ -25,6 +25,9 @@ public:
     // Whether what was read so far is not text: it holds a NUL byte, which no
     // text file does, or more than half of its lines are not valid UTF-8.
     bool looksDamaged() const;
+    // Whether any line read so far held bytes that are not valid UTF-8 (they
+    // were read as U+FFFD, so writing the text back would not give them back).
+    bool metInvalidUtf8() const { return m_invalidLines > 0; }
 
 private:
     bool readBlock();

@@ -6,8 +6,10 @@
 #include "editor/PaletteSettings.h"
 #include "modules/PlaceFile.h"
 #include "platform/AccessibleNames.h"
+#include "platform/FocusedWheel.h"
 #include "platform/core/Numbers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -16,6 +18,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <limits>
 
 QPointer<DrawWin> DrawWin::s_instance;
 
@@ -45,8 +49,13 @@ std::optional<PaletteSettings> readSettings()
 DrawWin* DrawWin::instance()
 {
     if (!s_instance) {
+        QWidget* typedIn = QApplication::activeWindow();
         s_instance = new DrawWin();
         s_instance->show();
+        // Coming up must not take the keyboard from the window being typed
+        // in, also where the window system activates every window shown.
+        if (typedIn)
+            typedIn->activateWindow();
     }
     return s_instance;
 }
@@ -98,6 +107,8 @@ void DrawWin::createControls()
     m_TA = new QLineEdit(this);
     m_TA->setObjectName(QStringLiteral("TA"));
     m_TA->setGeometry(0, 20, 384, 44);
+    // It mirrors the entry field, which takes contents of any length.
+    m_TA->setMaxLength(std::numeric_limits<int>::max());
     QPalette paper = m_TA->palette();
     paper.setColor(QPalette::Base, QColor(kPaper));
     m_TA->setPalette(paper);
@@ -107,6 +118,9 @@ void DrawWin::createControls()
     AccessibleNames::byLabel(m_SizePU, m_Label2);
     // The text line mirrors the editor's entry field and has no label.
     m_TA->setAccessibleName(QStringLiteral("contents"));
+
+    for (QComboBox* popup : {m_FontsPU, m_SizePU})
+        FocusedWheel::require(popup);
 
     connect(m_TA, &QLineEdit::textChanged, this, [this] { TA_TextChange(); });
     connect(m_FontsPU, &QComboBox::currentIndexChanged, this, [this] { FontsPU_Change(); });

@@ -68,6 +68,15 @@ EditWindow::EditWindow() : m_rows(new EditorPageTable(this))
 {
     // Every change to the rows, however it is made, is a change to save.
     connect(m_rows, &EditorPageTable::rowsEdited, this, [this] { pDirtyFrag = true; });
+    // Whatever changed the rows (a Special function, Undo, a replace, a paste,
+    // a cell edited in place, Write), the entry field and the palette show
+    // the selected row as it now is: the next keystroke must edit that text,
+    // not write the old one back.
+    connect(m_rows, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        const int row = selectedRow();
+        if (row >= from.row() && row <= to.row())
+            showSelectedContents();
+    });
     Layout();
     CreateControls();
     AddMenuHandlers();

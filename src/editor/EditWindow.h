@@ -19,6 +19,7 @@
 //   EditWindowMenus.cpp     the menu commands the editor serves
 //   EditWindowRange.cpp     section E: the row range and the book pages
 //   EditWindowRangeFunctions.cpp   the Special popup's functions over the range
+#include "platform/CommandPopup.h"
 #include "platform/SingleInstance.h"
 #include "shell/MenuHandlerTarget.h"
 
@@ -103,8 +104,8 @@ public:
     BevelButton* AddBV1() const { return m_AddBV1; }
     QCheckBox* AddCB() const { return m_AddCB; }
     BevelButton* AddBV2() const { return m_AddBV2; }
-    QComboBox* SpecialFuncPU() const { return m_SpecialFuncPU; }
-    QComboBox* PatternPU() const { return m_PatternPU; }
+    CommandPopup* SpecialFuncPU() const { return m_SpecialFuncPU; }
+    CommandPopup* PatternPU() const { return m_PatternPU; }
     QLineEdit* NumTF() const { return m_NumTF; }
     BevelButton* UndoNumBT() const { return m_UndoNumBT; }
     QCheckBox* SpelleCheckCB() const { return m_SpelleCheckCB; }
@@ -313,6 +314,12 @@ private:
     void attachPackage(const QString& folder, const QString& dataFile, const QString& pdf);
     // Enables what needs an open data: Reload and Launch.
     void enableDataControls();
+    // Puts the selected row's contents, as stored, into the entry field (and
+    // so into the palette) when the field shows anything else.
+    void showSelectedContents();
+    // Tells the user when the data's PDF could not be read (a broken link, a
+    // file that is no PDF, a package without one).
+    void reportUnreadablePdf();
     // Shows PDF page `page` (1-based) in the page display in use.
     void showPage(int page);
     // The scale of the PDF view (1.0: 100 %).
@@ -351,8 +358,8 @@ private:
     BevelButton* m_AddBV1 = nullptr;
     QCheckBox* m_AddCB = nullptr;
     BevelButton* m_AddBV2 = nullptr;
-    QComboBox* m_SpecialFuncPU = nullptr;
-    QComboBox* m_PatternPU = nullptr;
+    CommandPopup* m_SpecialFuncPU = nullptr;
+    CommandPopup* m_PatternPU = nullptr;
     QLineEdit* m_NumTF = nullptr;
     BevelButton* m_UndoNumBT = nullptr;
     QCheckBox* m_SpelleCheckCB = nullptr;

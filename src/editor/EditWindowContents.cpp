@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 void EditWindow::ContentsTF_TextChange()
 {
@@ -14,6 +15,18 @@ void EditWindow::ContentsTF_TextChange()
     const int row = selectedRow();
     if (row >= 0)
         m_rows->setText(row, EditorPageTable::ContentsColumn, m_ContentsTF->text());
+}
+
+void EditWindow::showSelectedContents()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    const QString stored = m_rows->contents(row);
+    if (m_ContentsTF->text() == stored)
+        return;
+    const QScopedValueRollback<bool> filling(pProtect, true);
+    m_ContentsTF->setText(stored);
 }
 
 void EditWindow::VolNumPU_Open()

@@ -10,6 +10,7 @@
 #include "data/EditorDataFile.h"
 #include "data/EditorPackage.h"
 #include "data/EditorPageTable.h"
+#include "data/PackageReader.h"
 #include "modules/Fi_Module.h"
 #include "platform/BevelButton.h"
 #include "platform/core/Dialogs.h"
@@ -32,6 +33,12 @@ const QString kCreated = QStringLiteral("新しいデータが作成されまし
 const QString kEditExisting =
     QStringLiteral("このPDFから作成されたデータがすでに存在するようです。既存データを編集しますか");
 const QString kMakeFromDrop = QStringLiteral("ドロップされたPDFから、新規データを作成しますが、よろしいですか。");
+
+QString damagedQuestion()
+{
+    return PackageReader::damagedDataNotice()
+        + QStringLiteral("\n保存すると、テキストでない部分は置き換え文字（\uFFFD）になります。このデータを開きますか。");
+}
 
 QString library()
 {
@@ -133,6 +140,7 @@ void EditWindow::attachPackage(const QString& folder, const QString& dataFile, c
     mOpenPDF(pdf);
     setWindowTitle(QFileInfo(folder).fileName());
     mCheckPageCount();
+    reportUnreadablePdf();
 }
 
 void EditWindow::mOpenData(const QString& folder)
@@ -153,7 +161,11 @@ void EditWindow::mOpenData(const QString& folder)
     // cannot be read leaves the open data as it is.
     mCheckDataSave();
     EditorPageTable read;
-    EditorDataFile::read(package.dataFile, read);
+    const EditorDataFile::Reading reading = EditorDataFile::read(package.dataFile, read);
+    // Bytes that are not UTF-8 cannot be written back as they were: the data
+    // opens only once the user knows what a save will do to them.
+    if (reading.invalidUtf8 && !yes(damagedQuestion()))
+        return;
     m_LB->clearSelection();
     m_rows->setRows(read.rows());
     attachPackage(package.folder, package.dataFile, package.pdf);
@@ -189,8 +201,11 @@ void EditWindow::mCheckPageCount()
     const int listed = m_rows->rowCount();
     m_PDFpageST->setText(QStringLiteral("PDF page: ") + QString::number(pPdfPageCount));
     m_ListPageST->setText(QStringLiteral("List page: ") + QString::number(listed));
-    m_LIstAddBV->setEnabled(listed < pPdfPageCount);
-    m_ListRemoveBV->setEnabled(listed > pPdfPageCount);
+    // Without a readable PDF its length is unknown: no row is offered to be
+    // added or removed to match it.
+    const bool pdfRead = pPdfPageCount > 0;
+    m_LIstAddBV->setEnabled(pdfRead && listed < pPdfPageCount);
+    m_ListRemoveBV->setEnabled(pdfRead && listed > pPdfPageCount);
 }
 
 bool EditWindow::_FileSave_Action()

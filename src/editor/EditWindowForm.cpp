@@ -13,6 +13,7 @@
 #include "pageview/NewSmartCanvas.h"
 #include "pageview/PagePane.h"
 #include "platform/EdgeLocks.h"
+#include "platform/FocusedWheel.h"
 #include "platform/PageView.h"
 #include "platform/SegmentedControl.h"
 
@@ -26,8 +27,11 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
+
+#include <limits>
 
 using namespace EdgeLocks;
 
@@ -79,11 +83,22 @@ BevelButton* bevel(const QString& caption, bool withMenu = false)
     return control;
 }
 
+// A popup holding a setting.
 QComboBox* popup(const QStringList& rows, int selected)
 {
     auto* control = new QComboBox;
     control->addItems(rows);
     control->setCurrentIndex(selected);
+    FocusedWheel::require(control);
+    return control;
+}
+
+// A popup whose rows run commands; it shows no row.
+CommandPopup* commandPopup(const QStringList& rows)
+{
+    auto* control = new CommandPopup;
+    control->addRows(rows);
+    control->setCurrentIndex(-1);
     return control;
 }
 
@@ -102,6 +117,21 @@ HelpLabel* help(const QString& text, bool wraps = false)
     control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return control;
 }
+
+// The in-place editor of a cell takes contents of any length, as the entry
+// field does.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setMaxLength(std::numeric_limits<int>::max());
+        return editor;
+    }
+};
 
 QStringList specialRows()
 {
@@ -219,6 +249,7 @@ void EditWindow::createSectionA()
     m_LB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_LB->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_LB->setGridStyle(Qt::DotLine);
+    m_LB->setItemDelegate(new CellDelegate(m_LB));
     m_LB->setSortingEnabled(false);
     m_LB->setDragEnabled(false);
     m_LB->verticalHeader()->hide();
@@ -242,6 +273,8 @@ void EditWindow::createSectionB()
     m_NextBT->setDefault(false);
     m_ContentsTF = place(field(QString(), QStringLiteral("contents")), QStringLiteral("ContentsTF"),
                          {256, 285, 250, 22}, kLower);
+    // A row's contents have no length limit: a cut field would save the cut text.
+    m_ContentsTF->setMaxLength(std::numeric_limits<int>::max());
 
     m_AddCB = place(new QCheckBox(QStringLiteral("with next")), QStringLiteral("AddCB"), {8, 310, 78, 20}, kLower);
     m_AddTF1 = place(field(QString(), QStringLiteral("prefix")), QStringLiteral("AddTF1"), {88, 310, 193, 22}, kLower);
@@ -259,7 +292,7 @@ void EditWindow::createSectionB()
                           QStringLiteral("CheckOderPU"), {248, 335, 88, 20}, kLower);
     m_ST[16] = place(label(QStringLiteral("Auto input: "), Qt::AlignRight | Qt::AlignVCenter),
                      QStringLiteral("ST(16)"), {338, 336, 76, 20}, kLower);
-    m_PatternPU = place(popup({}, -1), QStringLiteral("PatternPU"), {416, 335, 91, 20}, kLower);
+    m_PatternPU = place(commandPopup({}), QStringLiteral("PatternPU"), {416, 335, 91, 20}, kLower);
 
     m_HelpST[1] = place(help(QStringLiteral("About the section B ...")), QStringLiteral("HelpST(1)"),
                         {8, 358, 150, 18}, kLower);
@@ -333,7 +366,8 @@ void EditWindow::createSectionE()
     m_EndBV = place(bevel(QStringLiteral("Sel.")), QStringLiteral("EndBV"), {300, 519, 40, 22}, kLower);
     m_LastItemBT = place(bevel(QStringLiteral("last")), QStringLiteral("LastItemBT"), {343, 519, 40, 22}, kLower);
     m_ST[14] = place(label(QStringLiteral("Special")), QStringLiteral("ST(14)"), {200, 549, 46, 20}, kLower);
-    m_SpecialFuncPU = place(popup(specialRows(), -1), QStringLiteral("SpecialFuncPU"), {247, 548, 146, 22}, kLower);
+    m_SpecialFuncPU =
+        place(commandPopup(specialRows()), QStringLiteral("SpecialFuncPU"), {247, 548, 146, 22}, kLower);
     m_PdfPageBT = place(new QPushButton(QStringLiteral("Write")), QStringLiteral("PdfPageBT"), {300, 575, 80, 24},
                         kLower);
     m_PdfPageBT->setAutoDefault(false);

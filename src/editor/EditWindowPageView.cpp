@@ -4,6 +4,8 @@
 #include "editor/EditWindow.h"
 
 #include "data/EditorPageTable.h"
+#include "data/MissingPdfMessage.h"
+#include "editor/DrawWin.h"
 #include "pageview/PagePane.h"
 #include "platform/PageView.h"
 #include "platform/SegmentedControl.h"
@@ -11,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QUrl>
 
 namespace {
@@ -29,9 +30,7 @@ void EditWindow::LB_Change()
     if (row < 0)
         return;
     showPage(m_rows->text(row, EditorPageTable::PdfPageColumn).toInt());
-    pProtect = true;
-    m_ContentsTF->setText(m_rows->contents(row));
-    pProtect = false;
+    showSelectedContents();
 }
 
 bool EditWindow::LB_SortColumn(int)
@@ -58,13 +57,29 @@ double EditWindow::pdfViewScale() const
 void EditWindow::mOpenPDF(const QString& pdf)
 {
     mLoadPDF(pdf);
+    // The palette (made and shown when there is none) comes up level with the
+    // editor's top, where the eye is when a data opens.
+    DrawWin* palette = DrawWin::instance();
+    palette->move(palette->x(), y());
 }
 
 void EditWindow::mLoadPDF(const QString& pdf)
 {
     // A PDF that cannot be opened leaves the display empty; the rows stay.
     m_pages->openPdf(pdf);
+    // The whole page, whatever the scale the previous document was shown at.
+    m_PDFView->setAutoScales(true);
     pPdfPageCount = m_pages->pageCount();
+}
+
+void EditWindow::reportUnreadablePdf()
+{
+    if (m_pages->hasPages())
+        return;
+    QString message = missingPdfMessage();
+    if (!pObjPDFFi.isEmpty())
+        message += QLatin1Char('\n') + pObjPDFFi;
+    Dialogs::instance().message(message);
 }
 
 void EditWindow::SwitchModeCB_Action()
@@ -101,6 +116,7 @@ void EditWindow::ReloardBV_Action()
         return;
     mLoadPDF(pObjPDFFi);
     mCheckPageCount();
+    reportUnreadablePdf();
 }
 
 void EditWindow::LaunchBV_Action()

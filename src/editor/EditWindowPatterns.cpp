@@ -34,7 +34,7 @@ void EditWindow::wirePatternMenu()
             guarded([this] { PatternPU_MouseEnter(); });
         return false;
     });
-    connect(m_PatternPU, &QComboBox::currentIndexChanged, this,
+    connect(m_PatternPU, &CommandPopup::rowChosen, this,
             [this](int index) { guarded([this, index] { PatternPU_Change(index); }); });
 }
 

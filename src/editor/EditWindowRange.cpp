@@ -24,7 +24,7 @@ void EditWindow::wireRange()
     connect(m_FirstItemBT, &QAbstractButton::clicked, this, [this] { guarded([this] { FirstItemBT_Action(); }); });
     connect(m_LastItemBT, &QAbstractButton::clicked, this, [this] { guarded([this] { LastItemBT_Action(); }); });
     connect(m_PdfPageBT, &QAbstractButton::clicked, this, [this] { guarded([this] { PdfPageBT_Action(); }); });
-    connect(m_SpecialFuncPU, &QComboBox::currentIndexChanged, this,
+    connect(m_SpecialFuncPU, &CommandPopup::rowChosen, this,
             [this](int row) { guarded([this, row] { SpecialFuncPU_Change(row); }); });
 }
 

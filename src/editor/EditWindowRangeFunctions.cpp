@@ -24,14 +24,17 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QSignalBlocker>
+#include <QTableView>
 #include <QUrl>
 
 using namespace RangeFunctions;
 
 void EditWindow::SpecialFuncPU_Change(int row)
 {
-    // The popup going back to no row after a run is no choice of the user's.
+    // The popup does not keep the keyboard: the keys typed after a choice
+    // belong to the list. A refused row stays shown and can be chosen again.
+    if (m_SpecialFuncPU->hasFocus())
+        m_LB->setFocus();
     if (row < 0)
         return;
     if (needsMatchingPageCount(row) && (m_LIstAddBV->isEnabled() || m_ListRemoveBV->isEnabled())) {
@@ -45,7 +48,6 @@ void EditWindow::SpecialFuncPU_Change(int row)
         return;
     if (answer == RangeAnswer::Go)
         mTreatContents(row);
-    const QSignalBlocker quiet(m_SpecialFuncPU);
     m_SpecialFuncPU->setCurrentIndex(-1);
 }
 

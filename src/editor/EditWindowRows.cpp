@@ -10,7 +10,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMenu>
 
 void EditWindow::wireRows()
@@ -46,11 +45,6 @@ void EditWindow::DataPasteBV_Action(int mode)
     const QStringList pieces = ListRowOperations::pieces(QGuiApplication::clipboard()->text());
     const ListRowOperations::PasteOutcome outcome =
         ListRowOperations::paste(*m_rows, first, pieces, ListRowOperations::PasteMode(mode));
-    // The entry field shows the pasted row, so that the next keystroke edits
-    // what is now in the row rather than writing the old text back over it.
-    pProtect = true;
-    m_ContentsTF->setText(m_rows->contents(first));
-    pProtect = false;
     if (outcome.textLeftOver) {
         Dialogs::instance().message(QStringLiteral(
             "クリップボード内のデーターがオーバーフローしたので、リスト内にすべてを流し込むことができませんでした。"));

@@ -6,7 +6,7 @@
 
 #include "mainwindow/DataTab.h"
 #include "modules/OutlineWriter.h"
-#include "mainwindow/MissingPdfMessage.h"
+#include "data/MissingPdfMessage.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/TabPanel.h"
 #include "platform/core/Dialogs.h"

@@ -6,7 +6,7 @@
 #include "shell/AppResources.h"
 #include "data/DataObject.h"
 #include "mainwindow/DataTab.h"
-#include "mainwindow/MissingPdfMessage.h"
+#include "data/MissingPdfMessage.h"
 #include "platform/core/Dialogs.h"
 
 #include <QFileInfo>

@@ -68,7 +68,7 @@ TEST_F(EditorDataFileTest, ReadsAnyLineEndsSkipsLinesWithoutTabAndDropsExtraFiel
                             "4\tlast";          // no final line end
     ASSERT_TRUE(writeBytes(file(), "\xEF\xBB\xBF" + text));
     EditorPageTable table;
-    EditorDataFile::read(file(), table);
+    EXPECT_FALSE(EditorDataFile::read(file(), table).invalidUtf8);
     EXPECT_EQ(describe(table), (QStringList{"1|ii|", "2||x", "3|3|a", "4|4|last"}));
 
     // The next save writes the file without the skipped lines.
@@ -105,4 +105,13 @@ TEST_F(EditorDataFileTest, AFailedSaveLeavesTheOldFileAndAFailedReadTheTable)
     EXPECT_THROW(EditorDataFile::read(temp.filePath(QStringLiteral("missing.txt")), table), IOError);
     EXPECT_THROW(EditorDataFile::read(temp.path(), table), IOError); // a folder
     EXPECT_EQ(table.rowCount(), 1);
+}
+
+TEST_F(EditorDataFileTest, BytesThatAreNotUtf8AreReportedAndReadAsReplacementMarks)
+{
+    // One damaged line among whole ones: the rest reads as it is.
+    ASSERT_TRUE(writeBytes(file(), "1\tcaf\xE9\n2\tok\n3\t\xC3\n"));
+    EditorPageTable table;
+    EXPECT_TRUE(EditorDataFile::read(file(), table).invalidUtf8);
+    EXPECT_EQ(describe(table), (QStringList{"1|1|caf\uFFFD", "2|2|ok", "3|3|\uFFFD"}));
 }

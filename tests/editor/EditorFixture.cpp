@@ -4,6 +4,7 @@
 #include "shell/MenuRouter.h"
 #include "mainwindow/MainWindow.h"
 #include "data/EditorPageTable.h"
+#include "editor/ReplaceWin.h"
 #include "support/core/FileTree.h"
 #include "support/core/PdfFixture.h"
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/BevelButton.h"
 
@@ -77,4 +79,21 @@ void EditorTest::flush()
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+}
+
+void EditorTest::whenReplaceWinShows(const std::function<void(ReplaceWin*)>& drive)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, drive] {
+        ReplaceWin* window = ReplaceWin::existing();
+        if (!window || !window->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        drive(window);
+        if (ReplaceWin* open = ReplaceWin::existing(); open && open->isVisible())
+            open->reject();
+    });
+    poll->start();
 }

@@ -9,7 +9,10 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 class App;
+class ReplaceWin;
 
 class EditorTest : public ::testing::Test {
 protected:
@@ -30,6 +33,10 @@ protected:
     static QByteArray readFile(const QString& path);
     // Lets queued events (drops, deferred deletions) run.
     static void flush();
+    // Runs `drive` on the find-and-replace window once it is shown modally (the
+    // pass before it yields to the event loop, so a single timer could fire too
+    // early); closes it if `drive` leaves it open, so that a failure cannot hang.
+    static void whenReplaceWinShows(const std::function<void(ReplaceWin*)>& drive);
 
     AppSession session;
     App* app = nullptr;

@@ -7,6 +7,7 @@
 #include "editor/HelpWin.h"
 #include "editor/HelpLabel.h"
 #include "platform/BevelButton.h"
+#include "support/app/PopupChoice.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -126,7 +127,7 @@ TEST_F(ListRows, PatternMenuIsRebuiltFromItsFileWhenThePointerEnters)
     EXPECT_EQ(editor->PatternPU()->currentIndex(), -1);
 
     // A pattern row fills both fields and gives the entry the focus.
-    editor->PatternPU()->setCurrentIndex(8);
+    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->PatternPU(), 8));
     EXPECT_EQ(editor->AddTF1()->text(), "<//_/[");
     EXPECT_EQ(editor->AddTF2()->text(), "]/>");
     EXPECT_EQ(QApplication::focusWidget(), editor->ContentsTF());
@@ -134,14 +135,14 @@ TEST_F(ListRows, PatternMenuIsRebuiltFromItsFileWhenThePointerEnters)
 
     // The first row takes the selected row's pattern: one entry's head only.
     editor->selectRow(0);
-    editor->PatternPU()->setCurrentIndex(0);
+    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->PatternPU(), 0));
     EXPECT_EQ(editor->AddTF1()->text(), "<//_/");
     EXPECT_EQ(editor->AddTF2()->text(), "/>");
     editor->selectRow(1);
-    editor->PatternPU()->setCurrentIndex(0);
+    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->PatternPU(), 0));
     EXPECT_EQ(editor->AddTF1()->text(), "<<");
     editor->selectRow(2);
-    editor->PatternPU()->setCurrentIndex(0);
+    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->PatternPU(), 0));
     EXPECT_EQ(editor->AddTF1()->text(), "<<") << "no markup: the fields stay";
 
     // The file is the user's: a line added shows at the next entry.
@@ -153,7 +154,7 @@ TEST_F(ListRows, PatternMenuIsRebuiltFromItsFileWhenThePointerEnters)
     EXPECT_EQ(patternRows().at(9), "[[...]]");
 
     // The last row opens the file.
-    editor->PatternPU()->setCurrentIndex(editor->PatternPU()->count() - 1);
+    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->PatternPU(), editor->PatternPU()->count() - 1));
     EXPECT_EQ(session.dialogs.openedUrls, QList<QUrl>{QUrl::fromLocalFile(patternFile())});
     EXPECT_EQ(editor->PatternPU()->currentIndex(), -1);
 }
@@ -174,7 +175,7 @@ TEST_F(ListRows, HelpLabelsAndThePatternMenuFillTheOneHelpWindow)
     EXPECT_EQ(help->x(), editor->geometry().x() + editor->geometry().width());
 
     pointerEnters(editor->PatternPU());
-    editor->PatternPU()->setCurrentIndex(editor->PatternPU()->count() - 1);
+    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->PatternPU(), editor->PatternPU()->count() - 1));
     EXPECT_TRUE(help->TA()->toPlainText().startsWith("このウィンドウとともに開かれたEditWindowFormatMenu.txt"));
     EXPECT_EQ(help->TA()->toPlainText().count(u'\n'), 3);
 

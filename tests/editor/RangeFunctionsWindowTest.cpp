@@ -6,6 +6,7 @@
 #include "data/EditorPageTable.h"
 #include "editor/ReplaceWin.h"
 #include "platform/BevelButton.h"
+#include "support/app/PopupChoice.h"
 #include "support/core/PdfFixture.h"
 
 #include <QApplication>
@@ -18,9 +19,7 @@
 #include <QPdfDocument>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 
 namespace {
 
@@ -55,7 +54,7 @@ protected:
         editor->StartTF()->setText(start);
         editor->EndTF()->setText(end);
     }
-    void choose(int row) { editor->SpecialFuncPU()->setCurrentIndex(row); }
+    void choose(int row) { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), row)); }
     QByteArray dataTxt() const { return readFile(package + QStringLiteral("/Data.txt")); }
     QStringList contents() const
     {
@@ -338,26 +337,6 @@ TEST_F(RangeAndSpecial, SiblingExportRowRunsTheExportOnceAndDoesNotSave)
     EXPECT_TRUE(editor->pDirtyFrag);
     EXPECT_EQ(editor->pBackUp, (QStringList{"typed", "p-two"})) << "the export still replaces the backup";
     EXPECT_EQ(editor->SpecialFuncPU()->currentIndex(), -1);
-}
-
-// Runs `drive` on the find-and-replace window once it is shown modally (the
-// pass before it yields to the event loop, so a single timer could fire too
-// early); closes it if `drive` leaves it open, so that a failure cannot hang.
-void whenReplaceWinShows(const std::function<void(ReplaceWin*)>& drive)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, drive] {
-        ReplaceWin* window = ReplaceWin::existing();
-        if (!window || !window->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        drive(window);
-        if (ReplaceWin* open = ReplaceWin::existing(); open && open->isVisible())
-            open->reject();
-    });
-    poll->start();
 }
 
 TEST_F(RangeAndSpecial, FindAndReplaceWithinTheRangeByTextAndExpression)

@@ -1,6 +1,7 @@
 #pragma once
-// What a data tab's commands tell the user when the tab's PDF cannot be reached
-// (a package without a PDF, or a link whose PDF has gone).
+// What the user is told when a data's PDF cannot be reached (a package without
+// a PDF, or a link whose PDF has gone): by a data tab's commands, and by the
+// editor as it opens the data.
 #include <QString>
 
 inline QString missingPdfMessage()
