@@ -9,7 +9,9 @@
 #include "platform/BevelButton.h"
 #include "editor/DrawWin.h"
 #include "editor/ReplaceWin.h"
+#include "platform/LongOperation.h"
 #include "shell/MenuRouter.h"
+#include "support/app/PopupChoice.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -51,15 +53,22 @@ protected:
         session.dialogs.log.clear();
     }
 
-    // Calls `meanwhile` at the run's first turn of the event loop, then starts
-    // the run with `start`; fails when the run gave the event loop no turn.
+    // Calls `meanwhile` at the run's first turn of the event loop (not at a
+    // turn taken before the run, such as while a popup's list opens), then
+    // starts the run with `start`; fails when the run gave the event loop no turn.
     void runWhile(const std::function<void()>& start, const std::function<void()>& meanwhile)
     {
         bool ran = false;
-        QTimer::singleShot(0, editor, [&] {
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!LongOperation::startedInsideAnother())
+                return;
+            watch.stop();
             ran = true;
             meanwhile();
         });
+        watch.start();
         start();
         ASSERT_TRUE(ran) << "the run gave the event loop no turn";
     }
@@ -156,7 +165,7 @@ TEST_F(InputDuringOperations, QuitDuringAPageExportQuitsOnceEveryPageIsWritten)
     editor->EndTF()->setText(QString::number(pages));
     App* application = App::instance();
     bool quitDuringTheRun = false;
-    runWhile([this] { editor->SpecialFuncPU()->setCurrentIndex(13); },
+    runWhile([this] { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), 13)); },
              [&] {
                  MenuRouter::choose(editor, QStringLiteral("FileQuit"));
                  quitDuringTheRun = application->isQuitting();
@@ -196,7 +205,7 @@ TEST_F(InputDuringOperations, CancelStopsAFindAndReplacePassAndOnlyCancelTakesIn
         QTest::mouseClick(window->ReplaceBT(), Qt::LeftButton);
     });
     poll->start();
-    editor->SpecialFuncPU()->setCurrentIndex(1);   // "Replace all within several pages ..."
+    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), 1));   // "Replace all within several pages ..."
     flush();
     EXPECT_EQ(pressesOfOk, 1) << "OK pressed during the pass does not start another";
     EXPECT_EQ(ReplaceWin::existing(), nullptr) << "Cancel closed the window after the pass";
