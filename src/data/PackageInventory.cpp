@@ -2,6 +2,7 @@
 #include "data/ThrottledYield.h"
 
 #include "modules/Fi_Module.h"
+#include "modules/PathText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -69,7 +70,7 @@ QString pdfEntryOf(const QString& package)
         if (!name.startsWith(u'.') && hasExtension(name, QStringLiteral("pdf")))
             last = name;
     }
-    return last.isEmpty() ? QString() : QDir(package).absoluteFilePath(last);
+    return last.isEmpty() ? QString() : PathText::join(package, last);
 }
 
 void describeEntry(PackageRow& row, const QString& entry)

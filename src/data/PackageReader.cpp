@@ -7,6 +7,7 @@
 #include "data/SearchPopup.h"
 #include "data/TextLineReader.h"
 #include "data/ThrottledYield.h"
+#include "modules/PathText.h"
 #include "platform/core/Dialogs.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ namespace {
 
 QString dataFileOf(const QString& packageFolder)
 {
-    return QDir(packageFolder).filePath(QStringLiteral("Data.txt"));
+    return PathText::join(packageFolder, QStringLiteral("Data.txt"));
 }
 
 // Marks the data's list as being filled for the guard's lifetime.

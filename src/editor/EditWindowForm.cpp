@@ -8,6 +8,7 @@
 #include "shell/MainMenuBar.h"
 #include "data/EditorPageTable.h"
 #include "editor/HelpLabel.h"
+#include "platform/ElidingItemDelegate.h"
 #include "platform/BevelButton.h"
 #include "pageview/NewSmartCanvas.h"
 #include "pageview/PagePane.h"
@@ -208,6 +209,8 @@ void EditWindow::createSectionA()
 
     m_LB = new QTableView;
     m_LB->setModel(m_rows);
+    // A row of any length is drawn cut to its cell: the table keeps its whole text.
+    m_LB->setItemDelegate(new ElidingItemDelegate(m_LB));
     m_LB->setSelectionMode(QAbstractItemView::SingleSelection);
     m_LB->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_LB->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
