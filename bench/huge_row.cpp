@@ -17,6 +17,7 @@
 #include "support/core/PdfFixture.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -109,10 +110,15 @@ struct Package {
     bool ok = false;
 };
 
+// Made once, and let go before the application object goes (the session
+// closes its windows then).
 Package& thePackage()
 {
-    static Package instance;
-    return instance;
+    static Package* instance = [] {
+        qAddPostRoutine([] { delete instance; });
+        return new Package;
+    }();
+    return *instance;
 }
 
 void report(benchmark::State& state, const Watch& open, const Watch& select, double rssBefore)
