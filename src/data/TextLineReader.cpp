@@ -115,7 +115,7 @@ QString TextLineReader::decodedLine(qsizetype end)
             m_decoder.resetState();
         }
         at = next;
-        ThrottledYield::yield();
+        ThrottledYield::yieldIfDue();
     }
     if (invalid)
         ++m_invalidLines;
