@@ -5,6 +5,7 @@
 #include "shell/MainMenuBar.h"
 #include "shell/MenuRouter.h"
 #include "app/PdfViewerLinks.h"
+#include "data/SaveLeftoverSweep.h"
 #include "mainwindow/MainWindow.h"
 #include "modules/Fi_Module.h"
 #include "modules/PlaceFile.h"
@@ -108,6 +109,8 @@ void App::Event_Open()
         makeFolderIfMissing(pDataFolder);
         pActiveDataFolder = pDataFolder + QStringLiteral("/ActiveData");
         makeFolderIfMissing(pActiveDataFolder);
+        // Saves that a kill cut short left their temporary files beside the saved ones.
+        SaveLeftoverSweep::run(pPrefFolder, pDataFolder, pActiveDataFolder);
         linkPdfViewer(*this);
         mNewMainWindow();
     } catch (const PlatformError& error) {

@@ -3,6 +3,7 @@
 #include "data/EditorPageTable.h"
 #include "modules/FileKinds.h"
 #include "modules/Fi_Module.h"
+#include "modules/PathText.h"
 #include "modules/SafeRename.h"
 #include "modules/UniqueFileName.h"
 
@@ -35,7 +36,7 @@ bool isEmptyFolder(const QString& path)
 // the caller where an undo must put the folder back.
 QString makePackageFolder(const QString& library, const QString& name, QString& takenOver, QString& problem)
 {
-    const QString plain = QDir(library).filePath(name);
+    const QString plain = PathText::join(library, name);
     const QString package = plain + kPkg;
     if (UniqueFileName::itemExists(plain)) {
         if (!isEmptyFolder(plain)) {
@@ -98,8 +99,8 @@ QString newDataProblem(const QString& library, const QString& name)
 {
     if (QString problem = nameProblem(name); !problem.isEmpty())
         return problem;
-    const QString plain = QDir(library).filePath(name);
-    if (UniqueFileName::itemExists(plain + kPkg) || QFileInfo::exists(QDir(plain).filePath(kDataTxt)))
+    const QString plain = PathText::join(library, name);
+    if (UniqueFileName::itemExists(plain + kPkg) || QFileInfo::exists(PathText::join(plain, kDataTxt)))
         return sameNameMessage();
     if (UniqueFileName::itemExists(plain) && !isEmptyFolder(plain))
         return QStringLiteral("The library already holds an item named \"%1\". Please give the data another name.")
@@ -133,14 +134,14 @@ QString create(const QString& library, const QString& name, const QString& pdf, 
         undoPackageFolder(package, takenOver);
         return QStringLiteral("No link to \"%1\" could be made in \"%2\".").arg(pdf, package);
     }
-    made = {package, QDir(package).filePath(kDataTxt), QFileInfo(pdf).absoluteFilePath()};
+    made = {package, PathText::join(package, kDataTxt), QFileInfo(pdf).absoluteFilePath()};
     table.resetToPages(pages);
     return {};
 }
 
 Package open(const QString& folder)
 {
-    Package package{folder, QDir(folder).filePath(kDataTxt), QString()};
+    Package package{folder, PathText::join(folder, kDataTxt), QString()};
     // Hidden items are passed over: "._Book.pdf" beside a book is no PDF.
     const QFileInfoList items =
         QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);

@@ -6,9 +6,14 @@ EditorPageTable::EditorPageTable(QObject* parent) : QAbstractTableModel(parent) 
 
 QString EditorPageTable::cleanCell(const QString& text)
 {
+    const auto breaksTheLine = [](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; };
+    // A cell that needs no change is kept as it is, shared rather than
+    // copied: a row may hold megabytes.
+    if (std::none_of(text.cbegin(), text.cend(), breaksTheLine))
+        return text;
     QString cleaned = text;
     for (QChar& c : cleaned) {
-        if (c == u'\t' || c == u'\r' || c == u'\n')
+        if (breaksTheLine(c))
             c = u' ';
     }
     return cleaned;

@@ -7,6 +7,7 @@
 #include "data/SearchPopup.h"
 #include "data/TextLineReader.h"
 #include "data/ThrottledYield.h"
+#include "modules/PathText.h"
 #include "platform/core/Dialogs.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ namespace {
 
 QString dataFileOf(const QString& packageFolder)
 {
-    return QDir(packageFolder).filePath(QStringLiteral("Data.txt"));
+    return PathText::join(packageFolder, QStringLiteral("Data.txt"));
 }
 
 // Marks the data's list as being filled for the guard's lifetime.
@@ -53,8 +54,12 @@ void readLines(TextLineReader& reader, DataObject& data, PageListRows& list, boo
         const QString& contents = line;
         data.PageName.append(label);
         const qint64 pageIndex = data.PageName.size() - 1;
+        // Each treatment goes over the whole line: a line of megabytes takes
+        // a while in each, so the windows get a turn between them too.
         PageTreatments::mTreatTable(contents, label, pageIndex, data, list, listOnly);
+        ThrottledYield::yieldIfDue();
         PageTreatments::mTreatIndex(contents, label, pageIndex, data, list, listOnly, showIndex);
+        ThrottledYield::yieldIfDue();
         PageTreatments::mTreatOtherData(contents, label, pageIndex, data, list, listOnly);
         ThrottledYield::yield();
     }

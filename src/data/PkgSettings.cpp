@@ -7,6 +7,7 @@
 #include "data/ThrottledYield.h"
 #include "modules/AtomicSave.h"
 #include "modules/DataModule.h"
+#include "modules/PathText.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numbers.h"
 
@@ -22,7 +23,7 @@ QString fileName()
 
 void mReadPkgSettings(const QString& packageFolder, DataObject& data, DataTabControls& tab)
 {
-    const QString path = QDir(packageFolder).filePath(fileName());
+    const QString path = PathText::join(packageFolder, fileName());
     if (!QFileInfo(path).isFile())
         return;
     TextLineReader reader(path);
@@ -43,7 +44,7 @@ void mWritePkgSettings(const DataObject& data, DataTabControls& tab)
 {
     if (tab.protectPref())
         return;
-    const QString path = QDir(data.DataPackageFi).filePath(fileName());
+    const QString path = PathText::join(data.DataPackageFi, fileName());
     const QString text = QString::number(tab.SearchObjectPU().listIndex()) + QLatin1Char('\n')
         + QString::number(tab.SearchObjectPUNum().listIndex()) + QLatin1Char('\n')
         + DataModule::mDataMod_ConvertBooleanTo1or0(tab.pageSizeSetting()) + QLatin1Char('\n')

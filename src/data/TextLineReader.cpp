@@ -11,6 +11,15 @@
 namespace {
 
 constexpr qint64 kBlockSize = 64 * 1024;
+// A line longer than this is decoded piece by piece, with the windows given
+// turns between pieces: decoding a line of many megabytes at once would
+// freeze them for as long.
+constexpr qsizetype kDecodePiece = 4 * 1024 * 1024;
+
+bool isContinuationByte(char byte)
+{
+    return (uchar(byte) & 0xC0) == 0x80;
+}
 
 qsizetype lineEndAt(const QByteArray& bytes, qsizetype from)
 {
@@ -83,11 +92,34 @@ QString TextLineReader::decodedLine(qsizetype end)
     ++m_lines;
     if (!m_sawNul && std::memchr(bytes, 0, size_t(size)))
         m_sawNul = true;
-    QString line = m_decoder.decode(QByteArrayView(bytes, size));
-    if (m_decoder.hasError()) {
-        ++m_invalidLines;
-        m_decoder.resetState();
+    if (size <= kDecodePiece) {
+        QString line = m_decoder.decode(QByteArrayView(bytes, size));
+        if (m_decoder.hasError()) {
+            ++m_invalidLines;
+            m_decoder.resetState();
+        }
+        return line;
     }
+    QString line;
+    line.reserve(size);
+    bool invalid = false;
+    for (qsizetype at = 0; at < size;) {
+        // Pieces end before a character's first byte, never inside it, so the
+        // line decodes as it would at once.
+        qsizetype next = std::min(size, at + kDecodePiece);
+        for (int back = 0; back < 3 && next < size && isContinuationByte(bytes[next]); ++back)
+            --next;
+        line += m_decoder.decode(QByteArrayView(bytes + at, next - at));
+        if (m_decoder.hasError()) {
+            invalid = true;
+            m_decoder.resetState();
+        }
+        at = next;
+        ThrottledYield::yieldIfDue();
+    }
+    if (invalid)
+        ++m_invalidLines;
+    line.squeeze();
     return line;
 }
 

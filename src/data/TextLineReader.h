@@ -6,7 +6,7 @@
 // met so that the caller can tell the user. The file is read in blocks and
 // never held whole, whatever its line ends; a line is searched for its end
 // only once, however many blocks it spans, and the event loop is given turns
-// while a very long line is gathered.
+// while a very long line is gathered and while it is decoded.
 #include <QByteArray>
 #include <QFile>
 #include <QString>

@@ -8,6 +8,7 @@ namespace ThrottledYield {
 
 namespace {
 constexpr qint64 kIntervalMs = 10;
+QElapsedTimer sinceLastTurn;
 } // namespace
 
 void yield()
@@ -16,7 +17,11 @@ void yield()
     if (++callsSinceLook < kCallsPerLook)
         return;
     callsSinceLook = 0;
-    static QElapsedTimer sinceLastTurn;
+    yieldIfDue();
+}
+
+void yieldIfDue()
+{
     if (!sinceLastTurn.isValid()) {
         sinceLastTurn.start();
         return;

@@ -11,4 +11,8 @@ namespace ThrottledYield {
 // call here (a comparison of two words); it is read once every so many calls.
 constexpr int kCallsPerLook = 64;
 void yield();
+// The same, looking at the clock at once: for a step that may itself have
+// taken long (a piece of a line of megabytes), where the clock costs nothing
+// beside it.
+void yieldIfDue();
 }

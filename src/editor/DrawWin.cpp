@@ -1,5 +1,6 @@
 #include "editor/DrawWin.h"
 
+#include "modules/PathText.h"
 #include "shell/AppContext.h"
 #include "data/EditorPageTable.h"
 #include "editor/EditWindow.h"
@@ -33,7 +34,7 @@ constexpr auto kSpellCheckProperty = "spellCheck";
 QString settingsPath()
 {
     const AppContext* app = AppContext::instance();
-    return app ? QDir(app->pPrefFolder).filePath(QString::fromLatin1(PaletteSettings::kFileName)) : QString();
+    return app ? PathText::join(app->pPrefFolder, QString::fromLatin1(PaletteSettings::kFileName)) : QString();
 }
 
 std::optional<PaletteSettings> readSettings()

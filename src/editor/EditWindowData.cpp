@@ -5,6 +5,7 @@
 // refused name or a package that cannot be read leave the open data fully
 // open, and a data that cannot be saved is never let go.
 #include "editor/EditWindow.h"
+#include "modules/PathText.h"
 
 #include "shell/AppContext.h"
 #include "data/EditorDataFile.h"
@@ -222,7 +223,7 @@ void EditWindow::Event_DropObject(const QString& file)
     if (!isPdfName(QFileInfo(file).fileName()))
         return;
     const QString name = Fi_Module::mFiMod_RemoveExtesionFromFileName(QFileInfo(file).fileName());
-    const QString package = QDir(library()).filePath(name + QStringLiteral(".pkg"));
+    const QString package = PathText::join(library(), name + QStringLiteral(".pkg"));
     if (QFileInfo(package).isDir()) {
         if (yes(kEditExisting))
             mOpenData(QFileInfo(package).canonicalFilePath());

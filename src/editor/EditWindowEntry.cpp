@@ -53,9 +53,11 @@ void fillMenu(BevelButton* button, const QStringList& rows, const std::function<
 void EditWindow::wireEntry()
 {
     // After the row is written (ContentsTF_TextChange), the palette follows.
-    connect(m_ContentsTF, &QLineEdit::textChanged, this, [this](const QString& text) {
+    // The field's text as it is now: the row's handler may have replaced the
+    // text this signal carries (a row too long for the field is shown cut).
+    connect(m_ContentsTF, &QLineEdit::textChanged, this, [this] {
         if (selectedRow() >= 0)
-            mDrawOnPDF(text);
+            mDrawOnPDF(m_ContentsTF->text());
     });
     // A click on Next must not take the focus from the section-number field:
     // leaving it empties it.
@@ -108,6 +110,8 @@ void EditWindow::mDrawOnPDF(const QString& text)
     palette = DrawWin::instance();
     palette->pProtectEditWin = true;
     palette->TA()->setText(text);
+    // A row shown cut in the entry field is shown cut here too, and is not edited here either.
+    palette->TA()->setReadOnly(m_ContentsTF->isReadOnly());
     palette->pProtectEditWin = false;
 }
 

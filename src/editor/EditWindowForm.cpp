@@ -9,6 +9,7 @@
 #include "data/EditorPageTable.h"
 #include "editor/HelpLabel.h"
 #include "platform/AccessibleNames.h"
+#include "platform/ElidingItemDelegate.h"
 #include "platform/BevelButton.h"
 #include "pageview/NewSmartCanvas.h"
 #include "pageview/PagePane.h"
@@ -118,15 +119,16 @@ HelpLabel* help(const QString& text, bool wraps = false)
     return control;
 }
 
-// The in-place editor of a cell takes contents of any length, as the entry
-// field does.
-class CellDelegate : public QStyledItemDelegate {
+// A row of any length is drawn cut to its cell (the table keeps its whole
+// text), and the in-place editor of a cell takes contents of any length, as
+// the entry field does.
+class CellDelegate : public ElidingItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using ElidingItemDelegate::ElidingItemDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
     {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* editor = ElidingItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             line->setMaxLength(std::numeric_limits<int>::max());
         return editor;

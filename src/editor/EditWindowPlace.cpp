@@ -1,6 +1,7 @@
 // The editor's place file "EditWindowPref.txt" in the preference folder: the
 // window's Left, Top, Width and Height, one decimal integer a line.
 #include "editor/EditWindow.h"
+#include "modules/PathText.h"
 
 #include "shell/AppContext.h"
 #include "shell/WindowPlacement.h"
@@ -18,7 +19,7 @@ QString placeFile()
     AppContext* app = AppContext::instance();
     if (!app || app->pPrefFolder.isEmpty())
         return {};
-    return QDir(app->pPrefFolder).filePath(QStringLiteral("EditWindowPref.txt"));
+    return PathText::join(app->pPrefFolder, QStringLiteral("EditWindowPref.txt"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "editor/PdftkTool.h"
 #include "modules/DataModule.h"
 #include "modules/Fi_Module.h"
+#include "modules/PathText.h"
 #include "modules/StringModule.h"
 #include "modules/ThisAppliModule.h"
 
@@ -84,18 +85,22 @@ bool splitWholePdf(const SiblingExportJob& job, const QString& pdftk, const QStr
 // delete. True when they are there.
 bool putOnDesktop(const QString& work)
 {
+    QString trash;
     try {
         const QString desktop = UserFolders::desktop();
         if (!QDir().mkpath(desktop))
             return false;
-        const QString trash = Fi_Module::mFiMod_CreateUniqueFolder(kGorvanel2Trash, desktop);
+        trash = Fi_Module::mFiMod_CreateUniqueFolder(kGorvanel2Trash, desktop);
         if (!Fi_Module::mFiMod_MoveFileOrFolderTo(work, trash).isEmpty())
             return true;
-        QDir().rmdir(trash);
     } catch (const ProgramError&) {
         // The export itself is complete; the page files then go with the
         // private folder of the run.
     }
+    // A move that failed (a full Desktop among others) has taken back what
+    // it copied: the folder made for it is empty and goes too.
+    if (!trash.isEmpty())
+        QDir().rmdir(trash);
     return false;
 }
 
@@ -132,7 +137,7 @@ bool mMakeGorvanel2data(const SiblingExportJob& job)
     const QString name = safeComponent(Fi_Module::mFiMod_RemoveExtesionFromFileName(job.pdfFileName()));
     NewExportFolder out(name);
     out.makeFolder(QStringLiteral("mImg"));
-    const QString work = QDir(out.scratch()).filePath(name);
+    const QString work = PathText::join(out.scratch(), name);
     if (job.withPageImages) {
         if (!splitWholePdf(job, pdftk, work))
             return false;

@@ -1,6 +1,7 @@
 #include "editor/NewExportFolder.h"
 
 #include "modules/AtomicSave.h"
+#include "modules/PathText.h"
 #include "modules/SafeRename.h"
 #include "modules/TreeCopy.h"
 #include "modules/UniqueFileName.h"
@@ -81,5 +82,5 @@ QString NewExportFolder::commitInto(const QString& place)
         throw IOError(QStringLiteral("The export could not be moved to \"%1\": %2")
                           .arg(target, QString::fromLocal8Bit(error.message())));
     });
-    return QDir(place).filePath(taken);
+    return PathText::join(place, taken);
 }

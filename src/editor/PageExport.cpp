@@ -3,7 +3,6 @@
 #include "editor/PageExport.h"
 
 #include "modules/AtomicSave.h"
-#include "modules/Fi_Module.h"
 #include "platform/core/Errors.h"
 
 #include <QFile>
@@ -89,17 +88,7 @@ QString refusal(const QList<qint64>& pages, int pageCount)
 QString write(const QString& pdf, const QList<qint64>& pages, const QString& folder,
               const std::function<void()>& eachPage)
 {
-    const QByteArray bytes = assemble(pdf, pages, eachPage);
-    // The name is taken by creating the file, so that no other writer can
-    // receive it; the content then replaces the empty file in one step.
-    const QString target = Fi_Module::mFiMod_CreateUniqueFile(QFileInfo(pdf).fileName(), folder);
-    try {
-        AtomicSave::mWrite(target, bytes);
-    } catch (...) {
-        QFile::remove(target);
-        throw;
-    }
-    return target;
+    return AtomicSave::mWriteNewFile(QFileInfo(pdf).fileName(), folder, assemble(pdf, pages, eachPage));
 }
 
 } // namespace PageExport

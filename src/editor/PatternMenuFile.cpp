@@ -2,6 +2,7 @@
 
 #include "data/TextLineReader.h"
 #include "modules/AtomicSave.h"
+#include "modules/PathText.h"
 #include "modules/StringModule.h"
 #include "platform/core/Errors.h"
 
@@ -25,7 +26,7 @@ QStringList defaultPatterns()
 
 QString path(const QString& dataFolder)
 {
-    return QDir(dataFolder).filePath(QString::fromLatin1(kFileName));
+    return PathText::join(dataFolder, QString::fromLatin1(kFileName));
 }
 
 void ensureExists(const QString& dataFolder)

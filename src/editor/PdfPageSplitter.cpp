@@ -2,6 +2,7 @@
 
 #include "data/ThrottledYield.h"
 #include "modules/DataModule.h"
+#include "modules/PathText.h"
 #include "modules/SafeRename.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/OutsideTools.h"
@@ -43,8 +44,8 @@ enum class Taken { Yes, Missing, NotMoved };
 // Moves the page file `name` out of the burst folder.
 Taken takePage(const QString& burst, const QString& target, const QString& name)
 {
-    const QString from = QDir(burst).filePath(name);
-    const QString to = QDir(target).filePath(name);
+    const QString from = PathText::join(burst, name);
+    const QString to = PathText::join(target, name);
     const QFileInfo made(from);
     if (!made.isFile() || made.isSymLink())
         return Taken::Missing;
@@ -105,7 +106,7 @@ bool splitPages(const QString& pdftk, const QString& pdf, const QString& target,
         return false;
     }
     if (run.exitCode != 0) {
-        tell(pdfName + QStringLiteral("Error code: ") + QString::number(run.exitCode) + run.output);
+        tell(pdfName + QStringLiteral("Error code: ") + QString::number(run.exitCode) + run.lastLines());
         return false;
     }
 

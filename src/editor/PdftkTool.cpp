@@ -1,7 +1,9 @@
 #include "editor/PdftkTool.h"
 
+#include "modules/PathText.h"
 #include "modules/PlaceFile.h"
 #include "platform/core/Dialogs.h"
+#include "platform/core/EventLoop.h"
 #include "platform/core/OutsideTools.h"
 
 #include <QDir>
@@ -23,7 +25,7 @@ QString downloadPage(const QString& prefFolder)
 {
     if (prefFolder.isEmpty())
         return kDownloadPage;
-    const std::optional<QStringList> lines = PlaceFile::read(QDir(prefFolder).filePath(kSettingsFileName));
+    const std::optional<QStringList> lines = PlaceFile::read(PathText::join(prefFolder, kSettingsFileName));
     const QString firstLine = lines && !lines->isEmpty() ? lines->first().trimmed() : QString();
     return firstLine.isEmpty() ? kDownloadPage : firstLine;
 }
@@ -35,10 +37,17 @@ QString mCheckPDFTK(const QString& prefFolder)
     if (program.isEmpty()) {
         printed = QStringLiteral("pdftk was found neither on the PATH nor at %1.").arg(kFixedPath);
     } else {
-        const ToolRun run = OutsideTools::instance().runWithin(program, {}, kProbeTimeLimitMs);
-        if (run.output.contains(QStringLiteral("SYNOPSIS"), Qt::CaseInsensitive))
+        // The windows keep painting while the probe runs. A PDFtk that prints
+        // its usage and then never ends would hang every split as well: only
+        // one that ends counts.
+        const ToolRun run = OutsideTools::instance().runWithin(program, {}, kProbeTimeLimitMs,
+                                                               [] { EventLoop::yield(); });
+        if (!run.timedOut && run.output.contains(QStringLiteral("SYNOPSIS"), Qt::CaseInsensitive))
             return program;
-        printed = run.timedOut ? QStringLiteral("%1 did not answer in time.").arg(program) : run.output;
+        printed = run.timedOut ? QStringLiteral("%1 did not answer within %2 seconds and was stopped.")
+                                     .arg(program)
+                                     .arg(kProbeTimeLimitMs / 1000)
+                               : run.lastLines();
     }
     const int answer = Dialogs::instance().question(
         QStringLiteral("To use this function, you have to install PDFtk on your computer. "

@@ -11,8 +11,9 @@ inline const QString kFixedPath = QStringLiteral("/opt/pdflabs/pdftk/bin/pdftk")
 // unless line 1 of the preference file "PDFtk.txt" names another.
 inline const QString kDownloadPage = QStringLiteral("https://www.pdflabs.com/tools/pdftk-the-pdf-toolkit/");
 inline const QString kSettingsFileName = QStringLiteral("PDFtk.txt");
-// How long PDFtk may take to print its usage.
-constexpr int kProbeTimeLimitMs = 60000;
+// How long PDFtk may take to print its usage and end. A working one answers
+// in well under a second (a Java one starts in about one).
+constexpr int kProbeTimeLimitMs = 5000;
 
 // The first "pdftk" on the PATH, else the fixed path when a program is
 // there; empty when there is neither.
@@ -22,8 +23,9 @@ QString locate();
 // else kDownloadPage.
 QString downloadPage(const QString& prefFolder);
 
-// Runs PDFtk without arguments and looks for "SYNOPSIS" in what it prints.
-// Returns the program's path when it answered. Otherwise the user is told that
+// Runs PDFtk without arguments and looks for "SYNOPSIS" in what it prints,
+// with the windows painting meanwhile. Returns the program's path when it
+// answered and ended within kProbeTimeLimitMs. Otherwise the user is told that
 // PDFtk is missing and may open the download page set in `prefFolder`; the
 // result is then empty.
 QString mCheckPDFTK(const QString& prefFolder);

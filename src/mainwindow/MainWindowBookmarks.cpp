@@ -64,8 +64,10 @@ bool MainWindow::_ListExportasbookmark_Action()
     QString copy;
     try {
         copy = writer.saveToDesktop();
-    } catch (const IOError&) {
-        dialogs.message(QStringLiteral("Failed to write file."));
+    } catch (const IOError& error) {
+        // The usual words, and what failed (a full Desktop, a PDF that cannot
+        // be read), as the program's error report gives it.
+        dialogs.message(QStringLiteral("Failed to write file.\nErreur:") + error.reason());
         return true;
     }
     dialogs.message(QStringLiteral("ブックマーク付きのPDF `") + QFileInfo(copy).fileName()

@@ -1,6 +1,9 @@
 #include "modules/AtomicSave.h"
 
+#include "modules/Fi_Module.h"
 #include "platform/core/Errors.h"
+
+#include <QFile>
 
 #include <QSaveFile>
 
@@ -49,6 +52,18 @@ void mWrite(const QString& path, const QByteArray& bytes)
     }
     if (!file.commit())
         fail(path, file.errorString());
+}
+
+QString mWriteNewFile(const QString& fileName, const QString& folder, const QByteArray& bytes)
+{
+    const QString target = Fi_Module::mFiMod_CreateUniqueFile(fileName, folder);
+    try {
+        mWrite(target, bytes);
+    } catch (...) {
+        QFile::remove(target);
+        throw;
+    }
+    return target;
 }
 
 void mWriteText(const QString& path, const QString& text)

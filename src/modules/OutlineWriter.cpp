@@ -3,13 +3,14 @@
 
 #include "modules/OutlineWriter.h"
 
-#include "modules/Fi_Module.h"
+#include "modules/AtomicSave.h"
 #include "platform/core/Errors.h"
 #include "platform/core/UserFolders.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -17,6 +18,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <exception>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -82,28 +84,36 @@ void OutlineWriter::addBookmark(const QString& pdfFileName, const QString& title
 
 QString OutlineWriter::saveToDesktop()
 {
+    // The copy is made whole in memory first: the PDF library writing into
+    // the final file would leave a short file behind on a full disk, and its
+    // write errors do not reach us. The save helper then puts it on the
+    // Desktop in one step or not at all.
+    const QByteArray bytes = copyWithOutline();
+    return AtomicSave::mWriteNewFile(QFileInfo(m_pdfPath).fileName(), UserFolders::desktop(), bytes);
+}
+
+QByteArray OutlineWriter::copyWithOutline()
+{
     QPDF pdf;
+    pdf.setSuppressWarnings(true);
     const QByteArray pdfName = QFile::encodeName(m_pdfPath);
     try {
         pdf.processFile(pdfName.constData());
     } catch (const std::exception&) {
         throw IOError(QStringLiteral("The PDF could not be read: ") + m_pdfPath);
     }
-    // The new outline takes the place of any the PDF had.
-    pdf.getRoot().replaceKey("/Outlines", buildOutline(pdf));
-
-    const QString copy = Fi_Module::mFiMod_CreateUniqueFile(QFileInfo(m_pdfPath).fileName(), UserFolders::desktop());
-    // The writer keeps the name's pointer until write() is done: the bytes
-    // must outlive it.
-    const QByteArray copyName = QFile::encodeName(copy);
     try {
-        QPDFWriter writer(pdf, copyName.constData());
+        // The new outline takes the place of any the PDF had.
+        pdf.getRoot().replaceKey("/Outlines", buildOutline(pdf));
+        QPDFWriter writer(pdf);
+        writer.setOutputMemory();
         writer.write();
-    } catch (const std::exception&) {
-        QFile::remove(copy);
-        throw IOError(QStringLiteral("The PDF could not be written: ") + copy);
+        const std::shared_ptr<Buffer> bytes = writer.getBufferSharedPointer();
+        return QByteArray(reinterpret_cast<const char*>(bytes->getBuffer()), qsizetype(bytes->getSize()));
+    } catch (const std::exception& error) {
+        throw IOError(QStringLiteral("The copy of the PDF with its outline could not be made: %1 (%2)")
+                          .arg(m_pdfPath, QString::fromStdString(error.what())));
     }
-    return copy;
 }
 
 QPDFObjectHandle OutlineWriter::buildOutline(QPDF& pdf)

@@ -12,6 +12,7 @@
 //
 // The bookmarks stand in the order given; several may lead to one page. Each
 // leads to the top of its page. Any outline the PDF had is replaced.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -33,14 +34,16 @@ public:
     void addBookmark(const QString& pdfFileName, const QString& title, int page);
 
     // Writes the copy and returns its path. A bookmark whose page the PDF does
-    // not have is left out (see skippedCount). Throws IOError when the PDF
-    // cannot be read or the copy cannot be written; then no copy is left behind.
+    // not have is left out (see skippedCount). Throws IOError naming what
+    // failed when the PDF cannot be read or the copy cannot be written (a full
+    // Desktop among others); then no copy is left behind.
     QString saveToDesktop();
 
     // How many bookmarks the last save left out for want of their page.
     int skippedCount() const { return m_skipped; }
 
 private:
+    QByteArray copyWithOutline();
     QPDFObjectHandle buildOutline(QPDF& pdf);
 
     struct Bookmark {

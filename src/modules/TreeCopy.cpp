@@ -7,7 +7,12 @@
 #include <QString>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -26,6 +31,63 @@ QString shown(const fs::path& path)
 }
 
 void copyItem(const fs::path& from, const fs::path& to);
+
+std::error_code lastError()
+{
+    return std::error_code(errno, std::generic_category());
+}
+
+// Closes `fd` when it goes out of scope.
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// The bytes and permissions of the regular file `from` into the new file
+// `to`. Written by hand rather than with std::filesystem::copy_file: where
+// that falls back to a stream copy, a full disk comes back as a plain
+// "Input/output error" and the user would not learn that room is missing.
+std::error_code copyFileBytes(const fs::path& from, const fs::path& to)
+{
+    const Descriptor source{::open(from.c_str(), O_RDONLY | O_CLOEXEC)};
+    struct stat status {};
+    if (source.fd < 0 || ::fstat(source.fd, &status) != 0)
+        return lastError();
+    Descriptor target{::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 07777)};
+    if (target.fd < 0)
+        return lastError();
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t got = ::read(source.fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return lastError();
+        if (got == 0)
+            break;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(target.fd, buffer.data() + done, size_t(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0)
+                return lastError();
+            done += put;
+        }
+    }
+    // The mode given at creation was narrowed by the umask.
+    if (::fchmod(target.fd, status.st_mode & 07777) != 0)
+        return lastError();
+    // Some file systems report a full disk only when the file is closed.
+    const int fd = target.fd;
+    target.fd = -1;
+    if (::close(fd) != 0)
+        return lastError();
+    return {};
+}
 
 void copyFolder(const fs::path& from, const fs::path& to)
 {
@@ -69,8 +131,8 @@ void copyItem(const fs::path& from, const fs::path& to)
     } else if (fs::is_directory(status)) {
         copyFolder(from, to);
     } else if (fs::is_regular_file(status)) {
-        if (!fs::copy_file(from, to, fs::copy_options::none, error))
-            fail(QStringLiteral("Cannot copy the file"), from, error);
+        if (const std::error_code copied = copyFileBytes(from, to))
+            fail(QStringLiteral("Cannot copy the file"), from, copied);
         fs::last_write_time(to, fs::last_write_time(from, error), error);
     } else {
         fail(QStringLiteral("Cannot copy the special file"), from,

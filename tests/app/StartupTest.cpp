@@ -2,8 +2,10 @@
 #include "modules/ThisAppliModule.h"
 #include "support/app/AppSession.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -124,4 +126,44 @@ TEST(Startup, AMissingDocumentsFolderIsMadeWithTheLibrary)
     App::instance()->Event_Open();
     EXPECT_TRUE(QFileInfo(session.home.activeData()).isDir());
     EXPECT_TRUE(session.dialogs.messages.isEmpty());
+}
+
+TEST(Startup, RemovesWhatInterruptedSavesLeftAndNothingElse)
+{
+    AppSession session(false);
+    const QString library = session.home.activeData();
+    const QString pref = session.home.prefFolder();
+    const QString data = session.home.documents() + QStringLiteral("/ParvelondeData");
+    // Left by saves that were killed: the saved name, a dot and six random letters.
+    const QStringList leftovers{
+        library + QStringLiteral("/Book.pkg/PkgSettings.txt.qWeRtY"),
+        library + QStringLiteral("/Book.pkg/Data.txt.AbCdEf"),
+        pref + QStringLiteral("/MainWinPref.txt.xYzAbC"),
+        data + QStringLiteral("/EditWindowFormatMenu.txt.GhIjKl"),
+    };
+    // The user's own, or not a save's: they stay.
+    const QStringList kept{
+        library + QStringLiteral("/Book.pkg/Data.txt"),
+        library + QStringLiteral("/Book.pkg/Data.txt.backup"),
+        library + QStringLiteral("/Book.pkg/Data.txt.Backup"),
+        library + QStringLiteral("/Book.pkg/Data.txt.qWeRt1"),
+        library + QStringLiteral("/Book.pkg/Notes.txt.qWeRtY"),
+        library + QStringLiteral("/Book.pkg/Book.pdf.qWeRtY"),
+        library + QStringLiteral("/Loose.txt.qWeRtY"),
+        data + QStringLiteral("/Other.txt.qWeRtY"),
+    };
+    for (const QString& path : leftovers + kept) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    }
+    // A link of that shape is never followed nor removed.
+    const QString link = library + QStringLiteral("/Book.pkg/PkgSettings.txt.ZzYyXx");
+    ASSERT_TRUE(QFile::link(kept.first(), link));
+
+    App::instance()->Event_Open();
+    for (const QString& path : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& path : kept + QStringList{link})
+        EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
 }

@@ -43,10 +43,10 @@ DataTest::DataTest()
 
 QString DataTest::writePackage(const QString& name, const QByteArray& dataTxt)
 {
-    const QString folder = QDir(temp.path()).filePath(name);
+    const QString folder = temp.path() + u'/' + name;
     QDir().mkpath(folder);
     if (!dataTxt.isNull()) {
-        QFile file(QDir(folder).filePath(QStringLiteral("Data.txt")));
+        QFile file(folder + QStringLiteral("/Data.txt"));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(dataTxt);
     }
@@ -57,7 +57,7 @@ void DataTest::openPackage(const QByteArray& dataTxt, const QByteArray& pkgSetti
 {
     package = writePackage(QStringLiteral("Book.pkg"), dataTxt);
     if (!pkgSettings.isNull()) {
-        QFile file(QDir(package).filePath(QStringLiteral("PkgSettings.txt")));
+        QFile file(package + QStringLiteral("/PkgSettings.txt"));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(pkgSettings);
     }

@@ -80,6 +80,21 @@ TEST(TextLineReader, ALineOfManyBlocksIsSearchedForItsEndOnlyOnce)
     EXPECT_EQ(lines[2], QStringLiteral("b"));
 }
 
+TEST(TextLineReader, AVeryLongLineDecodesAsAShortOneWould)
+{
+    // Megabytes of two-, three- and four-byte characters after an odd number
+    // of bytes, so that any cut of the line into pieces falls inside one, and
+    // bytes that are no UTF-8 here and there.
+    const QByteArray unit = QByteArray("\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80") + "ab";
+    QByteArray line = "x";
+    while (line.size() < 9 * 1024 * 1024)
+        line += line.size() % 1000003 < 11 ? QByteArray("\xFF") + unit : unit;
+    const QStringList lines = readLines("first\n" + line + "\nlast");
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1] == QString::fromUtf8(line)) << "the long line differs from a decoding at once";
+    EXPECT_EQ(lines[2], QStringLiteral("last"));
+}
+
 TEST(TextLineReader, AFileThatCannotBeOpenedReadsNothing)
 {
     TextLineReader reader(QStringLiteral("/nonexistent/Data.txt"));

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -45,7 +46,7 @@ protected:
     }
     QString dataFile(const QString& name) const
     {
-        return QDir(library()).filePath(name + QStringLiteral(".pkg/Data.txt"));
+        return library() + u'/' + name + QStringLiteral(".pkg/Data.txt");
     }
     // A drop of `urls`: the first file is the one dropped.
     void drop(const QList<QUrl>& urls)
@@ -232,6 +233,34 @@ TEST_F(EditWindowData, ADroppedPdfOpensItsDataOrMakesOneNamedAfterIt)
     EXPECT_EQ(session.dialogs.log, QStringList{kEditExisting});
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Annales.1907.pkg"));
     EXPECT_EQ(rows(), (QStringList{"1||unsaved", "2||"}));   // saved before it was opened again
+}
+
+TEST_F(EditWindowData, ANameBeginningWithAColonMakesItsPackageInTheLibrary)
+{
+    // Qt reads a path beginning with ":" as a resource: a package joined that
+    // way would land in the working folder, which is watched here.
+    QTemporaryDir working;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    struct Restore {
+        QString folder;
+        ~Restore() { QDir::setCurrent(folder); }
+    } restore{before};
+
+    makeNewData(QStringLiteral(":Typed"), 2);
+    const QString dropped = makePdf(QStringLiteral(":Dropped.pdf"), 1);
+    session.dialogs.questionAnswers << 0;
+    drop({QUrl::fromLocalFile(dropped)});
+    EXPECT_EQ(session.dialogs.messages, (QStringList{kCreated, kCreated}));
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+
+    for (const QString& name : {QStringLiteral(":Typed"), QStringLiteral(":Dropped")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(QFileInfo(library() + u'/' + name + QStringLiteral(".pkg")).isDir());
+    }
+    EXPECT_EQ(readFile(dataFile(QStringLiteral(":Dropped"))), "\t\n");
+    EXPECT_TRUE(QDir(working.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        << QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u' ').toStdString();
 }
 
 TEST_F(EditWindowData, SaveReloadAndLaunchWaitForAData)

@@ -32,7 +32,7 @@ EditWindow* EditorTest::openEditor()
 
 QString EditorTest::makePdf(const QString& fileName, int pages)
 {
-    const QString path = QDir(session.home.path()).filePath(fileName);
+    const QString path = session.home.path() + u'/' + fileName;
     EXPECT_TRUE(PdfFixture::write(path, pages));
     return path;
 }
@@ -49,7 +49,7 @@ QString EditorTest::makePackage(const QString& name, const QByteArray& dataTxt, 
     if (!dataTxt.isNull())
         tree.insert(name + QStringLiteral(".pkg/Data.txt"), dataTxt);
     EXPECT_TRUE(FileTree::write(library(), tree));
-    return QDir(library()).filePath(name + QStringLiteral(".pkg"));
+    return library() + u'/' + name + QStringLiteral(".pkg");
 }
 
 void EditorTest::makeNewData(const QString& name, int pages)

@@ -7,6 +7,7 @@
 #include "editor/ReplaceWin.h"
 #include "platform/BevelButton.h"
 #include "support/app/PopupChoice.h"
+#include "support/core/FullDisk.h"
 #include "support/core/PdfFixture.h"
 
 #include <QApplication>
@@ -319,6 +320,22 @@ TEST_F(RangeAndSpecial, OutlineCopyCarriesEveryRowWithContentsAndIsOpened)
     }
     EXPECT_EQ(outline, (QStringList{"Preface @1", "Chapter 1 @3", "Chapter 2 @4"})) << "the whole list, not the range";
     EXPECT_FALSE(editor->pDirtyFrag);
+}
+
+TEST_F(RangeAndSpecial, OutlineCopyOnAFullDesktopLeavesNoFileAndSaysWhy)
+{
+    FullDisk disk(session.home.desktop());
+    SKIP_UNLESS_MOUNTED(disk);
+    openWith("\tPreface\n\tChapter 1\n", 2);
+    setRange(QStringLiteral("1"), QStringLiteral("2"));
+    disk.fill();
+    choose(OutlineRow);
+    EXPECT_TRUE(desktopFiles().isEmpty()) << "no short copy stays on the Desktop";
+    EXPECT_TRUE(session.dialogs.openedUrls.isEmpty()) << "nothing broken is opened";
+    ASSERT_EQ(session.dialogs.messages.size(), 1) << session.dialogs.log.join(u'|').toStdString();
+    const QString report = session.dialogs.messages[0];
+    EXPECT_TRUE(report.startsWith("Erreur:")) << report.toStdString();
+    EXPECT_TRUE(report.contains("No space left on device")) << report.toStdString();
 }
 
 TEST_F(RangeAndSpecial, SiblingExportRowRunsTheExportOnceAndDoesNotSave)

@@ -3,8 +3,10 @@
 #include "SiblingExportFixture.h"
 
 #include "editor/Gorvanel2Export.h"
+#include "editor/PdftkTool.h"
 #include "editor/ZuGorvanelExport.h"
 #include "editor/ZuParvelondeExport.h"
+#include "support/core/FullDisk.h"
 #include "support/core/ZipReadBack.h"
 
 #include <QDir>
@@ -127,6 +129,18 @@ TEST_F(SiblingExportTest, Gorvanel2ZipsEveryPageAndLeavesTheWorkFilesOnTheDeskto
     EXPECT_EQ(dialogs.messages,
               QStringList({"Please select a folder to save the new Dictionary.",
                            "The work is done.\nPlease delete `Parvelonde2-trash-Please_Delete_This' on the desktop folder."}));
+    EXPECT_TRUE(leftInTemporary().isEmpty());
+}
+
+TEST_F(SiblingExportTest, Gorvanel2OnAFullDesktopLeavesNoEmptyTrashFolder)
+{
+    FullDisk disk(home.desktop());
+    SKIP_UNLESS_MOUNTED(disk);
+    disk.fill();
+    ASSERT_TRUE(mMakeGorvanel2data(job(2, 2, true)));
+    EXPECT_TRUE(QDir(home.desktop()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+        << QDir(home.desktop()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ').toStdString();
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("The work is done.")) << "the export itself is whole";
     EXPECT_TRUE(leftInTemporary().isEmpty());
 }
 
@@ -304,6 +318,44 @@ TEST_F(SiblingExportTest, AFailingSplitIsReportedAndNothingIsWritten)
         EXPECT_TRUE(leftInTemporary().isEmpty());
         EXPECT_FALSE(QDir(home.desktop()).exists(QStringLiteral("Parvelonde2-trash-Please_Delete_This")));
     }
+}
+
+TEST_F(SiblingExportTest, APdftkThatDoesNotEndIsNotUsable)
+{
+    // One that never answers, and one that prints its usage and then hangs:
+    // both are stopped after a few seconds and taken as missing.
+    const QByteArray scripts[] = {
+        "#!/bin/sh\nexec /bin/sleep 600\n",
+        "#!/bin/sh\necho SYNOPSIS\nexec /bin/sleep 600\n",
+    };
+    for (const QByteArray& script : scripts) {
+        SCOPED_TRACE(script.constData());
+        useStandIn(script);
+        dialogs.log.clear();
+        dialogs.questionAnswers << 1;   // No: not to the download page
+        EXPECT_FALSE(mMakeZuParvelondeData(job(0, 2, true)));
+        const QStringList asked = dialogs.log.filter(QStringLiteral("question:"));
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked[0].endsWith(QStringLiteral("did not answer within %1 seconds and was stopped.")
+                                          .arg(PdftkTool::kProbeTimeLimitMs / 1000)))
+            << asked[0].toStdString();
+        EXPECT_TRUE(itemNames(place).isEmpty());
+    }
+}
+
+TEST_F(SiblingExportTest, OnlyTheLastLinesOfWhatPdftkPrintedAreShown)
+{
+    // Thousands of lines, the last one far too long for a message box.
+    useStandIn("#!/bin/sh\n[ $# -eq 0 ] && { echo SYNOPSIS; exit 0; }\n"
+               "i=0; while [ $i -lt 20000 ]; do i=$((i + 1)); echo $i; done\n"
+               "printf '%0100000d\\n' 0\nexit 3\n");
+    EXPECT_FALSE(mMakeZuParvelondeData(job(0, 2, true)));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const QString shown = dialogs.messages[0];
+    EXPECT_LT(shown.size(), 3000) << "a message box holds a few lines";
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("My Book.pdfError code: 3\u2026\n"))) << shown.left(80).toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("\n20000\n000"))) << "the last lines are kept";
+    EXPECT_FALSE(shown.contains(QStringLiteral("\n19990\n")));
 }
 
 TEST_F(SiblingExportTest, CancelAndBadRangeWriteNothing)

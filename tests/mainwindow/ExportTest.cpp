@@ -7,6 +7,7 @@
 #include "mainwindow/TreePageListRows.h"
 #include "platform/BevelButton.h"
 #include "platform/TabPanel.h"
+#include "support/core/FullDisk.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -357,8 +358,30 @@ TEST_F(BookmarkExportTest, ADesktopThatCannotBeWrittenIsReported)
     blocker.close();
 
     EXPECT_TRUE(MenuRouter::choose(window, "ListExportasbookmark"));
-    EXPECT_EQ(session.dialogs.messages, (QStringList{kBookmarkNotice, "Failed to write file."}));
+    ASSERT_EQ(session.dialogs.messages.size(), 2);
+    EXPECT_EQ(session.dialogs.messages.at(0), kBookmarkNotice);
+    EXPECT_TRUE(session.dialogs.messages.at(1).startsWith("Failed to write file.\nErreur:"))
+        << session.dialogs.messages.at(1).toStdString();
     EXPECT_TRUE(QFileInfo(desktop()).isFile());
+}
+
+TEST_F(BookmarkExportTest, AFullDesktopGetsNoCopyAndTheReason)
+{
+    writePackage({"Book.pkg", TestLibrary::bookLines(), 12});
+    FullDisk disk(desktop());
+    SKIP_UNLESS_MOUNTED(disk);
+    start();
+    openFromList("Book.pkg");
+    session.dialogs.messages.clear();
+    disk.fill();
+
+    EXPECT_TRUE(MenuRouter::choose(window, "ListExportasbookmark"));
+    ASSERT_EQ(session.dialogs.messages.size(), 2);
+    const QString failure = session.dialogs.messages.at(1);
+    EXPECT_TRUE(failure.startsWith("Failed to write file.\nErreur:")) << failure.toStdString();
+    EXPECT_TRUE(failure.contains("No space left on device")) << failure.toStdString();
+    EXPECT_TRUE(QDir(desktop()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty())
+        << "no short copy stays on the Desktop";
 }
 
 TEST_F(BookmarkExportTest, ATabWithoutAPdfSaysSoAndWritesNothing)

@@ -4,6 +4,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/ScriptedDialogs.h"
 #include "support/core/FileTree.h"
+#include "support/core/FullDisk.h"
 #include "support/core/PlainUserRights.h"
 
 #include <QDateTime>
@@ -152,6 +153,23 @@ TEST(FolderMoving, ByCopyUndoesAFailedCopy)
     ASSERT_TRUE(FileTree::write(from.path(), {{"Book.txt", "mine"}}));
     EXPECT_THROW(TreeCopy::moveByCopy(native(from.filePath("Book.txt")), native(to.filePath("Book.txt"))), IOError);
     EXPECT_EQ(FileTree::read(to.path()), (FileTree::Tree{{"Book.txt", "theirs"}}));
+}
+
+TEST(FolderMoving, ByCopyOntoAFullDiskSaysTheDiskIsFull)
+{
+    QTemporaryDir from;
+    FullDisk to;
+    SKIP_UNLESS_MOUNTED(to);
+    // More than the small disk holds, in a file of its own.
+    ASSERT_TRUE(FileTree::write(from.path(), {{"Work/a.txt", "a"}, {"Work/big.pdf", QByteArray(1 << 20, 'x')}}));
+    try {
+        TreeCopy::moveByCopy(native(from.filePath("Work")), native(to.path() + QStringLiteral("/Work")));
+        ADD_FAILURE() << "a copy onto a full disk was reported as done";
+    } catch (const IOError& error) {
+        EXPECT_TRUE(error.reason().contains("No space left on device")) << error.reason().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(to.path() + QStringLiteral("/Work"))) << "the partial copy is removed";
+    EXPECT_EQ(QFileInfo(from.filePath("Work/big.pdf")).size(), 1 << 20) << "the original stays";
 }
 
 TEST(FolderMoving, ByCopyRemovesAPartialCopyWithReadOnlyFolders)

@@ -1,5 +1,6 @@
 #include "modules/OutlineWriter.h"
 #include "platform/core/Errors.h"
+#include "support/core/FullDisk.h"
 #include "support/core/PdfFixture.h"
 #include "support/core/TempHome.h"
 
@@ -162,4 +163,20 @@ TEST_F(OutlineWriterTest, FailuresLeaveNoCopyBehind)
     OutlineWriter writer(pdf);
     writer.addBookmark(QStringLiteral("Book.pdf"), QStringLiteral("x"), 1);
     EXPECT_THROW(writer.saveToDesktop(), IOError);
+}
+
+TEST_F(OutlineWriterTest, AFullDesktopGetsNoCopyAndTheReason)
+{
+    FullDisk disk(home.desktop());
+    SKIP_UNLESS_MOUNTED(disk);
+    disk.fill();
+    OutlineWriter writer(pdf);
+    writer.addBookmark(QStringLiteral("Book.pdf"), QStringLiteral("Chapter 1"), 3);
+    try {
+        const QString copy = writer.saveToDesktop();
+        ADD_FAILURE() << "a copy on a full Desktop was reported as written, " << QFileInfo(copy).size() << " bytes";
+    } catch (const IOError& error) {
+        EXPECT_TRUE(error.reason().contains(QStringLiteral("No space left on device"))) << error.what();
+    }
+    EXPECT_TRUE(QDir(home.desktop()).entryList(QDir::Files).isEmpty()) << "no short copy stays behind";
 }

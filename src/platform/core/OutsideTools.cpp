@@ -58,6 +58,33 @@ int SystemOutsideTools::standardTimeLimit()
     return s_standardTimeLimitMs;
 }
 
+QString ToolRun::lastLines(int lines, int width) const
+{
+    const QChar ellipsis(0x2026);
+    // The lines are found from the end, so a huge output costs no more than
+    // its last lines (a final line end closes the last line, it opens none).
+    qsizetype end = output.size();
+    if (output.endsWith(u'\n'))
+        --end;
+    qsizetype start = end;
+    int taken = 0;
+    while (taken < lines && start > 0) {
+        start = output.lastIndexOf(u'\n', start - 1);
+        start = start < 0 ? 0 : start + 1;
+        ++taken;
+        if (start > 0)
+            --start;   // onto the line end before this line
+    }
+    const bool cutBefore = start > 0;
+    QStringList kept = output.mid(cutBefore ? start + 1 : 0).split(u'\n');
+    for (QString& line : kept) {
+        if (line.size() > width)
+            line = line.left(width) + ellipsis;
+    }
+    QString text = kept.join(u'\n');
+    return cutBefore ? ellipsis + QStringLiteral("\n") + text : text;
+}
+
 ToolRun OutsideTools::runWithin(const QString& program, const QStringList& arguments, int,
                                 const std::function<void()>& waiting)
 {

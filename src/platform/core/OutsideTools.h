@@ -15,6 +15,11 @@ struct ToolRun {
     int exitCode = -1;      // its exit code; -1 when it did not start or crashed
     QString output;         // what it printed, standard output and standard error together
     bool timedOut = false;  // true when it was stopped at its time limit
+
+    // The end of `output`, for a message box: a program may print megabytes,
+    // and only its last words tell what went wrong. At most `lines` lines,
+    // each cut to `width` characters; "…" stands for what was left out.
+    QString lastLines(int lines = 10, int width = 200) const;
 };
 
 class OutsideTools {
