@@ -53,9 +53,7 @@ void readLines(TextLineReader& reader, DataObject& data, PageListRows& list, boo
         const QString& contents = line;
         data.PageName.append(label);
         const qint64 pageIndex = data.PageName.size() - 1;
-        PageTreatments::mTreatTable(contents, label, pageIndex, data, list, listOnly);
-        PageTreatments::mTreatIndex(contents, label, pageIndex, data, list, listOnly, showIndex);
-        PageTreatments::mTreatOtherData(contents, label, pageIndex, data, list, listOnly);
+        PageTreatments::mTreatLine(contents, label, pageIndex, data, list, listOnly, showIndex);
         ThrottledYield::yield();
     }
 }
