@@ -7,12 +7,13 @@
 
 namespace {
 
-QList<qint64> collectHits(const QStringList& foldedTexts, const QList<qint64>& pages, const QString& word)
+QList<qint64> collectHits(const SearchCache::FoldedTexts& foldedTexts, const QList<qint64>& pages,
+                          const QString& word)
 {
     const QString folded = SearchFolding::caseFolded(word);
     QList<qint64> hits;
     for (qsizetype i = 0; i < foldedTexts.size() && i < pages.size(); ++i) {
-        if (foldedTexts[i].contains(folded))
+        if (foldedTexts.at(i).contains(folded))
             hits.append(pages[i]);
         ThrottledYield::yield();
     }
