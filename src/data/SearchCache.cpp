@@ -6,6 +6,7 @@
 #include "modules/ThisAppliModule.h"
 #include "platform/core/Numbers.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -77,32 +78,39 @@ QList<SearchCache::IndexEntry> splitEntries(QStringView text)
 
 } // namespace
 
-SearchCache::FoldedTexts SearchCache::foldedTexts(const QStringList& texts)
+std::optional<SearchCache::FoldedTexts> SearchCache::foldedTexts(const QStringList& texts)
 {
     // Empty lists share no storage that could tell them apart; nothing to keep.
     if (texts.isEmpty())
-        return {};
-    for (const FoldedList& list : m_lists)
-        if (sameList(list.source, texts))
-            return list.folded;
-    FoldedList prepared;
-    prepared.source = texts;
+        return FoldedTexts();
+    // Two lists are searched; an outdated one is dropped rather than kept.
+    m_lists.removeIf([](const FoldedList& list) { return list.source.isDetached(); });
+    auto known = std::find_if(m_lists.begin(), m_lists.end(),
+                              [&](const FoldedList& list) { return sameList(list.source, texts); });
+    if (known == m_lists.end()) {
+        m_lists.append({texts, std::nullopt});
+        return std::nullopt;
+    }
+    if (!known->folded)
+        known->folded = folded(texts);
+    return known->folded;
+}
+
+SearchCache::FoldedTexts SearchCache::folded(const QStringList& texts)
+{
     // Folding keeps the length of almost every text: the room of them all,
     // taken at once, is seldom outgrown.
     qsizetype total = 0;
     for (const QString& text : texts)
         total += text.size();
-    FoldedTexts& folded = prepared.folded;
+    FoldedTexts folded;
     folded.block.reserve(total);
     folded.ends.reserve(texts.size());
     for (const QString& text : texts) {
         SearchFolding::appendCaseFolded(folded.block, text);
         folded.ends.append(folded.block.size());
     }
-    // Two lists are searched; an outdated one is dropped rather than kept.
-    m_lists.removeIf([](const FoldedList& list) { return list.source.isDetached(); });
-    m_lists.append(prepared);
-    return m_lists.last().folded;
+    return folded;
 }
 
 QString SearchCache::comparable(QStringView text)

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 class SearchCache {
 public:
     // Texts folded one after another into one block: a large book's tens of
@@ -30,8 +32,13 @@ public:
         }
     };
     // `texts` with their accents folded and their letter case folded, element
-    // by element, ready for a case-sensitive search of a word folded alike.
-    FoldedTexts foldedTexts(const QStringList& texts);
+    // by element, ready for a case-sensitive search of a word folded alike;
+    // nothing the first time a list is asked for. Folding a large book's page
+    // texts into new memory costs several times what one search of them does
+    // (most of it the system's making that memory ready), so a list is folded
+    // for keeps only once it is searched a second time, and its first search
+    // folds each text in turn into a buffer of its own.
+    std::optional<FoldedTexts> foldedTexts(const QStringList& texts);
     // Each text read as a number (see Numbers::readNumber), element by element.
     QList<double> numbers(const QStringList& texts);
     // The Roman value of each text that reads as the number 0 (see
@@ -67,12 +74,14 @@ public:
     PreparedIndex indexEntries(const QString& entries, bool marked, bool numbered);
 
 private:
+    // `texts` folded into one block.
+    static FoldedTexts folded(const QStringList& texts);
     // Gives the entries of `index` their sort keys.
     static void addSortKeys(PreparedIndex& index);
 
     struct FoldedList {
         QStringList source;
-        FoldedTexts folded;
+        std::optional<FoldedTexts> folded; // none while searched only once
     };
 
     struct NumberList {
