@@ -47,6 +47,9 @@ qint64 integerOf(QStringView text)
 QList<SearchCache::IndexEntry> splitEntries(QStringView text)
 {
     QList<SearchCache::IndexEntry> entries;
+    // Every entry but the last holds three TABs at least: room for as many
+    // entries as the TABs allow, taken at once.
+    entries.reserve(text.count(QLatin1Char('\t')) / 3 + 1);
     qsizetype start = 0;
     for (;;) {
         qsizetype firstTab = -1;
