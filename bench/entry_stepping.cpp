@@ -63,6 +63,8 @@ struct OpenEditor {
         editor->show();
         editor->mOpenData(package);
         editor->CheckOderPU()->setCurrentIndex(1);   // alphabet
+        // The window laid out and on the screen, so that its pages are drawn.
+        QApplication::processEvents();
     }
     ~OpenEditor() { editor->pDataFi.clear(); }
 
@@ -101,7 +103,7 @@ struct OpenEditor {
             QElapsedTimer clock;
             clock.start();
             editor->mListNext();
-            editor->PDFView()->repaint();
+            editor->PDFView()->viewport()->repaint();
             const double seconds = clock.nsecsElapsed() / 1e9;
             state.SetIterationTime(seconds);
             measured += seconds;
