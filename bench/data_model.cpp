@@ -30,6 +30,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include "BenchMain.h"
+#include "ReadAndSplit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -233,16 +234,7 @@ private:
 
 double readAndSplitMs()
 {
-    return medianMs([] {
-        QFile file(package().dataFile());
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        const QString text = QString::fromUtf8(file.readAll());
-        qsizetype fields = 0;
-        for (const QStringView line : QStringView(text).split(u'\n'))
-            fields += line.split(u'\t').size();
-        benchmark::DoNotOptimize(fields);
-    });
+    return medianMs([] { readAndSplit(package().dataFile()); });
 }
 
 qsizetype plainLoop(const QStringList& rows, const QString& word)

@@ -32,6 +32,7 @@
 #include <QTreeWidget>
 #include "BareRender.h"
 #include "BenchMain.h"
+#include "ReadAndSplit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,19 +48,6 @@ double medianOf(std::vector<double> times)
         return 0;
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
     return times[times.size() / 2];
-}
-
-// A read of the file split into lines and each line at its TABs.
-void readAndSplit(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QString text = QString::fromUtf8(file.readAll());
-    qsizetype fields = 0;
-    for (const QStringView line : QStringView(text).split(u'\n'))
-        fields += line.split(u'\t').size();
-    benchmark::DoNotOptimize(fields);
 }
 
 // The median of nine timings of `work`, in milliseconds.
