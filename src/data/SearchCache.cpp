@@ -41,38 +41,46 @@ qint64 integerOf(QStringView text)
     return Numbers::readInteger(text);
 }
 
+// The number of entries in an index value: one more than its pairs of TABs,
+// each pair counted where the split of the value finds it.
+qsizetype entryCount(QStringView text)
+{
+    qsizetype count = 1;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\t') && text[i + 1] == QLatin1Char('\t')) {
+            ++count;
+            ++i;
+        }
+    }
+    return count;
+}
+
 // The entries of a folded index value, split where the value's pairs of
 // TABs stand: an entry's term runs to its first TAB, its page from there to
-// its next TAB. The TABs are found with the fast search for one character.
+// its next TAB.
 QList<SearchCache::IndexEntry> splitEntries(QStringView text)
 {
-    QList<SearchCache::IndexEntry> entries;
-    // Every entry but the last holds three TABs at least: room for as many
-    // entries as the TABs allow, taken at once.
-    entries.reserve(text.count(QLatin1Char('\t')) / 3 + 1);
+    QList<SearchCache::IndexEntry> entries(entryCount(text));
+    SearchCache::IndexEntry* entry = entries.data();
     qsizetype start = 0;
     for (;;) {
         qsizetype firstTab = -1;
         qsizetype secondTab = -1;
-        qsizetype end = text.size();
-        for (qsizetype from = start;;) {
-            const qsizetype tab = text.indexOf(QLatin1Char('\t'), from);
-            if (tab < 0)
+        qsizetype end = start;
+        for (; end < text.size(); ++end) {
+            if (text[end] != QLatin1Char('\t'))
+                continue;
+            if (end + 1 < text.size() && text[end + 1] == QLatin1Char('\t'))
                 break;
-            if (tab + 1 < text.size() && text[tab + 1] == QLatin1Char('\t')) {
-                end = tab;
-                break;
-            }
             if (firstTab < 0)
-                firstTab = tab;
+                firstTab = end;
             else if (secondTab < 0)
-                secondTab = tab;
-            from = tab + 1;
+                secondTab = end;
         }
         const QStringView term = text.mid(start, (firstTab < 0 ? end : firstTab) - start);
         const QStringView page = firstTab < 0 ? QStringView()
             : text.mid(firstTab + 1, (secondTab < 0 ? end : secondTab) - firstTab - 1);
-        entries.append({term, integerOf(page), 0, {}});
+        *entry++ = {term, integerOf(page), 0, {}};
         if (end >= text.size())
             return entries;
         start = end + 2;
