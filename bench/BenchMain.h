@@ -5,11 +5,36 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 // A folder for the files a benchmark writes, removed when the program ends.
 inline const QTemporaryDir& benchFolder()
 {
     static QTemporaryDir folder;
     return folder;
+}
+
+// What undoes the fixtures made by benchFixture, latest first.
+inline std::vector<std::function<void()>>& benchTeardowns()
+{
+    static std::vector<std::function<void()>> teardowns;
+    return teardowns;
+}
+
+// The one `Fixture` of the program, made when first asked for. It goes while
+// the application object still stands: a test session closes its windows
+// and puts the application back as it goes, which it cannot do after.
+template <typename Fixture>
+Fixture& benchFixture()
+{
+    static std::unique_ptr<Fixture> fixture;
+    if (!fixture) {
+        fixture = std::make_unique<Fixture>();
+        benchTeardowns().push_back([] { fixture.reset(); });
+    }
+    return *fixture;
 }
 
 template <typename Application>
@@ -21,5 +46,10 @@ int runBenchmarks(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    while (!benchTeardowns().empty()) {
+        const std::function<void()> teardown = std::move(benchTeardowns().back());
+        benchTeardowns().pop_back();
+        teardown();
+    }
     return 0;
 }

@@ -2,9 +2,15 @@
 // its Data.txt into the model and a page list, and the searches a reader runs
 // on it. Beside each figure stands a baseline measured in the same run on the
 // same input ("baseline_ms"), and the figure's median over the baseline's
-// ("x_baseline"), so that a loaded machine shows in both alike:
+// ("x_baseline"), so that a loaded machine shows in both alike. Times are
+// the processor time of the measuring thread, which another program's load
+// on a shared machine hardly changes (wall-clock time there may be many times
+// as long). The baselines:
 //  - reading: a read of the same file, split into lines and each line at its TABs;
 //  - text searches: a plain case-insensitive loop over the same rows;
+//  - the first contents search of a fresh process: the same loop, once, in
+//    that process (each run is a child process of this program, at 10,000
+//    and at 100,000 pages);
 //  - index and book-page look-ups: a scan comparing the word with every term
 //    of the index, or with every page label.
 //
@@ -19,15 +25,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QProcess>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include "BenchMain.h"
+#include "ReadAndSplit.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -73,13 +83,14 @@ QByteArray signature(int gathering, int leaf)
     return mark + QByteArray::number(leaf);
 }
 
-// Person names that grow through the book, as the headwords of an index do.
-QByteArray personName(int n)
+// Person names that grow through the book, as the headwords of an index do;
+// a book of `pages` pages has about as many.
+QByteArray personName(int n, int pages)
 {
     static const char* const first[] = {"Ab", "Ba", "Ce", "Da", "\xC3\x89" "d", "Fa", "Ga", "Ha",
                                         "Ib", "Jo", "Ka", "La", "Ma", "Na", "Ob", "Pa", "Qu",
                                         "Ra", "Sa", "Ta", "Ub", "Va", "Wa", "Xa", "Yv", "Za"};
-    const int perLetter = 20000 / int(std::size(first)) + 1;
+    const int perLetter = 2 * pages / int(std::size(first)) + 1;
     return QByteArray(first[n / perLetter]) + "-" + QByteArray::number(n % perLetter).rightJustified(4, '0')
         + "ier";
 }
@@ -88,18 +99,18 @@ QByteArray personName(int n)
 // pages; a person or two on most pages (a text index), a section number every
 // 5 pages (a numeric index), a signature mark every 8 pages (a marked index);
 // 40 to 120 words of text.
-QByteArray generatedDataTxt()
+QByteArray generatedDataTxt(int pages)
 {
     QRandomGenerator random(14);
     QByteArray text;
     int person = 0;
-    for (int page = 0; page < kPages; ++page) {
+    for (int page = 0; page < pages; ++page) {
         text += page < kRomanPages ? romanLabel(page + 1) : QByteArray::number(page - kRomanPages + 1);
         text += '\t';
         if (page % 20 == 0)
             text += "<<Chapitre " + QByteArray::number(page / 20 + 1) + " : " + sentence(random, 4) + ">>";
         for (int n = random.bounded(3); n > 0; --n)
-            text += "</Noms/_/" + personName(person++) + "/>";
+            text += "</Noms/_/" + personName(person++, pages) + "/>";
         if (page % 5 == 0)
             text += "</\xC2\xA7/_/" + QByteArray::number(page / 5 + 1) + "/>";
         if (page % 8 == 0)
@@ -113,13 +124,13 @@ QByteArray generatedDataTxt()
 
 class BookPackage {
 public:
-    BookPackage()
+    explicit BookPackage(int pages)
     {
         folder = QDir(dir.path()).filePath(QStringLiteral("Big.pkg"));
         QDir().mkpath(folder);
         QFile file(dataFile());
         if (file.open(QIODevice::WriteOnly))
-            file.write(generatedDataTxt());
+            file.write(generatedDataTxt(pages));
         StringModule::mStrMod_OpenThisModule();
     }
 
@@ -138,7 +149,14 @@ public:
 
 const BookPackage& package()
 {
-    static const BookPackage book;
+    static const BookPackage book(kPages);
+    return book;
+}
+
+// The same book ten times as long, written when first asked for.
+const BookPackage& largePackage()
+{
+    static const BookPackage book(10 * kPages);
     return book;
 }
 
@@ -155,16 +173,32 @@ ReadBook& readBook()
     return book;
 }
 
+// A clock of the processor time this thread has used.
+class CpuClock {
+public:
+    CpuClock() { restart(); }
+    void restart() { m_start = now(); }
+    double elapsedMs() const { return (now() - m_start) / 1e6; }
+
+private:
+    static qint64 now()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+    }
+    qint64 m_start = 0;
+};
+
 // The median of `runs` timings of `work`, in milliseconds.
 template <typename Work>
 double medianMs(Work work, int runs = 15)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
+        const CpuClock clock;
         work();
-        times.push_back(clock.nsecsElapsed() / 1e6);
+        times.push_back(clock.elapsedMs());
     }
     std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
     return times[size_t(runs / 2)];
@@ -177,10 +211,9 @@ public:
     template <typename Work>
     void time(Work work)
     {
-        QElapsedTimer clock;
-        clock.start();
+        const CpuClock clock;
         work();
-        m_times.push_back(clock.nsecsElapsed() / 1e6);
+        m_times.push_back(clock.elapsedMs());
     }
 
     void report(benchmark::State& state, double baselineMs)
@@ -201,26 +234,20 @@ private:
 
 double readAndSplitMs()
 {
-    return medianMs([] {
-        QFile file(package().dataFile());
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        const QString text = QString::fromUtf8(file.readAll());
-        qsizetype fields = 0;
-        for (const QStringView line : QStringView(text).split(u'\n'))
-            fields += line.split(u'\t').size();
-        benchmark::DoNotOptimize(fields);
-    });
+    return medianMs([] { readAndSplit(package().dataFile()); });
+}
+
+qsizetype plainLoop(const QStringList& rows, const QString& word)
+{
+    qsizetype hits = 0;
+    for (const QString& row : rows)
+        hits += row.contains(word, Qt::CaseInsensitive);
+    return hits;
 }
 
 double plainLoopMs(const QStringList& rows, const QString& word)
 {
-    return medianMs([&] {
-        qsizetype hits = 0;
-        for (const QString& row : rows)
-            hits += row.contains(word, Qt::CaseInsensitive);
-        benchmark::DoNotOptimize(hits);
-    });
+    return medianMs([&] { benchmark::DoNotOptimize(plainLoop(rows, word)); });
 }
 
 QStringList termsOf(const QString& indexValue)
@@ -301,6 +328,74 @@ void BM_ContentsSearchRepeated(benchmark::State& state)
     figure.report(state, plainLoopMs(data.Contents, kContentsWord));
 }
 BENCHMARK(BM_ContentsSearchRepeated)->Unit(benchmark::kMillisecond);
+
+// The first contents search right after a package is read, as a reader who
+// opens a book and searches it meets it: in a process of its own, which
+// reads the package, times that search once and then the plain loop once,
+// and prints both ("<search ms> <loop ms>").
+constexpr const char* kFreshSearchOption = "--fresh-search";
+
+int freshSearch(int argc, char** argv, const QString& folder)
+{
+    QCoreApplication application(argc, argv);
+    StringModule::mStrMod_OpenThisModule();
+    DataObject data;
+    MemoryDataTab tab;
+    data.Constructor();
+    data.DataPackageFi = folder;
+    PackageReader::mReadData(folder, data, tab);
+    CpuClock clock;
+    benchmark::DoNotOptimize(data.mSearchContents(kContentsWord));
+    const double searchMs = clock.elapsedMs();
+    clock.restart();
+    benchmark::DoNotOptimize(plainLoop(data.Contents, kContentsWord));
+    const double loopMs = clock.elapsedMs();
+    std::printf("%.4f %.4f\n", searchMs, loopMs);
+    return 0;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// Argument: the book's pages. Each iteration is one child process; the
+// figures are the medians of its runs, the ratio that of each run's own.
+void BM_ContentsSearchFirstInFreshProcess(benchmark::State& state)
+{
+    const BookPackage& book = state.range(0) == kPages ? package() : largePackage();
+    std::vector<double> searches;
+    std::vector<double> loops;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kFreshSearchOption), book.folder});
+        const bool done = child.waitForFinished(-1) && child.exitCode() == 0;
+        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+        if (!done || figures.size() != 2) {
+            state.SkipWithError("the search process failed");
+            return;
+        }
+        const double searchMs = figures[0].toDouble();
+        const double loopMs = figures[1].toDouble();
+        state.SetIterationTime(searchMs / 1e3);
+        searches.push_back(searchMs);
+        loops.push_back(loopMs);
+        ratios.push_back(loopMs > 0 ? searchMs / loopMs : 0);
+    }
+    state.counters["search_ms"] = median(searches);
+    state.counters["baseline_ms"] = median(loops);
+    state.counters["x_baseline"] = median(ratios);
+}
+BENCHMARK(BM_ContentsSearchFirstInFreshProcess)
+    ->Arg(kPages)
+    ->Arg(10 * kPages)
+    ->Iterations(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ChapterNameSearchFirstOfData(benchmark::State& state)
 {
@@ -415,5 +510,7 @@ BENCHMARK(BM_SearchDispatchBookPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], kFreshSearchOption) == 0)
+        return freshSearch(argc, argv, QString::fromLocal8Bit(argv[2]));
     return runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -1,8 +1,11 @@
 // The data editor over a book of 10,000 pages: its package opened into the
 // editor's list, and its page table saved. Beside each figure, measured in the
 // same run on the same Data.txt: a plain read of the file split into lines
-// ("plain_read_ms"), and a plain, non-atomic write of the same bytes
-// ("plain_write_ms"), the floors any open and any save must pay.
+// ("plain_read_ms"), the floor any open must pay; and an atomic save of the
+// same bytes through QSaveFile ("atomic_save_ms", with the save's time as a
+// multiple of it, "x_atomic_save"), the floor of a save that never leaves a
+// half-written file. The plain, non-atomic write of the same bytes that the
+// save was once compared with is still shown ("plain_write_ms").
 #include "BenchMain.h"
 
 #include "app/App.h"
@@ -15,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QTableView>
 
 #include <benchmark/benchmark.h>
@@ -73,6 +77,17 @@ struct Book {
         });
     }
 
+    double atomicSaveMs() const
+    {
+        return bestMs([this] {
+            QSaveFile file(package + QStringLiteral("/Plain.txt"));
+            if (file.open(QIODevice::WriteOnly)) {
+                benchmark::DoNotOptimize(file.write(bytes));
+                file.commit();
+            }
+        });
+    }
+
     double plainWriteMs() const
     {
         return bestMs([this] {
@@ -90,8 +105,7 @@ struct Book {
 
 Book& theBook()
 {
-    static Book instance;
-    return instance;
+    return benchFixture<Book>();
 }
 
 void BM_OpenTenThousandRowsIntoTheEditor(benchmark::State& state)
@@ -122,11 +136,20 @@ void BM_SaveTenThousandRows(benchmark::State& state)
         state.SkipWithError("the data is not open");
         return;
     }
-    for (auto _ : state)
+    // The best save, as the baselines give their best.
+    double saveMs = 1e12;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
         editor->mWriteData();
+        saveMs = qMin(saveMs, clock.nsecsElapsed() / 1e6);
+    }
     QFile saved(book.package + QStringLiteral("/Data.txt"));
     if (!saved.open(QIODevice::ReadOnly) || saved.readAll() != book.bytes)
         state.SkipWithError("the saved file differs from the one read");
+    const double atomicMs = book.atomicSaveMs();
+    state.counters["atomic_save_ms"] = atomicMs;
+    state.counters["x_atomic_save"] = atomicMs > 0 ? saveMs / atomicMs : 0;
     state.counters["plain_write_ms"] = book.plainWriteMs();
 }
 BENCHMARK(BM_SaveTenThousandRows)->Unit(benchmark::kMillisecond);

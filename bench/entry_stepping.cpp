@@ -1,13 +1,17 @@
-// Speed of typing a book's table: "Next" on a list of 10,000 rows, with the
-// order check, the automatic prefix and suffix or the section tag, and the
-// step to the next row. Beside each figure, as "plain_step_us", the cost of
-// the bare step (selecting the next row) measured in the same run.
+// Speed of typing a book's table: "Next" on a list of 10,000 rows over a PDF
+// of as many pages, with the order check, the automatic prefix and suffix or
+// the section tag, the step to the next row and the drawing of its page.
+// Beside each figure, measured in the same run: the cost of the bare step
+// (selecting the next row, "plain_step_us"), a bare QPdfDocument::render of
+// each page shown at the size shown ("bare_render_ms"), and the step's time
+// as a multiple of the two together ("x_plain_step_and_render").
 #include "support/app/AppSession.h"
 #include "support/core/PdfFixture.h"
 
 #include "app/App.h"
 #include "data/EditorPageTable.h"
 #include "editor/EditWindow.h"
+#include "platform/PageView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,7 +20,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPdfDocument>
 
+#include "BareRender.h"
 #include "BenchMain.h"
 
 namespace {
@@ -45,15 +51,20 @@ struct OpenEditor {
     {
         const QString package = QDir(session.home.activeData()).filePath(QStringLiteral("Big.pkg"));
         QDir().mkpath(package);
-        PdfFixture::write(QDir(package).filePath(QStringLiteral("Big.pdf")), 20);
+        const QString pdf = QDir(package).filePath(QStringLiteral("Big.pdf"));
+        PdfFixture::write(pdf, kRows);
+        bare.load(pdf);
         QFile data(QDir(package).filePath(QStringLiteral("Data.txt")));
         if (data.open(QIODevice::WriteOnly))
             data.write(generatedDataTxt());
         data.close();
         App::instance()->_FileEditdata_Action();
         editor = EditWindow::existing();
+        editor->show();
         editor->mOpenData(package);
         editor->CheckOderPU()->setCurrentIndex(1);   // alphabet
+        // The window laid out and on the screen, so that its pages are drawn.
+        QApplication::processEvents();
     }
     ~OpenEditor() { editor->pDataFi.clear(); }
 
@@ -68,25 +79,49 @@ struct OpenEditor {
         return double(timer.nsecsElapsed()) / 1000.0 / kSteps;
     }
 
-    // Runs Next over the list from row 1 on, starting again at the end.
+    // Seconds for a bare render of the page now shown, at the size shown.
+    double bareRender()
+    {
+        PageView* view = editor->PDFView();
+        const int page = view->currentPage();
+        return bareRenderSeconds(bare, page, (view->rowSizeForPage(page) * view->devicePixelRatioF()).toSize());
+    }
+
+    // Runs Next over the list from row 1 on, starting again at the end; the
+    // page of each new row is drawn before the next step, as it is on the
+    // screen before the next key press.
     void next(benchmark::State& state)
     {
-        state.counters["plain_step_us"] = plainStep();
+        const double plainStepUs = plainStep();
+        state.counters["plain_step_us"] = plainStepUs;
         editor->selectRow(1);
+        double measured = 0;
+        double bare = 0;
         for (auto _ : state) {
-            if (editor->selectedRow() == kRows - 1) {
-                state.PauseTiming();
+            if (editor->selectedRow() == kRows - 1)
                 editor->selectRow(1);
-                state.ResumeTiming();
-            }
+            QElapsedTimer clock;
+            clock.start();
             editor->mListNext();
+            editor->PDFView()->viewport()->repaint();
+            const double seconds = clock.nsecsElapsed() / 1e9;
+            state.SetIterationTime(seconds);
+            measured += seconds;
+            bare += bareRender();
         }
+        const double steps = double(state.iterations());
+        const double floor = bare + plainStepUs / 1e6 * steps;
+        state.counters["bare_render_ms"] = steps > 0 ? bare / steps * 1e3 : 0;
+        state.counters["x_plain_step_and_render"] = floor > 0 ? measured / floor : 0;
+        if (editor->PDFView()->renderCount() == 0)
+            state.SkipWithError("no page was drawn");
         // Every entry follows the one before: a question would mean nothing was measured.
         if (!session.dialogs.log.isEmpty())
             state.SkipWithError("the order check asked a question");
     }
 
     AppSession session;
+    QPdfDocument bare; // the baseline's own copy of the PDF, so that it shares no cache
     EditWindow* editor = nullptr;
 };
 
@@ -98,7 +133,7 @@ void BM_NextWithOrderCheckAndPrefix(benchmark::State& state)
     open.editor->AddCB()->setChecked(true);
     open.next(state);
 }
-BENCHMARK(BM_NextWithOrderCheckAndPrefix)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NextWithOrderCheckAndPrefix)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_NextWithOrderCheckAndSectionTag(benchmark::State& state)
 {
@@ -108,7 +143,7 @@ void BM_NextWithOrderCheckAndSectionTag(benchmark::State& state)
     open.editor->NumTF()->setText(QStringLiteral("1"));
     open.next(state);
 }
-BENCHMARK(BM_NextWithOrderCheckAndSectionTag)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NextWithOrderCheckAndSectionTag)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

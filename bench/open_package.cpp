@@ -3,11 +3,16 @@
 // page drawn in the page view. The package is a book's: a heading every 20
 // pages, a few index items on most pages, and a paragraph of text on each.
 //
-// Beside the figure, measured in the same run on the same file: a read of its
-// Data.txt split into lines and each line at its TABs ("baseline_ms") and the
-// opening's median over it ("x_baseline"); and, separately, the part of the
-// opening that drawing the first page takes ("first_render_ms", a grab of the
-// page view right after the tab is built).
+// Beside the figure, measured in the same run on the same package: what a
+// minimal viewer does to show it ("baseline_ms"): a read of its Data.txt split
+// into lines and each line at its TABs, its PDF loaded and its first page
+// rendered bare at the size the page view shows it; and the opening's median
+// over it ("x_baseline"). The read and split alone, the baseline once used,
+// is shown too ("read_split_ms", "x_read_split"). Separately, the part of the
+// opening that drawing the first page takes ("first_render_ms"): the grab of
+// the page view right after the tab is built, counted only when that grab is
+// what renders the page; "rendered_before_grab" is the share of openings that
+// had drawn it already, whose rendering lies in the opening's figure alone.
 //
 // Run by hand: build/bench/bench_open_package
 #include "support/app/AppSession.h"
@@ -22,9 +27,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPdfDocument>
 #include <QRandomGenerator>
 #include <QTreeWidget>
+#include "BareRender.h"
 #include "BenchMain.h"
+#include "ReadAndSplit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,24 +50,28 @@ double medianOf(std::vector<double> times)
     return times[times.size() / 2];
 }
 
-// A read of the file split into lines and each line at its TABs, the median of nine.
-double readAndSplitMs(const QString& path)
+// The median of nine timings of `work`, in milliseconds.
+template <typename Work>
+double medianMs(Work work)
 {
     std::vector<double> times;
     for (int i = 0; i < 9; ++i) {
         QElapsedTimer clock;
         clock.start();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return 0;
-        const QString text = QString::fromUtf8(file.readAll());
-        qsizetype fields = 0;
-        for (const QStringView line : QStringView(text).split(u'\n'))
-            fields += line.split(u'\t').size();
-        benchmark::DoNotOptimize(fields);
+        work();
         times.push_back(clock.nsecsElapsed() / 1e6);
     }
     return medianOf(times);
+}
+
+// A minimal viewer's opening: the page table read and split, the PDF loaded
+// and its first page rendered at `pixels`.
+void openMinimally(const QString& package, const QSize& pixels)
+{
+    readAndSplit(package + QStringLiteral("/Data.txt"));
+    QPdfDocument pdf;
+    pdf.load(package + QStringLiteral("/Big.pdf"));
+    bareRenderSeconds(pdf, 0, pixels);
 }
 
 constexpr int kPages = 10000;
@@ -124,6 +136,8 @@ void BM_OpenTenThousandPagePackage(benchmark::State& state)
     QApplication::processEvents();
     std::vector<double> times;
     std::vector<double> renders;
+    int renderedBeforeGrab = 0;
+    QSize firstPagePixels;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -131,20 +145,31 @@ void BM_OpenTenThousandPagePackage(benchmark::State& state)
         window->mMakeNewTab(package);
         window->pTabProtect = false;
         const int tab = window->TB()->value();
+        PageView* view = window->PDFView(tab);
+        const int rendersBefore = view->renderCount();
         const qint64 built = clock.nsecsElapsed();
-        benchmark::DoNotOptimize(window->PDFView(tab)->grab());
-        renders.push_back((clock.nsecsElapsed() - built) / 1e6);
+        benchmark::DoNotOptimize(view->grab());
+        if (view->renderCount() > rendersBefore)
+            renders.push_back((clock.nsecsElapsed() - built) / 1e6);
+        else
+            ++renderedBeforeGrab;
         QApplication::processEvents();
         times.push_back(clock.nsecsElapsed() / 1e6);
         state.PauseTiming();
         if (window->LB(tab)->topLevelItemCount() < kPages)
             state.SkipWithError("the page list is incomplete");
+        firstPagePixels = (view->rowSizeForPage(0) * view->devicePixelRatioF()).toSize();
         state.ResumeTiming();
     }
-    const double baseline = readAndSplitMs(package + QStringLiteral("/Data.txt"));
+    const double opening = medianOf(times);
+    const double baseline = medianMs([&] { openMinimally(package, firstPagePixels); });
     state.counters["baseline_ms"] = baseline;
-    state.counters["x_baseline"] = baseline > 0 ? medianOf(times) / baseline : 0;
+    state.counters["x_baseline"] = baseline > 0 ? opening / baseline : 0;
+    const double readSplit = medianMs([&] { readAndSplit(package + QStringLiteral("/Data.txt")); });
+    state.counters["read_split_ms"] = readSplit;
+    state.counters["x_read_split"] = readSplit > 0 ? opening / readSplit : 0;
     state.counters["first_render_ms"] = medianOf(renders);
+    state.counters["rendered_before_grab"] = double(renderedBeforeGrab) / double(times.size());
 }
 BENCHMARK(BM_OpenTenThousandPagePackage)->Unit(benchmark::kMillisecond)->Iterations(5);
 

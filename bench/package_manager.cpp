@@ -3,6 +3,10 @@
 // unlinked alias against a folder of 10,000 PDFs. Beside each figure: a plain
 // walk over the same tree in the same run ("plain_walk_ms": every entry
 // listed and its kind read, nothing else), the floor any listing must pay.
+// Beside the relinking, also a plain relinking of the same packages
+// ("plain_relink_ms", and the relinking's time as a multiple of it,
+// "x_plain_relink"): the PDFs' names gathered in one walk, then each
+// package's alias removed and a link to its PDF made in its place.
 #include "BenchMain.h"
 
 #include "app/App.h"
@@ -18,6 +22,8 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QTableWidget>
 
 #include <benchmark/benchmark.h>
@@ -103,6 +109,28 @@ struct Library {
         return best;
     }
 
+    // The relinking of `rows` done plainly: the PDFs by name from one walk,
+    // and for each package its alias replaced with a link to its PDF, in
+    // milliseconds; how many were linked in `linked`.
+    double plainRelinkMs(const QList<PackageRow>& rows, int& linked) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QHash<QString, QString> pdfs;
+        QDirIterator it(originals, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            pdfs.insert(it.fileName().toCaseFolded(), path);
+        }
+        linked = 0;
+        for (const PackageRow& row : rows) {
+            const QString name = QFileInfo(row.entry).fileName();
+            const QString pdf = pdfs.value(name.toCaseFolded());
+            linked += !pdf.isEmpty() && QFile::remove(row.entry) && QFile::link(pdf, row.package + u'/' + name);
+        }
+        return clock.nsecsElapsed() / 1e6;
+    }
+
     AppSession session;
     QString library;
     QString originals;
@@ -111,8 +139,7 @@ struct Library {
 
 Library& theLibrary()
 {
-    static Library instance;
-    return instance;
+    return benchFixture<Library>();
 }
 
 void BM_ListThousandPackages(benchmark::State& state)
@@ -156,20 +183,33 @@ void BM_RelinkThousandPackagesAgainstTenThousandPdfs(benchmark::State& state)
         return;
     }
     int relinked = 0;
+    int plainLinked = 0;
+    double relinkMs = 1e12;
+    double plainMs = 1e12;
     for (auto _ : state) {
         state.PauseTiming();
         data.breakAliases();
         QList<PackageRow> rows = PackageInventory::build(data.library);
         state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
         CaseInsensitiveDictionary table;
         PdfNameTable::fill(table, data.originals);
         relinked = 0;
         for (PackageRow& row : rows)
             relinked += PackageOperations::takesLinking(row)
                 && PackageOperations::relinkByName(row, table) == PackageOperations::Outcome::Done;
+        relinkMs = qMin(relinkMs, clock.nsecsElapsed() / 1e6);
+        // The baseline, on the same packages made unlinked again.
+        state.PauseTiming();
+        data.breakAliases();
+        plainMs = qMin(plainMs, data.plainRelinkMs(PackageInventory::build(data.library), plainLinked));
+        state.ResumeTiming();
     }
-    if (relinked != kPackages)
+    if (relinked != kPackages || plainLinked != kPackages)
         state.SkipWithError("not every package was relinked");
+    state.counters["plain_relink_ms"] = plainMs;
+    state.counters["x_plain_relink"] = plainMs > 0 ? relinkMs / plainMs : 0;
     state.counters["plain_walk_ms"] = Library::plainWalkMs(data.originals);
 }
 BENCHMARK(BM_RelinkThousandPackagesAgainstTenThousandPdfs)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,8 +1,11 @@
 // The exports for the sibling products over a book of 1,000 pages, with the
-// PDF split into page files by the real PDFtk. Beside each figure: the time a
-// plain copy of the same PDF takes in the same run ("copy_ms"), and the time
-// per page of the book ("per_page", in seconds: 10m is 10 ms). PDFtk runs as
-// a program of its own, so the figures are wall-clock times.
+// PDF split into page files by the real PDFtk. Beside each figure, measured
+// in the same run: PDFtk's own burst of the same PDF into a folder
+// ("burst_ms", and the step's time as a multiple of it, "x_burst"), the work
+// any split into page files must pay; the time a plain copy of the same PDF
+// takes ("copy_ms", the baseline once used); and the time per page of the
+// book ("per_page", in seconds: 10m is 10 ms). PDFtk runs as a program of its
+// own, so the figures are wall-clock times.
 #include "BenchMain.h"
 
 #include "data/EditorPageTable.h"
@@ -19,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +46,28 @@ struct Book {
         }
         table.setRows(rows);
         copyMs = plainCopyMs();
+        burstMs = plainBurstMs();
+    }
+
+    // How long PDFtk's own burst of the PDF into a new folder takes, the best of two.
+    double plainBurstMs()
+    {
+        const QString pdftk = PdftkTool::locate();
+        if (pdftk.isEmpty() || !ok)
+            return 0;
+        double best = 1e12;
+        for (int i = 0; i < 2; ++i) {
+            const QString place = newPlace();
+            QElapsedTimer clock;
+            clock.start();
+            QProcess burst;
+            burst.setWorkingDirectory(place);
+            burst.start(pdftk, {pdf, QStringLiteral("burst"), QStringLiteral("output"), place + QStringLiteral("/%04d.pdf")});
+            if (!burst.waitForFinished(-1) || burst.exitCode() != 0)
+                return 0;
+            best = qMin(best, clock.nsecsElapsed() / 1e6);
+        }
+        return best;
     }
 
     // How long a plain copy of the PDF takes, the best of three.
@@ -71,6 +97,7 @@ struct Book {
     EditorPageTable table;
     QString pdf;
     double copyMs = 0;
+    double burstMs = 0;
     bool ok = false;
     int places = 0;
 };
@@ -79,6 +106,17 @@ Book& book()
 {
     static Book instance;
     return instance;
+}
+
+// The baselines beside a step whose best iteration took `bestMs`.
+void reportBaselines(benchmark::State& state, double bestMs)
+{
+    const Book& data = book();
+    state.counters["burst_ms"] = data.burstMs;
+    state.counters["x_burst"] = data.burstMs > 0 ? bestMs / data.burstMs : 0;
+    state.counters["copy_ms"] = data.copyMs;
+    state.counters["per_page"] =
+        benchmark::Counter(kPages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 template <typename Export>
@@ -91,6 +129,7 @@ void runExport(benchmark::State& state, Export exportData, bool withPageImages)
     }
     ScriptedDialogs dialogs;
     qint64 moves = 0;
+    double bestMs = 1e12;
     for (auto _ : state) {
         state.PauseTiming();
         dialogs.folderAnswers << data.newPlace();
@@ -101,12 +140,13 @@ void runExport(benchmark::State& state, Export exportData, bool withPageImages)
         job.withPageImages = withPageImages;
         job.progress = [&](qint64, qint64) { ++moves; };
         state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
         if (!exportData(job))
             state.SkipWithError(qPrintable(dialogs.log.join(u'\n')));
+        bestMs = qMin(bestMs, clock.nsecsElapsed() / 1e6);
     }
-    state.counters["copy_ms"] = data.copyMs;
-    state.counters["per_page"] =
-        benchmark::Counter(kPages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    reportBaselines(state, bestMs);
     state.counters["progress_moves"] = double(moves) / double(state.iterations());
 }
 
@@ -131,14 +171,18 @@ void BM_SplitEveryPage(benchmark::State& state)
         return;
     }
     ScriptedDialogs dialogs;
+    double bestMs = 1e12;
     for (auto _ : state) {
+        state.PauseTiming();
         const QString target = data.newPlace();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
         if (!PdfPageSplitter::splitPages(PdftkTool::locate(), data.pdf, target, 1, kPages, 4, {}))
             state.SkipWithError(qPrintable(dialogs.log.join(u'\n')));
+        bestMs = qMin(bestMs, clock.nsecsElapsed() / 1e6);
     }
-    state.counters["copy_ms"] = data.copyMs;
-    state.counters["per_page"] =
-        benchmark::Counter(kPages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    reportBaselines(state, bestMs);
 }
 
 void BM_ZuParvelonde(benchmark::State& state)

@@ -1,8 +1,17 @@
 #include "data/CaseInsensitiveDictionary.h"
 
+qsizetype CaseInsensitiveDictionary::slotOf(QStringView key) const
+{
+    const auto spelled = m_spellings.constFind(qHash(key));
+    if (spelled != m_spellings.cend() && m_keys[*spelled] == key)
+        return *spelled;
+    const auto slot = m_slots.constFind(fold(key));
+    return slot == m_slots.cend() ? -1 : *slot;
+}
+
 bool CaseInsensitiveDictionary::hasKey(const QString& key) const
 {
-    return m_slots.contains(fold(key));
+    return slotOf(key) >= 0;
 }
 
 QString CaseInsensitiveDictionary::value(const QString& key) const
@@ -11,16 +20,16 @@ QString CaseInsensitiveDictionary::value(const QString& key) const
     return stored ? *stored : QString();
 }
 
-QString* CaseInsensitiveDictionary::find(const QString& key)
+QString* CaseInsensitiveDictionary::find(QStringView key)
 {
-    const auto slot = m_slots.constFind(fold(key));
-    return slot == m_slots.cend() ? nullptr : &m_values[*slot];
+    const qsizetype slot = slotOf(key);
+    return slot < 0 ? nullptr : &m_values[slot];
 }
 
-const QString* CaseInsensitiveDictionary::find(const QString& key) const
+const QString* CaseInsensitiveDictionary::find(QStringView key) const
 {
-    const auto slot = m_slots.constFind(fold(key));
-    return slot == m_slots.cend() ? nullptr : &m_values[*slot];
+    const qsizetype slot = slotOf(key);
+    return slot < 0 ? nullptr : &m_values[slot];
 }
 
 void CaseInsensitiveDictionary::setValue(const QString& key, const QString& value)
@@ -29,7 +38,12 @@ void CaseInsensitiveDictionary::setValue(const QString& key, const QString& valu
         *stored = value;
         return;
     }
-    m_slots.insert(fold(key), m_keys.size());
+    const qsizetype slot = m_keys.size();
+    m_slots.insert(fold(key), slot);
+    // Two spellings of one hash: the later is found by folding.
+    const size_t spelling = qHash(QStringView(key));
+    if (!m_spellings.contains(spelling))
+        m_spellings.insert(spelling, slot);
     m_keys.append(key);
     m_values.append(value);
 }
@@ -37,6 +51,7 @@ void CaseInsensitiveDictionary::setValue(const QString& key, const QString& valu
 void CaseInsensitiveDictionary::clear()
 {
     m_slots.clear();
+    m_spellings.clear();
     m_keys.clear();
     m_values.clear();
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 class CaseInsensitiveDictionary {
 public:
@@ -15,8 +16,10 @@ public:
     // The stored value, to be read or grown in place; nullptr when there is none.
     // Growing a value in place matters: an index of a large book gathers tens of
     // thousands of entries one by one.
-    QString* find(const QString& key);
-    const QString* find(const QString& key) const;
+    QString* find(QStringView key);
+    const QString* find(QStringView key) const;
+    QString* find(const QString& key) { return find(QStringView(key)); }
+    const QString* find(const QString& key) const { return find(QStringView(key)); }
     // Stores `value` under `key`, replacing the value of a key equal but for case.
     void setValue(const QString& key, const QString& value);
     void clear();
@@ -25,9 +28,15 @@ public:
     const QStringList& keys() const { return m_keys; }
 
 private:
-    static QString fold(const QString& key) { return key.toCaseFolded(); }
+    static QString fold(QStringView key) { return key.toString().toCaseFolded(); }
+    // The position of `key` in m_keys/m_values; -1 when it is not stored.
+    qsizetype slotOf(QStringView key) const;
 
     QHash<QString, qsizetype> m_slots; // folded key -> position in m_keys/m_values
+    // The hash of a key as first spelled -> its position. The reading of a
+    // book's page table meets the same index names again and again, spelled
+    // alike: they are found without being folded into a new text each time.
+    QHash<size_t, qsizetype> m_spellings;
     QStringList m_keys;
     QList<QString> m_values;
 };

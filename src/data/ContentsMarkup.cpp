@@ -1,7 +1,5 @@
 #include "data/ContentsMarkup.h"
 
-#include <optional>
-
 namespace ContentsMarkup {
 
 namespace {
@@ -31,53 +29,56 @@ qsizetype indexOfMark(QStringView text, QLatin1String mark, qsizetype from)
     }
 }
 
-// Calls `take(start, innerStart, innerEnd, end)` for every span of `marks` in
-// `text`. Once a span is found the search goes on after it; when an opening
-// mark has no closing mark after it, no later opening mark has one either.
-template <typename Take>
-void forEachSpan(QStringView text, Marks marks, Take take)
+// Every span of `marks` in `text`. Once a span is found the search goes on
+// after it; when an opening mark has no closing mark after it, no later
+// opening mark has one either.
+Spans spansOf(QStringView text, Marks marks)
 {
+    Spans found;
     qsizetype from = 0;
     for (;;) {
         const qsizetype start = indexOfMark(text, marks.open, from);
         if (start < 0)
-            return;
+            return found;
         const qsizetype innerStart = start + marks.open.size();
         const qsizetype innerEnd = indexOfMark(text, marks.close, innerStart + 1);
         if (innerEnd < 0)
-            return;
+            return found;
         from = innerEnd + marks.close.size();
-        take(start, innerStart, innerEnd, from);
+        found.append({start, innerStart, innerEnd, from});
     }
 }
 
 QList<QStringView> inners(QStringView contents, Marks marks)
 {
     QList<QStringView> found;
-    forEachSpan(contents, marks, [&](qsizetype, qsizetype innerStart, qsizetype innerEnd, qsizetype) {
-        found.append(contents.mid(innerStart, innerEnd - innerStart));
-    });
+    for (const Span& span : spansOf(contents, marks))
+        found.append(span.inner(contents));
     return found;
 }
 
-// `text` without its spans of `marks`, made in one piece; nothing when it
-// holds no span.
-std::optional<QString> withoutSpans(QStringView text, Marks marks)
+// `text` without `spans` (at least one), made in one piece.
+QString without(QStringView text, const Spans& spans)
 {
     QString kept;
-    bool found = false;
+    kept.reserve(text.size());
     qsizetype copiedUpTo = 0;
-    forEachSpan(text, marks, [&](qsizetype start, qsizetype, qsizetype, qsizetype end) {
-        if (!found)
-            kept.reserve(text.size());
-        found = true;
-        kept += text.mid(copiedUpTo, start - copiedUpTo);
-        copiedUpTo = end;
-    });
-    if (!found)
-        return std::nullopt;
+    for (const Span& span : spans) {
+        kept += text.mid(copiedUpTo, span.start - copiedUpTo);
+        copiedUpTo = span.end;
+    }
     kept += text.mid(copiedUpTo);
     return kept;
+}
+
+// The page text of what is left of a field without its headings; `items`
+// are its index-item spans.
+QString pageTextOf(QStringView rest, const Spans& items)
+{
+    // Unicode white space, the ideographic space of Japanese texts included.
+    if (items.isEmpty())
+        return rest.trimmed().toString();
+    return without(rest, items).trimmed();
 }
 
 } // namespace
@@ -94,16 +95,29 @@ QList<QStringView> indexItems(QStringView contents)
 
 QString pageText(QStringView contents)
 {
-    // Most fields hold few marks or none: the text is made with as few
-    // copies as they allow, which for a large book spares the memory
-    // allocator much work.
-    const std::optional<QString> withoutHeadings = withoutSpans(contents, kHeading);
-    const QStringView rest = withoutHeadings ? QStringView(*withoutHeadings) : contents;
-    std::optional<QString> text = withoutSpans(rest, kIndexItem);
-    // Unicode white space, the ideographic space of Japanese texts included.
-    if (!text)
-        return rest.trimmed().toString();
-    return std::move(*text).trimmed();
+    const Spans headingSpans = spansOf(contents, kHeading);
+    if (headingSpans.isEmpty())
+        return pageTextOf(contents, spansOf(contents, kIndexItem));
+    const QString rest = without(contents, headingSpans);
+    return pageTextOf(rest, spansOf(rest, kIndexItem));
+}
+
+Parts read(const QString& contents)
+{
+    Parts parts;
+    parts.headings = spansOf(contents, kHeading);
+    parts.indexItems = spansOf(contents, kIndexItem);
+    if (!parts.headings.isEmpty()) {
+        // Taking the headings out may join text into new index items.
+        const QString rest = without(contents, parts.headings);
+        parts.pageText = pageTextOf(rest, spansOf(rest, kIndexItem));
+    } else if (!parts.indexItems.isEmpty()) {
+        parts.pageText = without(contents, parts.indexItems).trimmed();
+    } else {
+        // A text with nothing to trim comes back shared.
+        parts.pageText = contents.trimmed();
+    }
+    return parts;
 }
 
 } // namespace ContentsMarkup

@@ -246,13 +246,15 @@ qint64 DataObject::mSearchIndex(const QString& indexName, const QString& w)
     QString word = SearchCache::comparable(w);
     if (marked)
         word = mFormatSearchWord(word);
+    const bool bracketed = word.startsWith(QLatin1Char('['));
+    const bool numeric = !bracketed && Numbers::readNumber(word) != 0.0;
     // The copy keeps the texts that the entries look into, whatever happens
     // to the cache during a turn of the event loop.
-    const SearchCache::PreparedIndex index = pSearchCache.indexEntries(*value, marked);
+    const SearchCache::PreparedIndex index = pSearchCache.indexEntries(*value, marked, numeric);
     const Entries& entries = index.entries;
-    if (word.startsWith(QLatin1Char('[')))
+    if (bracketed)
         return searchBracketed(entries, word);
-    if (Numbers::readNumber(word) != 0.0)
+    if (numeric)
         return searchNumeric(entries, word);
     return searchText(entries, word, marked);
 }

@@ -7,12 +7,26 @@
 
 namespace {
 
-QList<qint64> collectHits(const QStringList& foldedTexts, const QList<qint64>& pages, const QString& word)
+QList<qint64> collectHits(SearchCache& cache, const QStringList& list, const QList<qint64>& pages,
+                          const QString& word)
 {
     const QString folded = SearchFolding::caseFolded(word);
+    // A copy of its own: the model's list may change while the event loop runs.
+    const QStringList texts = list;
+    const std::optional<SearchCache::FoldedTexts> prepared = cache.foldedTexts(texts);
     QList<qint64> hits;
-    for (qsizetype i = 0; i < foldedTexts.size() && i < pages.size(); ++i) {
-        if (foldedTexts[i].contains(folded))
+    QString buffer;
+    for (qsizetype i = 0; i < texts.size() && i < pages.size(); ++i) {
+        QStringView text;
+        if (prepared) {
+            text = prepared->at(i);
+        } else {
+            // The buffer keeps its room from text to text.
+            buffer.truncate(0);
+            SearchFolding::appendCaseFolded(buffer, texts[i]);
+            text = buffer;
+        }
+        if (text.contains(folded))
             hits.append(pages[i]);
         ThrottledYield::yield();
     }
@@ -23,10 +37,10 @@ QList<qint64> collectHits(const QStringList& foldedTexts, const QList<qint64>& p
 
 QList<qint64> DataObject::mSearchTableItem(const QString& w)
 {
-    return collectHits(pSearchCache.foldedTexts(TableItem), TableItemNum, w);
+    return collectHits(pSearchCache, TableItem, TableItemNum, w);
 }
 
 QList<qint64> DataObject::mSearchContents(const QString& w)
 {
-    return collectHits(pSearchCache.foldedTexts(Contents), ContentsNum, w);
+    return collectHits(pSearchCache, Contents, ContentsNum, w);
 }

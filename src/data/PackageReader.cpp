@@ -54,13 +54,7 @@ void readLines(TextLineReader& reader, DataObject& data, PageListRows& list, boo
         const QString& contents = line;
         data.PageName.append(label);
         const qint64 pageIndex = data.PageName.size() - 1;
-        // Each treatment goes over the whole line: a line of megabytes takes
-        // a while in each, so the windows get a turn between them too.
-        PageTreatments::mTreatTable(contents, label, pageIndex, data, list, listOnly);
-        ThrottledYield::yieldIfDue();
-        PageTreatments::mTreatIndex(contents, label, pageIndex, data, list, listOnly, showIndex);
-        ThrottledYield::yieldIfDue();
-        PageTreatments::mTreatOtherData(contents, label, pageIndex, data, list, listOnly);
+        PageTreatments::mTreatLine(contents, label, pageIndex, data, list, listOnly, showIndex);
         ThrottledYield::yield();
     }
 }

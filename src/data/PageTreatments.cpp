@@ -6,6 +6,8 @@
 #include "data/ThrottledYield.h"
 #include "platform/core/Numbers.h"
 
+#include <charconv>
+#include <iterator>
 
 namespace PageTreatments {
 
@@ -27,34 +29,97 @@ QString rowText(const QString& mark, QStringView text)
     return row;
 }
 
-// Index name and term of an item text "Name/_/term[/_/ignored]".
+// Index name and term of an item text "Name/_/term[/_/ignored]", as views
+// into it.
 struct IndexItem {
-    QString name;
-    QString term;
+    QStringView name;
+    QStringView term;
 };
 
 IndexItem splitItem(QStringView itemText)
 {
     const qsizetype first = itemText.indexOf(kNameSeparator);
     if (first < 0)
-        return {itemText.toString(), QString()};
+        return {itemText, QStringView()};
     const qsizetype termStart = first + kNameSeparator.size();
     const qsizetype second = itemText.indexOf(kNameSeparator, termStart);
     const qsizetype termLength = second < 0 ? itemText.size() - termStart : second - termStart;
-    return {itemText.left(first).toString(), itemText.mid(termStart, termLength).toString()};
+    return {itemText.left(first), itemText.mid(termStart, termLength)};
+}
+
+// Appends the entry "term TAB page" to `entries`, with no text made on the way.
+void appendEntry(QString& entries, QStringView term, qint64 pageIndex)
+{
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), pageIndex);
+    entries.append(term);
+    entries.append(QLatin1Char('\t'));
+    entries.append(QLatin1String(digits, written.ptr - digits));
 }
 
 void recordEntry(DataObject& data, const IndexItem& item, qint64 pageIndex)
 {
-    const QString entry = item.term + QLatin1Char('\t') + QString::number(pageIndex);
     if (QString* entries = data.IndexDictionary.find(item.name)) {
         entries->append(QLatin1String("\t\t"));
-        entries->append(entry);
+        appendEntry(*entries, item.term, pageIndex);
         return;
     }
-    data.IndexNames.append(item.name);
-    data.IndexNature.append(indexNature(item.name, entry));
-    data.IndexDictionary.setValue(item.name, entry);
+    QString entry;
+    appendEntry(entry, item.term, pageIndex);
+    const QString name = item.name.toString();
+    data.IndexNames.append(name);
+    data.IndexNature.append(indexNature(name, entry));
+    data.IndexDictionary.setValue(name, entry);
+}
+
+// The row of an index item: the mark, then the item with its first "/_/"
+// shown as ": ".
+QString indexRowText(QStringView itemText)
+{
+    const qsizetype separator = itemText.indexOf(kNameSeparator);
+    if (separator < 0)
+        return rowText(kIndexMark, itemText);
+    const QLatin1String shownSeparator(": ");
+    QString row;
+    row.reserve(kIndexMark.size() + itemText.size() - kNameSeparator.size() + shownSeparator.size());
+    row += kIndexMark;
+    row += itemText.left(separator);
+    row += shownSeparator;
+    row += itemText.mid(separator + kNameSeparator.size());
+    return row;
+}
+
+void treatHeading(QStringView heading, const QString& label, qint64 pageIndex, DataObject& data,
+                  PageListRows& list, bool listOnly)
+{
+    list.addPageRow(label, rowText(kHeadingMark, heading), pageIndex);
+    if (!listOnly) {
+        data.TableItem.append(heading.toString());
+        data.TableItemNum.append(pageIndex);
+    }
+    ThrottledYield::yield();
+}
+
+void treatIndexItem(QStringView itemText, const QString& label, qint64 pageIndex, DataObject& data,
+                    PageListRows& list, bool listOnly, bool showIndex)
+{
+    if (showIndex)
+        list.addPageRow(label, indexRowText(itemText), pageIndex);
+    if (!listOnly)
+        recordEntry(data, splitItem(itemText), pageIndex);
+    ThrottledYield::yield();
+}
+
+void treatPageText(const QString& text, const QString& label, qint64 pageIndex, DataObject& data,
+                   PageListRows& list, bool listOnly)
+{
+    if (text.isEmpty())
+        return;
+    list.addPageRow(label, rowText(kTextIndent, text), pageIndex);
+    if (!listOnly) {
+        data.Contents.append(text);
+        data.ContentsNum.append(pageIndex);
+    }
 }
 
 } // namespace
@@ -73,14 +138,8 @@ qint64 indexNature(const QString& indexName, const QString& firstEntry)
 void mTreatTable(const QString& contents, const QString& label, qint64 pageIndex,
                  DataObject& data, PageListRows& list, bool listOnly)
 {
-    for (const QStringView heading : ContentsMarkup::headings(contents)) {
-        list.addPageRow(label, rowText(kHeadingMark, heading), pageIndex);
-        if (!listOnly) {
-            data.TableItem.append(heading.toString());
-            data.TableItemNum.append(pageIndex);
-        }
-        ThrottledYield::yield();
-    }
+    for (const QStringView heading : ContentsMarkup::headings(contents))
+        treatHeading(heading, label, pageIndex, data, list, listOnly);
 }
 
 void mTreatIndex(const QString& contents, const QString& label, qint64 pageIndex,
@@ -88,31 +147,27 @@ void mTreatIndex(const QString& contents, const QString& label, qint64 pageIndex
 {
     if (listOnly && !showIndex)
         return;
-    for (const QStringView itemText : ContentsMarkup::indexItems(contents)) {
-        if (showIndex) {
-            QString item = itemText.toString();
-            const qsizetype separator = item.indexOf(kNameSeparator);
-            if (separator >= 0)
-                item.replace(separator, kNameSeparator.size(), QStringLiteral(": "));
-            list.addPageRow(label, rowText(kIndexMark, item), pageIndex);
-        }
-        if (!listOnly)
-            recordEntry(data, splitItem(itemText), pageIndex);
-        ThrottledYield::yield();
-    }
+    for (const QStringView itemText : ContentsMarkup::indexItems(contents))
+        treatIndexItem(itemText, label, pageIndex, data, list, listOnly, showIndex);
 }
 
 void mTreatOtherData(const QString& contents, const QString& label, qint64 pageIndex,
                      DataObject& data, PageListRows& list, bool listOnly)
 {
-    const QString text = ContentsMarkup::pageText(contents);
-    if (text.isEmpty())
-        return;
-    list.addPageRow(label, rowText(kTextIndent, text), pageIndex);
-    if (!listOnly) {
-        data.Contents.append(text);
-        data.ContentsNum.append(pageIndex);
+    treatPageText(ContentsMarkup::pageText(contents), label, pageIndex, data, list, listOnly);
+}
+
+void mTreatLine(const QString& contents, const QString& label, qint64 pageIndex, DataObject& data,
+                PageListRows& list, bool listOnly, bool showIndex)
+{
+    const ContentsMarkup::Parts parts = ContentsMarkup::read(contents);
+    for (const ContentsMarkup::Span& heading : parts.headings)
+        treatHeading(heading.inner(contents), label, pageIndex, data, list, listOnly);
+    if (!listOnly || showIndex) {
+        for (const ContentsMarkup::Span& item : parts.indexItems)
+            treatIndexItem(item.inner(contents), label, pageIndex, data, list, listOnly, showIndex);
     }
+    treatPageText(parts.pageText, label, pageIndex, data, list, listOnly);
 }
 
 } // namespace PageTreatments

@@ -25,6 +25,11 @@ void mTreatIndex(const QString& contents, const QString& label, qint64 pageIndex
 void mTreatOtherData(const QString& contents, const QString& label, qint64 pageIndex,
                      DataObject& data, PageListRows& list, bool listOnly);
 
+// All three for one line, as the reading does them, with the field searched
+// for its marks once: the same rows and records as the three one after another.
+void mTreatLine(const QString& contents, const QString& label, qint64 pageIndex, DataObject& data,
+                PageListRows& list, bool listOnly, bool showIndex);
+
 // The nature of a new index from its name and its first entry: 1 numeric, 0 text.
 qint64 indexNature(const QString& indexName, const QString& firstEntry);
 

@@ -6,6 +6,7 @@
 #include "modules/ThisAppliModule.h"
 #include "platform/core/Numbers.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -54,25 +55,73 @@ qsizetype entryCount(QStringView text)
     return count;
 }
 
+// The entries of a folded index value, split where the value's pairs of
+// TABs stand: an entry's term runs to its first TAB, its page from there to
+// its next TAB.
+QList<SearchCache::IndexEntry> splitEntries(QStringView text)
+{
+    QList<SearchCache::IndexEntry> entries(entryCount(text));
+    SearchCache::IndexEntry* entry = entries.data();
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype firstTab = -1;
+        qsizetype secondTab = -1;
+        qsizetype end = start;
+        for (; end < text.size(); ++end) {
+            if (text[end] != QLatin1Char('\t'))
+                continue;
+            if (end + 1 < text.size() && text[end + 1] == QLatin1Char('\t'))
+                break;
+            if (firstTab < 0)
+                firstTab = end;
+            else if (secondTab < 0)
+                secondTab = end;
+        }
+        const QStringView term = text.mid(start, (firstTab < 0 ? end : firstTab) - start);
+        const QStringView page = firstTab < 0 ? QStringView()
+            : text.mid(firstTab + 1, (secondTab < 0 ? end : secondTab) - firstTab - 1);
+        *entry++ = {term, integerOf(page), 0, {}};
+        if (end >= text.size())
+            return entries;
+        start = end + 2;
+    }
+}
+
 } // namespace
 
-QStringList SearchCache::foldedTexts(const QStringList& texts)
+std::optional<SearchCache::FoldedTexts> SearchCache::foldedTexts(const QStringList& texts)
 {
     // Empty lists share no storage that could tell them apart; nothing to keep.
     if (texts.isEmpty())
-        return {};
-    for (const FoldedList& list : m_lists)
-        if (sameList(list.source, texts))
-            return list.folded;
-    FoldedList prepared;
-    prepared.source = texts;
-    prepared.folded.reserve(texts.size());
-    for (const QString& text : texts)
-        prepared.folded.append(SearchFolding::caseFolded(text));
+        return FoldedTexts();
     // Two lists are searched; an outdated one is dropped rather than kept.
     m_lists.removeIf([](const FoldedList& list) { return list.source.isDetached(); });
-    m_lists.append(prepared);
-    return m_lists.last().folded;
+    auto known = std::find_if(m_lists.begin(), m_lists.end(),
+                              [&](const FoldedList& list) { return sameList(list.source, texts); });
+    if (known == m_lists.end()) {
+        m_lists.append({texts, std::nullopt});
+        return std::nullopt;
+    }
+    if (!known->folded)
+        known->folded = folded(texts);
+    return known->folded;
+}
+
+SearchCache::FoldedTexts SearchCache::folded(const QStringList& texts)
+{
+    // Folding keeps the length of almost every text: the room of them all,
+    // taken at once, is seldom outgrown.
+    qsizetype total = 0;
+    for (const QString& text : texts)
+        total += text.size();
+    FoldedTexts folded;
+    folded.block.reserve(total);
+    folded.ends.reserve(texts.size());
+    for (const QString& text : texts) {
+        SearchFolding::appendCaseFolded(folded.block, text);
+        folded.ends.append(folded.block.size());
+    }
+    return folded;
 }
 
 QString SearchCache::comparable(QStringView text)
@@ -105,7 +154,7 @@ QList<qint64> SearchCache::romanValues(const QStringList& texts)
     return m_romans.values;
 }
 
-SearchCache::PreparedIndex SearchCache::indexEntries(const QString& entries, bool marked)
+SearchCache::PreparedIndex SearchCache::indexEntries(const QString& entries, bool marked, bool numbered)
 {
     // Keyed by the value's storage: a shallow copy kept here shares it until
     // the value is written to.
@@ -117,68 +166,50 @@ SearchCache::PreparedIndex SearchCache::indexEntries(const QString& entries, boo
         PreparedIndex prepared;
         prepared.source = entries;
         prepared.folded = comparable(entries);
-        const QStringView text(prepared.folded);
-        prepared.entries.resize(entryCount(text));
-        IndexEntry* entry = prepared.entries.data();
-        qsizetype start = 0;
-        for (;;) {
-            // An entry runs to the next pair of TABs; its term to its first
-            // TAB, its page from there to its next TAB.
-            qsizetype firstTab = -1;
-            qsizetype secondTab = -1;
-            qsizetype end = start;
-            for (; end < text.size(); ++end) {
-                if (text[end] != QLatin1Char('\t'))
-                    continue;
-                if (end + 1 < text.size() && text[end + 1] == QLatin1Char('\t'))
-                    break;
-                if (firstTab < 0)
-                    firstTab = end;
-                else if (secondTab < 0)
-                    secondTab = end;
-            }
-            const QStringView term = text.mid(start, (firstTab < 0 ? end : firstTab) - start);
-            const QStringView page = firstTab < 0 ? QStringView()
-                : text.mid(firstTab + 1, (secondTab < 0 ? end : secondTab) - firstTab - 1);
-            *entry++ = {term, integerOf(page), integerOf(term), {}};
-            if (end >= text.size())
-                break;
-            start = end + 2;
-        }
+        prepared.entries = splitEntries(prepared.folded);
         found = m_indexes.insert(key, prepared);
     }
-    if (marked && !found->keyed) {
-        // The keys are all written before any view is taken into them.
-        const qsizetype count = found->entries.size();
-        IndexEntry* entries = found->entries.data();
-        std::vector<qsizetype> ends(static_cast<size_t>(count));
-        QString& keys = found->keys;
-        // A key mostly fits in its term and four more characters: the keys
-        // are written in place into that room, and only when one needs more
-        // are they appended one by one.
-        keys.resize(found->folded.size() + 4 * count);
-        QChar* to = keys.data();
-        for (qsizetype i = 0; i < count && to; ++i) {
-            ThrottledYield::yield();
-            to = DataObject::writeSortKey(to, entries[i].term);
-            if (to)
-                ends[size_t(i)] = to - keys.constData();
-        }
-        if (to) {
-            keys.truncate(to - keys.constData());
-        } else {
-            keys.clear();
-            for (qsizetype i = 0; i < count; ++i) {
-                DataObject::appendSortKey(keys, entries[i].term);
-                ends[size_t(i)] = keys.size();
-            }
-        }
-        qsizetype start = 0;
-        for (qsizetype i = 0; i < count; ++i) {
-            entries[i].key = QStringView(keys).mid(start, ends[size_t(i)] - start);
-            start = ends[size_t(i)];
-        }
-        found->keyed = true;
+    if (numbered && !found->numbered) {
+        for (IndexEntry& entry : found->entries)
+            entry.number = integerOf(entry.term);
+        found->numbered = true;
     }
+    if (marked && !found->keyed)
+        addSortKeys(*found);
     return *found;
+}
+
+void SearchCache::addSortKeys(PreparedIndex& index)
+{
+    // The keys are all written before any view is taken into them.
+    const qsizetype count = index.entries.size();
+    IndexEntry* entries = index.entries.data();
+    std::vector<qsizetype> ends(static_cast<size_t>(count));
+    QString& keys = index.keys;
+    // A key mostly fits in its term and four more characters: the keys
+    // are written in place into that room, and only when one needs more
+    // are they appended one by one.
+    keys.resize(index.folded.size() + 4 * count);
+    QChar* to = keys.data();
+    for (qsizetype i = 0; i < count && to; ++i) {
+        ThrottledYield::yield();
+        to = DataObject::writeSortKey(to, entries[i].term);
+        if (to)
+            ends[size_t(i)] = to - keys.constData();
+    }
+    if (to) {
+        keys.truncate(to - keys.constData());
+    } else {
+        keys.clear();
+        for (qsizetype i = 0; i < count; ++i) {
+            DataObject::appendSortKey(keys, entries[i].term);
+            ends[size_t(i)] = keys.size();
+        }
+    }
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        entries[i].key = QStringView(keys).mid(start, ends[size_t(i)] - start);
+        start = ends[size_t(i)];
+    }
+    index.keyed = true;
 }

@@ -14,11 +14,31 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 class SearchCache {
 public:
+    // Texts folded one after another into one block: a large book's tens of
+    // thousands of page texts then cost one allocation rather than one each.
+    struct FoldedTexts {
+        QString block;
+        QList<qsizetype> ends; // where each text ends in the block
+
+        qsizetype size() const { return ends.size(); }
+        QStringView at(qsizetype i) const
+        {
+            const qsizetype start = i == 0 ? 0 : ends[i - 1];
+            return QStringView(block).mid(start, ends[i] - start);
+        }
+    };
     // `texts` with their accents folded and their letter case folded, element
-    // by element, ready for a case-sensitive search of a word folded alike.
-    QStringList foldedTexts(const QStringList& texts);
+    // by element, ready for a case-sensitive search of a word folded alike;
+    // nothing the first time a list is asked for. Folding a large book's page
+    // texts into new memory costs several times what one search of them does
+    // (most of it the system's making that memory ready), so a list is folded
+    // for keeps only once it is searched a second time, and its first search
+    // folds each text in turn into a buffer of its own.
+    std::optional<FoldedTexts> foldedTexts(const QStringList& texts);
     // Each text read as a number (see Numbers::readNumber), element by element.
     QList<double> numbers(const QStringList& texts);
     // The Roman value of each text that reads as the number 0 (see
@@ -33,7 +53,8 @@ public:
     struct IndexEntry {
         QStringView term; // folded, without "-", in capitals
         qint64 page;      // the page index as stored, read as a number
-        qint64 number;    // the term read as a number, its fraction dropped
+        qint64 number;    // the term read as a number, its fraction dropped;
+                          // read only for a numeric search
         QStringView key;  // the term's sort key (see DataObject::mFormatSearchWord),
                           // made only for a marked index
     };
@@ -45,15 +66,22 @@ public:
         QString keys;             // the sort keys of the terms, one after another
         QList<IndexEntry> entries;
         bool keyed = false;       // the entries carry their sort keys
+        bool numbered = false;    // the entries carry their terms' numbers
     };
     // The index value `entries` ("term TAB page" joined by two TABs), with the
-    // sort keys of its terms when `marked`.
-    PreparedIndex indexEntries(const QString& entries, bool marked);
+    // sort keys of its terms when `marked`, and their terms read as numbers
+    // when `numbered`. What a search does not compare is not made.
+    PreparedIndex indexEntries(const QString& entries, bool marked, bool numbered);
 
 private:
+    // `texts` folded into one block.
+    static FoldedTexts folded(const QStringList& texts);
+    // Gives the entries of `index` their sort keys.
+    static void addSortKeys(PreparedIndex& index);
+
     struct FoldedList {
         QStringList source;
-        QStringList folded;
+        std::optional<FoldedTexts> folded; // none while searched only once
     };
 
     struct NumberList {

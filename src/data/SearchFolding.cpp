@@ -2,7 +2,12 @@
 
 #include "modules/AccentFolding.h"
 
+#include <algorithm>
 #include <array>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace SearchFolding {
 
@@ -50,32 +55,79 @@ char16_t asciiConverted(char16_t u, Mode mode)
     return u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
 }
 
+#if defined(__SSE2__)
+// Converts groups of eight ASCII characters at once, as long as a whole group
+// is ASCII (and, when hyphens are dropped, holds none); returns where it
+// stopped, with fewer than eight characters left or a group that is not so.
+template <Mode mode, bool dropHyphens>
+const QChar* asciiGroups(const QChar* from, const QChar* end, QChar*& to)
+{
+    const __m128i aboveAscii = _mm_set1_epi16(short(0xFF80));
+    // Capitals become small letters, or small letters capitals: the range
+    // converted and the bit that tells them apart.
+    const __m128i first = _mm_set1_epi16(short(mode == Mode::CaseFold ? u'A' - 1 : u'a' - 1));
+    const __m128i last = _mm_set1_epi16(short(mode == Mode::CaseFold ? u'Z' + 1 : u'z' + 1));
+    const __m128i caseBit = _mm_set1_epi16(0x20);
+    const __m128i hyphen = _mm_set1_epi16(short(u'-'));
+    while (end - from >= 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        __m128i other = _mm_and_si128(units, aboveAscii);
+        if constexpr (dropHyphens)
+            other = _mm_or_si128(other, _mm_cmpeq_epi16(units, hyphen));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(other, _mm_setzero_si128())) != 0xFFFF)
+            break;
+        // Every unit is below 0x80: the signed comparisons hold.
+        const __m128i converted = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi16(units, first), _mm_cmplt_epi16(units, last)),
+                                                caseBit);
+        const __m128i result = mode == Mode::CaseFold ? _mm_or_si128(units, converted) : _mm_xor_si128(units, converted);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), result);
+        from += 8;
+        to += 8;
+    }
+    return from;
+}
+#else
+template <Mode, bool>
+const QChar* asciiGroups(const QChar* from, const QChar*, QChar*&)
+{
+    return from;
+}
+#endif
+
 // Converts the ASCII characters from `from` on, up to `end` or the first
 // other character, to `to`; returns where it stopped. The mode is fixed for
-// the whole run, so that the loop holds no branch but the character's own.
+// the whole run, so that the loop holds no branch but the character's own;
+// whole groups of ASCII characters are converted together.
 template <Mode mode, bool dropHyphens>
 const QChar* asciiRun(const QChar* from, const QChar* end, QChar*& to)
 {
-    for (; from < end; ++from) {
-        const char16_t u = from->unicode();
-        if (u >= 0x80)
-            break;
-        if constexpr (dropHyphens) {
-            if (u == u'-')
-                continue;
+    while (from < end) {
+        from = asciiGroups<mode, dropHyphens>(from, end, to);
+        // The group that stopped the fast way, or the last few characters.
+        const QChar* const groupEnd = std::min(end, from + 8);
+        for (; from < groupEnd; ++from) {
+            const char16_t u = from->unicode();
+            if (u >= 0x80)
+                return from;
+            if constexpr (dropHyphens) {
+                if (u == u'-')
+                    continue;
+            }
+            *to++ = QChar(asciiConverted(u, mode));
         }
-        *to++ = QChar(asciiConverted(u, mode));
     }
     return from;
 }
 
-// Builds the result in place; a table letter may become two letters, and a
-// character converted as a text may grow, so the room is made as needed.
+// Writes the result into a text from a given place on; a table letter may
+// become two letters, and a character converted as a text may grow, so the
+// room is made as needed.
 class Output {
 public:
-    explicit Output(qsizetype expected)
-        : m_text(expected, Qt::Uninitialized)
-        , m_data(m_text.data())
+    Output(QString& text, qsizetype at)
+        : m_text(text)
+        , m_data(text.data())
+        , m_size(at)
     {
     }
 
@@ -105,11 +157,8 @@ public:
             put(c.unicode());
     }
 
-    QString take()
-    {
-        m_text.truncate(m_size);
-        return std::move(m_text);
-    }
+    // Cuts the text where the result ends.
+    void finish() { m_text.truncate(m_size); }
 
 private:
     void grow()
@@ -118,9 +167,9 @@ private:
         m_data = m_text.data();
     }
 
-    QString m_text;
+    QString& m_text;
     QChar* m_data;
-    qsizetype m_size = 0;
+    qsizetype m_size;
 };
 
 void putConverted(Output& out, char32_t c, Mode mode)
@@ -139,9 +188,12 @@ void putConverted(Output& out, char32_t c, Mode mode)
     }
 }
 
-QString converted(QStringView text, Mode mode, bool dropHyphens)
+// Writes `text` converted into `result` from `at` on, and cuts `result` there.
+void convert(QStringView text, Mode mode, bool dropHyphens, QString& result, qsizetype at)
 {
-    Output out(text.size());
+    if (result.size() < at + text.size())
+        result.resize(at + text.size());
+    Output out(result, at);
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = text[i].unicode();
@@ -176,7 +228,14 @@ QString converted(QStringView text, Mode mode, bool dropHyphens)
         // hold one) becomes the replacement character.
         putConverted(out, QChar::isSurrogate(u) ? char16_t(0xFFFD) : u, mode);
     }
-    return out.take();
+    out.finish();
+}
+
+QString converted(QStringView text, Mode mode, bool dropHyphens)
+{
+    QString result(text.size(), Qt::Uninitialized);
+    convert(text, mode, dropHyphens, result, 0);
+    return result;
 }
 
 } // namespace
@@ -184,6 +243,11 @@ QString converted(QStringView text, Mode mode, bool dropHyphens)
 QString caseFolded(QStringView text)
 {
     return converted(text, Mode::CaseFold, false);
+}
+
+void appendCaseFolded(QString& to, QStringView text)
+{
+    convert(text, Mode::CaseFold, false, to, to.size());
 }
 
 QString comparable(QStringView text)

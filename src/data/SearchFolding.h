@@ -11,6 +11,9 @@ namespace SearchFolding {
 // Accents folded, then case folded: the form of the chapter-name and
 // contents searches (what mStrMod_RemoveAccentFromLetters(text).toCaseFolded() gives).
 QString caseFolded(QStringView text);
+// The same, written onto the end of `to`: many texts folded into one block
+// (whose room the caller reserves) take one allocation instead of one each.
+void appendCaseFolded(QString& to, QStringView text);
 
 // Accents folded, every "-" removed, then capitals: the form of the index
 // search (what mStrMod_RemoveAccentFromLetters(text).remove('-').toUpper() gives).

@@ -21,12 +21,21 @@ bool isContinuationByte(char byte)
     return (uchar(byte) & 0xC0) == 0x80;
 }
 
+// Where the first CR or LF from `from` on stands; -1 when none. The bytes
+// are looked at in pieces, each with the fast search for one byte: a line
+// costs the length of that line, whichever line end the file uses.
 qsizetype lineEndAt(const QByteArray& bytes, qsizetype from)
 {
+    constexpr qsizetype kPiece = 256;
     const char* const data = bytes.constData();
-    for (qsizetype i = from; i < bytes.size(); ++i) {
-        if (data[i] == '\n' || data[i] == '\r')
-            return i;
+    for (qsizetype at = from; at < bytes.size(); at += kPiece) {
+        const size_t length = size_t(std::min(kPiece, bytes.size() - at));
+        const auto* lineFeed = static_cast<const char*>(std::memchr(data + at, '\n', length));
+        const size_t beforeLineFeed = lineFeed ? size_t(lineFeed - (data + at)) : length;
+        if (const auto* carriageReturn = static_cast<const char*>(std::memchr(data + at, '\r', beforeLineFeed)))
+            return carriageReturn - data;
+        if (lineFeed)
+            return lineFeed - data;
     }
     return -1;
 }
@@ -64,8 +73,14 @@ bool TextLineReader::looksDamaged() const
 
 bool TextLineReader::readBlock()
 {
-    m_buffer.remove(0, m_start);
-    m_start = 0;
+    // What is not handed out yet (a part of one line) moves to the front, in
+    // the room the buffer already has.
+    if (m_start > 0) {
+        const qsizetype rest = m_buffer.size() - m_start;
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_start, size_t(rest));
+        m_buffer.truncate(rest);
+        m_start = 0;
+    }
     // A line longer than a block is being gathered: let the windows breathe.
     if (m_buffer.size() >= kBlockSize)
         ThrottledYield::yield();

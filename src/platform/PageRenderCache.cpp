@@ -38,6 +38,9 @@ QImage PageRenderCache::image(QPdfDocument* document, int page, const QSize& siz
                                | QPdfDocumentRenderOptions::RenderFlag::ImageAliased
                                | QPdfDocumentRenderOptions::RenderFlag::PathAliased);
     QImage image = document->render(page, size, options);
+    // Kept in the format a paint draws without converting: otherwise every
+    // paint of a cached page converts it again while the window waits.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
     ++m_renderCount;
     m_entries.prepend({page, size, antiAlias, image});
     while (m_entries.size() > m_capacity)

@@ -1,6 +1,8 @@
 #pragma once
 // The last pages a PageView rendered, most recent first, so that stepping back
-// and forth through a book does not render the same page twice.
+// and forth through a book does not render the same page twice. A few are
+// kept: the page shown and those on either side of it, rendered ahead; more
+// would only keep new renders on fresh memory.
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -9,7 +11,7 @@ class QPdfDocument;
 
 class PageRenderCache {
 public:
-    explicit PageRenderCache(int capacity = 8);
+    explicit PageRenderCache(int capacity = 4);
 
     // The image of `page` at `size` pixels, rendered only when not cached.
     QImage image(QPdfDocument* document, int page, const QSize& size, bool antiAlias);

@@ -35,6 +35,14 @@ QString generatedField(QRandomGenerator& random)
     return field;
 }
 
+QStringList asStrings(QStringView field, const ContentsMarkup::Spans& spans)
+{
+    QStringList texts;
+    for (const ContentsMarkup::Span& span : spans)
+        texts.append(span.inner(field).toString());
+    return texts;
+}
+
 } // namespace
 
 TEST(ContentsMarkup, AgreesWithTheMarkupPatterns)
@@ -55,5 +63,10 @@ TEST(ContentsMarkup, AgreesWithTheMarkupPatterns)
         ASSERT_EQ(asStrings(ContentsMarkup::headings(field)), headings);
         ASSERT_EQ(asStrings(ContentsMarkup::indexItems(field)), items);
         ASSERT_EQ(ContentsMarkup::pageText(field), text.trimmed());
+        // The reading's way, all at once.
+        const ContentsMarkup::Parts parts = ContentsMarkup::read(field);
+        ASSERT_EQ(asStrings(field, parts.headings), headings);
+        ASSERT_EQ(asStrings(field, parts.indexItems), items);
+        ASSERT_EQ(parts.pageText, text.trimmed());
     }
 }

@@ -5,13 +5,31 @@
 
 namespace {
 
-// Runs the three treatments on one line, as the reading does.
+// Runs the three treatments on one line, one after another; and checks that
+// the reading's all-at-once treatment of the same line gives the same.
 void treat(DataObject& data, MemoryPageList& list, const QString& contents, const QString& label,
            qint64 page, bool listOnly, bool showIndex)
 {
+    DataObject atOnce;
+    MemoryPageList atOnceList;
+    atOnceList.rows = list.rows;
+    atOnce.TableItem = data.TableItem;
+    atOnce.Contents = data.Contents;
+    atOnce.IndexNames = data.IndexNames;
+    for (const QString& name : data.IndexNames)
+        atOnce.IndexDictionary.setValue(name, data.IndexDictionary.value(name));
+    PageTreatments::mTreatLine(contents, label, page, atOnce, atOnceList, listOnly, showIndex);
+
     PageTreatments::mTreatTable(contents, label, page, data, list, listOnly);
     PageTreatments::mTreatIndex(contents, label, page, data, list, listOnly, showIndex);
     PageTreatments::mTreatOtherData(contents, label, page, data, list, listOnly);
+
+    EXPECT_EQ(atOnceList.describe(), list.describe());
+    EXPECT_EQ(atOnce.TableItem, data.TableItem);
+    EXPECT_EQ(atOnce.Contents, data.Contents);
+    EXPECT_EQ(atOnce.IndexNames, data.IndexNames);
+    for (const QString& name : data.IndexNames)
+        EXPECT_EQ(atOnce.IndexDictionary.value(name), data.IndexDictionary.value(name));
 }
 
 } // namespace
@@ -79,6 +97,12 @@ TEST_F(DataTest, IndexItemsGiveEntriesAndRows)
         EXPECT_EQ(model.IndexNames, QStringList({c.name}));
         EXPECT_EQ(model.IndexDictionary.value(c.name), c.entries);
         EXPECT_EQ(list.describe(), c.rows);
+        // The reading's all-at-once treatment records the same.
+        DataObject atOnce;
+        MemoryPageList atOnceRows;
+        PageTreatments::mTreatLine(c.contents, "L", 3, atOnce, atOnceRows, false, true);
+        EXPECT_EQ(atOnce.IndexDictionary.value(c.name), c.entries);
+        EXPECT_EQ(atOnceRows.describe().mid(0, c.rows.size()), c.rows);
     }
 }
 

@@ -215,3 +215,24 @@ TEST_F(SearchTest, SearchesFollowTheModelAsItNowStands)
     data.IndexDictionary.find("Names")->append("\t\tZeno\t14");
     EXPECT_EQ(data.mSearchIndex("Names", "zeno"), 14);
 }
+
+TEST(ContentsSearch, TheFirstSearchOfAListFindsWhatLaterOnesDo)
+{
+    // A list's first search folds each text on its own; later ones search
+    // the list folded once for all: both find the same pages.
+    DataObject data;
+    data.Constructor();
+    data.Contents = {"L'\u00C9L\u00C8VE du Ch\u00E2teau", "eleve", "\u00E9l\u00E8ve-du-ch\u00E2teau", "Stra\u00DFe", "",
+                     QString(600, QLatin1Char('x')) + "Élève du chateau"};
+    data.ContentsNum = {1, 2, 3, 4, 5, 6};
+    data.TableItem = {"Chapitre \u00C9l\u00E8ve", "Strasse"};
+    data.TableItemNum = {7, 8};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(data.mSearchContents("\u00E9l\u00E8ve du ch\u00E2teau"), QList<qint64>({1, 6}));
+        EXPECT_EQ(data.mSearchContents("ELEVE"), QList<qint64>({1, 2, 3, 6}));
+        EXPECT_EQ(data.mSearchContents("STRA\u00DFE"), QList<qint64>({4}));
+        EXPECT_EQ(data.mSearchTableItem("STRASSE"), QList<qint64>({8}));
+        EXPECT_EQ(data.mSearchTableItem("eleve"), QList<qint64>({7}));
+    }
+}

@@ -49,3 +49,30 @@ TEST(SearchFolding, TextsFoldAsByTheirDefinition)
         ASSERT_EQ(SearchFolding::comparable(text), comparableByDefinition(text)) << text.toStdString();
     }
 }
+
+TEST(SearchFolding, LongAsciiRunsFoldAsByTheirDefinition)
+{
+    // Mostly ASCII, every ASCII character among them (those next to the
+    // letters included), with now and then an accented letter or a hyphen:
+    // the runs that are converted several characters at a time.
+    QRandomGenerator random(1217);
+    QString block;
+    QString blockByDefinition;
+    for (int n = 0; n < 5000; ++n) {
+        QString text;
+        for (int i = random.bounded(120); i > 0; --i) {
+            const int pick = random.bounded(100);
+            if (pick == 0)
+                text += QChar(0x00C9);
+            else if (pick == 1)
+                text += QLatin1Char('-');
+            else
+                text += QChar(char16_t(random.bounded(0x80)));
+        }
+        ASSERT_EQ(SearchFolding::caseFolded(text), caseFoldedByDefinition(text)) << text.toStdString();
+        ASSERT_EQ(SearchFolding::comparable(text), comparableByDefinition(text)) << text.toStdString();
+        SearchFolding::appendCaseFolded(block, text);
+        blockByDefinition += caseFoldedByDefinition(text);
+    }
+    EXPECT_EQ(block, blockByDefinition);
+}

@@ -517,7 +517,9 @@ TEST_F(PkgManagerWinTest, TheWindowClosedDuringAnOperationClosesOnceItHasEnded)
         manager->close();
         closedDuringTheRun = alive.isNull() || !manager->isVisible();
     });
-    press(0);
+    // Pressed without letting events run afterwards: the close then comes
+    // while the test waits for it, after the rows have been read.
+    manager->findChild<QPushButton*>(QStringLiteral("OKBT(0)"))->click();
     EXPECT_FALSE(closedDuringTheRun);
     EXPECT_EQ(session.dialogs.log.filter(QStringLiteral("chooseFolder")).size(), 1) << "one operation ran";
     EXPECT_EQ(cells("Broken.pkg")[2], kLinked);
