@@ -59,6 +59,14 @@ void EditorTest::makeNewData(const QString& name, int pages)
     editor->NewDataBV()->click();
 }
 
+QStringList EditorTest::contents() const
+{
+    QStringList texts;
+    for (int row = 0; row < editor->rows().rowCount(); ++row)
+        texts << editor->rows().contents(row);
+    return texts;
+}
+
 QStringList EditorTest::rows() const
 {
     QStringList texts;

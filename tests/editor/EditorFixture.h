@@ -29,6 +29,8 @@ protected:
     void makeNewData(const QString& name, int pages);
     // The rows of the editor as "pdf page|book page|contents".
     QStringList rows() const;
+    // The contents column of every row.
+    QStringList contents() const;
     QString library() const;
     static QByteArray readFile(const QString& path);
     // Lets queued events (drops, deferred deletions) run.

@@ -35,13 +35,6 @@ protected:
         session.dialogs.log.clear();
     }
     QByteArray dataTxt() const { return readFile(package + QStringLiteral("/Data.txt")); }
-    QStringList contents() const
-    {
-        QStringList texts;
-        for (int row = 0; row < editor->rows().rowCount(); ++row)
-            texts << editor->rows().contents(row);
-        return texts;
-    }
     // One notch of the wheel (down when `notches` is negative) over `control`.
     static void wheel(QWidget* control, int notches)
     {

@@ -57,13 +57,6 @@ protected:
     }
     void choose(int row) { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), row)); }
     QByteArray dataTxt() const { return readFile(package + QStringLiteral("/Data.txt")); }
-    QStringList contents() const
-    {
-        QStringList texts;
-        for (int row = 0; row < editor->rows().rowCount(); ++row)
-            texts << editor->rows().contents(row);
-        return texts;
-    }
     QStringList desktopFiles() const { return QDir(session.home.desktop()).entryList(QDir::Files, QDir::Name); }
 
     QString package;
