@@ -1,5 +1,8 @@
 # Reads every #include "..." line of the source tree SRC and fails when one
-# reaches a folder that its own folder may not use. Run with
+# reaches a folder that its own folder may not use. Then reads the
+# parvelonde_library(...) lines of SRC/CMakeLists.txt and fails when a library
+# links one of ours that its files never include from, links upward or
+# sideways, or includes from a library it does not link itself. Run with
 #   cmake -DSRC=<folder> -P CheckLayers.cmake
 #
 # The layers, lowest first: platform/core <- modules <- data;
@@ -40,10 +43,15 @@ endfunction()
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 list(SORT files)
 set(breaks 0)
+# uses_<layer>: the other layers that the layer's files include from.
+foreach(layer ${known})
+  set(uses_${layer} "")
+endforeach()
 foreach(file ${files})
   layer_of(${file} from)
-  # The top files and the application may include anything.
-  if(from STREQUAL "" OR from STREQUAL "app")
+  # The top files may include anything; so may the application, whose
+  # includes are still read for its link line.
+  if(from STREQUAL "")
     continue()
   endif()
   if(NOT from IN_LIST known)
@@ -64,6 +72,12 @@ foreach(file ${files})
       continue()
     endif()
     layer_of(${target} to)
+    if(NOT to STREQUAL from)
+      list(APPEND uses_${from} ${to})
+    endif()
+    if(from STREQUAL "app")
+      continue()
+    endif()
     if(NOT to IN_LIST allowed_${from})
       string(JOIN ", " uses ${allowed_${from}})
       message(NOTICE "${file}: includes \"${target}\", but ${from} may use only ${uses}")
@@ -72,7 +86,64 @@ foreach(file ${files})
   endforeach()
 endforeach()
 
-if(breaks GREATER 0)
-  message(FATAL_ERROR "${breaks} include line(s) break the layers.")
+# The link lines. A library is named by parvelonde_library(<name> src/<folder>
+# <links>...); a link with "::" is a Qt or system library and is not checked.
+set(link_breaks 0)
+set(cmake_file ${SRC}/CMakeLists.txt)
+if(NOT EXISTS ${cmake_file})
+  message(NOTICE "${cmake_file} is missing: its link lines cannot be checked.")
+  math(EXPR link_breaks "${link_breaks} + 1")
+else()
+  file(READ ${cmake_file} text)
+  # Drop comments, so a parenthesis in one cannot end a call.
+  string(REGEX REPLACE "#[^\n]*" "" text "${text}")
+  string(REGEX MATCHALL "parvelonde_library\\([^)]*\\)" calls "${text}")
+  set(names "")
+  foreach(call ${calls})
+    string(REGEX REPLACE "^parvelonde_library\\(|\\)$" "" call "${call}")
+    string(REGEX REPLACE "[ \t\r\n]+" ";" call "${call}")
+    list(FILTER call EXCLUDE REGEX "^$")
+    list(POP_FRONT call name folder)
+    string(REGEX REPLACE "^src/" "" layer_${name} "${folder}")
+    list(APPEND names ${name})
+    set(links_${name} ${call})
+  endforeach()
+  foreach(name ${names})
+    set(layer ${layer_${name}})
+    if(NOT layer IN_LIST known)
+      message(NOTICE "${name}: the folder ${layer} has no place in the layers; add it to ${CMAKE_CURRENT_LIST_FILE}.")
+      math(EXPR link_breaks "${link_breaks} + 1")
+      continue()
+    endif()
+    set(linked "")
+    foreach(link ${links_${name}})
+      if(link MATCHES "::" OR NOT link IN_LIST names)
+        continue()
+      endif()
+      set(to ${layer_${link}})
+      list(APPEND linked ${to})
+      if(NOT layer STREQUAL "app" AND NOT to IN_LIST allowed_${layer} OR to STREQUAL layer)
+        string(JOIN ", " uses ${allowed_${layer}})
+        message(NOTICE "${name} links ${link}, but ${layer} may use only ${uses}")
+        math(EXPR link_breaks "${link_breaks} + 1")
+      elseif(NOT to IN_LIST uses_${layer})
+        message(NOTICE "${name} links ${link}, but no file of ${layer} includes from ${to}")
+        math(EXPR link_breaks "${link_breaks} + 1")
+      endif()
+    endforeach()
+    # An include that only builds through another library's link: the
+    # include lines above already report the ones the layers forbid.
+    list(REMOVE_DUPLICATES uses_${layer})
+    foreach(to ${uses_${layer}})
+      if(NOT to IN_LIST linked AND (layer STREQUAL "app" OR to IN_LIST allowed_${layer}))
+        message(NOTICE "${name}: its files include from ${to}, which it does not link")
+        math(EXPR link_breaks "${link_breaks} + 1")
+      endif()
+    endforeach()
+  endforeach()
 endif()
-message(STATUS "Every include line keeps to the layers.")
+
+if(breaks GREATER 0 OR link_breaks GREATER 0)
+  message(FATAL_ERROR "${breaks} include line(s) and ${link_breaks} link edge(s) break the layers.")
+endif()
+message(STATUS "Every include line and every link edge keeps to the layers.")
