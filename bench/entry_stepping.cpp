@@ -55,7 +55,7 @@ struct OpenEditor {
         editor->mOpenData(package);
         editor->CheckOderPU()->setCurrentIndex(1);   // alphabet
     }
-    ~OpenEditor() { editor->pDataFi.clear(); }
+    ~OpenEditor() { editor->mResetData(); }
 
     // Microseconds for selecting the next row, without anything else.
     double plainStep()
