@@ -11,9 +11,11 @@
 // the page field's timer, and the settings and help.
 //
 // The class is split over several files by topic:
-//   PDFWindow.cpp           single instance, neighbours, the tabs and what acts on the tab shown
+//   PDFWindow.cpp           single instance, window events, neighbours, the list of tabs
 //   PDFWindowForm.cpp       the form and the making of further tabs
 //   PDFWindowPlacement.cpp  the settings file "PDFWindow.txt" and the opening place
+//   PDFWindowTabs.cpp       a data's PDF given a tab; find, page field and Launch on
+//                           the tab shown; help and palette
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
