@@ -66,7 +66,7 @@ struct OpenEditor {
         // The window laid out and on the screen, so that its pages are drawn.
         QApplication::processEvents();
     }
-    ~OpenEditor() { editor->pDataFi.clear(); }
+    ~OpenEditor() { editor->mResetData(); }
 
     // Microseconds for selecting the next row, without anything else.
     double plainStep()

@@ -1,16 +1,21 @@
-// The editor's single instance, its window events and its help texts.
+// The editor's single instance, its window events, its help texts and the
+// help labels that show them.
 #include "editor/EditWindow.h"
 
 #include "shell/AppContext.h"
+#include "data/EditorDocument.h"
 #include "data/EditorPageTable.h"
 #include "editor/DrawWin.h"
 #include "editor/HelpLabel.h"
+#include "editor/HelpWin.h"
 #include "platform/core/Errors.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTableView>
 
 SingleInstance<EditWindow> EditWindow::s_one;
@@ -64,15 +69,13 @@ EditWindow* EditWindow::existing()
     return s_one.existing();
 }
 
-EditWindow::EditWindow() : m_rows(new EditorPageTable(this))
+EditWindow::EditWindow() : m_document(new EditorDocument(this))
 {
-    // Every change to the rows, however it is made, is a change to save.
-    connect(m_rows, &EditorPageTable::rowsEdited, this, [this] { pDirtyFrag = true; });
     // Whatever changed the rows (a Special function, Undo, a replace, a paste,
     // a cell edited in place, Write), the entry field and the palette show
     // the selected row as it now is: the next keystroke must edit that text,
     // not write the old one back.
-    connect(m_rows, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+    connect(&rows(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
         const int row = selectedRow();
         if (row >= from.row() && row <= to.row())
             showSelectedContents();
@@ -80,6 +83,31 @@ EditWindow::EditWindow() : m_rows(new EditorPageTable(this))
     Layout();
     CreateControls();
     AddMenuHandlers();
+}
+
+EditorPageTable& EditWindow::rows() const
+{
+    return m_document->rows();
+}
+
+bool EditWindow::pDirtyFrag() const
+{
+    return m_document->isChanged();
+}
+
+const QString& EditWindow::pDataFi() const
+{
+    return m_document->dataFile();
+}
+
+const QString& EditWindow::pObjPDFFi() const
+{
+    return m_document->pdf();
+}
+
+const QStringList& EditWindow::pBackUp() const
+{
+    return m_document->undoCopy();
 }
 
 bool EditWindow::guarded(const std::function<void()>& handler)
@@ -148,10 +176,47 @@ int EditWindow::selectedRow() const
 
 void EditWindow::selectRow(int row)
 {
-    if (row < 0 || row >= m_rows->rowCount()) {
+    if (row < 0 || row >= rows().rowCount()) {
         m_LB->clearSelection();
         return;
     }
     m_LB->selectRow(row);
-    m_LB->scrollTo(m_rows->index(row, 0));
+    m_LB->scrollTo(rows().index(row, 0));
+}
+
+void EditWindow::wireHelpLabels()
+{
+    for (int index = 0; index < m_HelpST.size(); ++index) {
+        HelpLabel* label = m_HelpST.value(index);
+        if (!label)
+            continue;
+        connect(label, &HelpLabel::mouseUp, this,
+                [this, index](int x, int y) { guarded([this, index, x, y] { HelpST_MouseUp(index, x, y); }); });
+    }
+}
+
+void EditWindow::HelpST_MouseUp(int index, int, int)
+{
+    // (A press needs no answer: the release always reaches the label pressed.)
+    HelpWin* help = HelpWin::instance();
+    // Against the editor's right edge, wherever the user had moved it.
+    help->move(geometry().x() + geometry().width(), help->y());
+    help->TA()->setPlainText(pHelp.value(index));
+}
+
+void EditWindow::showHelpText(const QString& text)
+{
+    HelpWin* help = HelpWin::instance();
+    help->TA()->setPlainText(text);
+    help->show();
+}
+
+// The PDF viewer closes with the editor. It is looked for among the open
+// windows, so that closing the editor never makes a viewer only to close it.
+void EditWindow::closePdfViewer()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("PDFWindow") && window->isVisible())
+            window->close();
+    }
 }

@@ -4,18 +4,21 @@
 //
 // It exists once and is reached through instance(); while it is open it takes
 // the place of the main windows (edit mode). Its page table is an
-// EditorPageTable (src/data) shown by the list LB; every change to the rows
-// marks the data changed (pDirtyFrag), and the data is saved to its
-// package's Data.txt by File > Save, before another data takes its place,
-// and when the editor closes.
+// EditorDocument (src/data): the page table shown by the list LB, the
+// package's Data.txt and PDF, the changed flag and the undo copy. Every
+// change to the rows marks the data changed (pDirtyFrag), and the data is
+// saved to its package's Data.txt by File > Save, before another data takes
+// its place, and when the editor closes.
 //
 // The class is split over several files by topic:
-//   EditWindow.cpp          single instance, window events, help texts
+//   EditWindow.cpp          single instance, window events, help texts and labels
 //   EditWindowForm.cpp      the form: every control, its place and its wiring
-//   EditWindowData.cpp      section A and the package: new, open, drop, save, close
+//   EditWindowData.cpp      section A and the open data: new, open, drop, save, close
 //   EditWindowPlace.cpp     the window's place file
 //   EditWindowPageView.cpp  the page display beside the list
-//   EditWindowContents.cpp  the entry field and the selected row
+//   EditWindowEntry.cpp     the entry field, the selected row and stepping on
+//   EditWindowPatterns.cpp  the "Auto input" pattern menu
+//   EditWindowRows.cpp      the list as a whole: paste, add, remove, jump
 //   EditWindowMenus.cpp     the menu commands the editor serves
 //   EditWindowRange.cpp     section E: the row range and the book pages
 //   EditWindowRangeFunctions.cpp   the Special popup's functions over the range
@@ -32,6 +35,7 @@
 #include <functional>
 
 class BevelButton;
+class EditorDocument;
 class EditorPageTable;
 class HelpLabel;
 class NewSmartCanvas;
@@ -58,19 +62,20 @@ public:
 
     // --- Properties -----------------------------------------------------------
     bool pProtect = false;      // LB_Change is filling ContentsTF: do not write it back
-    bool pDirtyFrag = false;    // the rows hold changes not yet in Data.txt
-    QString pDataFi;            // the open package's Data.txt; empty: no data to save
-    QString pObjPDFFi;          // the data's PDF, links resolved
-    QString pDataFolFi;         // the open package folder
-    QStringList pBackUp;        // the contents column before the last Special function
     int pDrawSize = 0;          // the text palette's text size
     QString pDrawfont;          // the text palette's font
     QStringList pHelp;          // the seven help texts, HelpST(i) shows element i
     int pPdfPageCount = 0;      // page count of the PDF loaded last
     int pViewMode = 0;          // 0: the PDF view is shown, 1: the page canvas
 
+    // The open data: rows, files, changed flag, undo copy.
+    EditorDocument& document() const { return *m_document; }
     // The page table the list shows.
-    EditorPageTable& rows() const { return *m_rows; }
+    EditorPageTable& rows() const;
+    bool pDirtyFrag() const;            // the rows hold changes not yet in Data.txt
+    const QString& pDataFi() const;     // the open package's Data.txt; empty: no data to save
+    const QString& pObjPDFFi() const;   // the data's PDF, links resolved
+    const QStringList& pBackUp() const; // the contents column before the last Special function
     // The window's content area (below the menu bar); controls use its coordinates.
     QWidget* content() const { return m_content; }
 
@@ -137,7 +142,8 @@ public:
     // Selects `row` (-1: none); LB_Change runs as for a click.
     void selectRow(int row);
 
-    // --- Control events (EditWindowData.cpp, EditWindowPageView.cpp, EditWindowContents.cpp)
+    // --- Control events (EditWindowData.cpp, EditWindowPageView.cpp, EditWindowEntry.cpp,
+    //     EditWindowRange.cpp)
     void LB_Change();
     bool LB_SortColumn(int column);
     void ContentsTF_TextChange();
@@ -181,7 +187,7 @@ public:
     void PatternPU_MouseEnter();
     void PatternPU_Change(int index);
 
-    // --- Help labels (EditWindowHelp.cpp)
+    // --- Help labels (EditWindow.cpp)
     void HelpST_MouseUp(int index, int x, int y);
 
     // --- The list as a whole (EditWindowRows.cpp)
@@ -254,7 +260,7 @@ public:
     void mLoadPDF(const QString& pdf);
     void SwitchViewMode();
 
-    // Closes the PDF viewer when one is open; makes none (EditWindowViewer.cpp).
+    // Closes the PDF viewer when one is open; makes none (EditWindow.cpp).
     static void closePdfViewer();
 
     // --- The place file (EditWindowPlace.cpp)
@@ -325,7 +331,7 @@ private:
     // The scale of the PDF view (1.0: 100 %).
     double pdfViewScale() const;
 
-    EditorPageTable* m_rows = nullptr;
+    EditorDocument* m_document = nullptr;
     QWidget* m_content = nullptr;
     bool m_closing = false;
 

@@ -9,6 +9,7 @@
 
 #include "shell/AppContext.h"
 #include "data/EditorDataFile.h"
+#include "data/EditorDocument.h"
 #include "data/EditorPackage.h"
 #include "data/EditorPageTable.h"
 #include "data/PackageReader.h"
@@ -93,49 +94,35 @@ void EditWindow::OpenDatafolderBT_Action()
 
 void EditWindow::mCheckDataSave()
 {
-    if (pDataFi.isEmpty() || !pDirtyFrag)
-        return;
-    mWriteData();
-    pDirtyFrag = false;
+    m_document->saveIfChanged();
 }
 
 void EditWindow::mResetData()
 {
-    pDataFi.clear();
-    pDataFolFi.clear();
-    pObjPDFFi.clear();
-    pDirtyFrag = false;
+    m_document->reset();
     pProtect = false;
-    m_rows->clear();
     enableDataControls();
 }
 
 void EditWindow::enableDataControls()
 {
-    m_ReloardBV->setEnabled(!pObjPDFFi.isEmpty());
-    m_LaunchBV->setEnabled(!pObjPDFFi.isEmpty());
+    m_ReloardBV->setEnabled(!pObjPDFFi().isEmpty());
+    m_LaunchBV->setEnabled(!pObjPDFFi().isEmpty());
 }
 
 void EditWindow::mWriteData()
 {
-    if (pDataFi.isEmpty())
-        throw NilObjectError(QStringLiteral("No data is open."));
-    EditorDataFile::write(pDataFi, *m_rows);
+    m_document->write();
 }
 
 void EditWindow::mReadData()
 {
-    EditorDataFile::read(pDataFi, *m_rows);
+    m_document->read();
 }
 
 void EditWindow::attachPackage(const QString& folder, const QString& dataFile, const QString& pdf)
 {
-    pDataFolFi = folder;
-    pDataFi = dataFile;
-    pObjPDFFi = pdf;
-    pDirtyFrag = false;
-    // The undo copy of the Special popup belongs to the data it was taken from.
-    pBackUp.clear();
+    m_document->attach(dataFile, pdf);
     pProtect = false;
     enableDataControls();
     mOpenPDF(pdf);
@@ -168,7 +155,7 @@ void EditWindow::mOpenData(const QString& folder)
     if (reading.invalidUtf8 && !yes(damagedQuestion()))
         return;
     m_LB->clearSelection();
-    m_rows->setRows(read.rows());
+    rows().setRows(read.rows());
     attachPackage(package.folder, package.dataFile, package.pdf);
 }
 
@@ -189,7 +176,7 @@ void EditWindow::mMakeNewData(const QString& name, const QString& pdf)
     mCheckDataSave();
     EditorPackage::Package made;
     m_LB->clearSelection();
-    if (const QString problem = EditorPackage::create(folder, name, file, made, *m_rows); !problem.isEmpty()) {
+    if (const QString problem = EditorPackage::create(folder, name, file, made, rows()); !problem.isEmpty()) {
         Dialogs::instance().message(problem);
         return;
     }
@@ -199,7 +186,7 @@ void EditWindow::mMakeNewData(const QString& name, const QString& pdf)
 
 void EditWindow::mCheckPageCount()
 {
-    const int listed = m_rows->rowCount();
+    const int listed = rows().rowCount();
     m_PDFpageST->setText(QStringLiteral("PDF page: ") + QString::number(pPdfPageCount));
     m_ListPageST->setText(QStringLiteral("List page: ") + QString::number(listed));
     // Without a readable PDF its length is unknown: no row is offered to be
@@ -211,10 +198,8 @@ void EditWindow::mCheckPageCount()
 
 bool EditWindow::_FileSave_Action()
 {
-    if (!pDataFi.isEmpty()) {
-        mWriteData();
-        pDirtyFrag = false;
-    }
+    if (m_document->isOpen())
+        m_document->save();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "editor/OrderCheck.h"
 #include "editor/SectionNumbers.h"
 #include "platform/BevelButton.h"
+#include "platform/ElidingItemDelegate.h"
 #include "platform/core/Dialogs.h"
 
 #include <QCheckBox>
@@ -20,10 +21,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
 namespace {
+
+// Contents up to this length are edited in the entry field and the palette as
+// they stand; a longer row (a whole text pasted into one page, say) would make
+// every keystroke lay out megabytes: it is shown cut, read-only.
+constexpr qsizetype kLongestEditedContents = 200'000;
 
 // The spell-check choice, kept on the field for whatever checker is present.
 constexpr auto kSpellCheckProperty = "spellCheck";
@@ -49,6 +56,34 @@ void fillMenu(BevelButton* button, const QStringList& rows, const std::function<
 }
 
 } // namespace
+
+void EditWindow::ContentsTF_TextChange()
+{
+    // LB_Change is filling the field from the row, or the field shows a row
+    // cut: nothing to write back.
+    if (pProtect || m_ContentsTF->isReadOnly())
+        return;
+    const int row = selectedRow();
+    if (row >= 0)
+        rows().setText(row, EditorPageTable::ContentsColumn, m_ContentsTF->text());
+}
+
+void EditWindow::showSelectedContents()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    const QString stored = rows().contents(row);
+    // What the field shows of a row too long to edit is not the row, and is
+    // never written back over it; the palette follows the field.
+    const bool cut = stored.size() > kLongestEditedContents;
+    const QString shown = cut ? ElidingItemDelegate::shownText(stored, ElidingItemDelegate::kMaxShownCharacters) : stored;
+    m_ContentsTF->setReadOnly(cut);
+    if (m_ContentsTF->text() == shown)
+        return;
+    const QScopedValueRollback<bool> filling(pProtect, true);
+    m_ContentsTF->setText(shown);
+}
 
 void EditWindow::wireEntry()
 {
@@ -143,7 +178,7 @@ void EditWindow::NextBT_Action(bool shift)
 
 void EditWindow::mListNext()
 {
-    if (m_rows->rowCount() == 0)
+    if (rows().rowCount() == 0)
         return;
     if (!mOrderIsOK()) {
         const int answer = Dialogs::instance().question(
@@ -158,7 +193,7 @@ void EditWindow::mListNext()
         mAddSectionNum();
 
     const int step = m_StepTwoCB->isChecked() ? 2 : 1;
-    selectRow(std::min(selectedRow() + step, m_rows->rowCount() - 1));
+    selectRow(std::min(selectedRow() + step, rows().rowCount() - 1));
 
     if (m_AddSectionNumCB->isChecked()) {
         m_NumTF->setFocus();
@@ -181,7 +216,7 @@ bool EditWindow::mOrderIsOK()
         return true;
     OrderCheck::Entries entries;
     entries.current = m_ContentsTF->text();
-    entries.previous = m_rows->contents(previousRow);
+    entries.previous = rows().contents(previousRow);
     entries.withNext = m_AddCB->isChecked();
     entries.prefix = m_AddTF1->text();
     entries.suffix = m_AddTF2->text();

@@ -35,7 +35,7 @@ void EditWindow::AddMenuHandlers()
 void EditWindow::Event_EnableMenuItems()
 {
     if (MenuItem* save = MainMenuBar::instance()->find(QStringLiteral("FileSave")))
-        save->setEnabled(!pDataFi.isEmpty());
+        save->setEnabled(!pDataFi().isEmpty());
 }
 
 bool EditWindow::_ListBack_Action()
@@ -49,7 +49,7 @@ bool EditWindow::_ListBack_Action()
 bool EditWindow::_ListNext_Action()
 {
     const int row = selectedRow();
-    selectRow(row < 0 ? 0 : std::min(row + 1, m_rows->rowCount() - 1));
+    selectRow(row < 0 ? 0 : std::min(row + 1, rows().rowCount() - 1));
     focusAtEnd(m_ContentsTF);
     return true;
 }

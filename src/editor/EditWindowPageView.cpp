@@ -29,7 +29,7 @@ void EditWindow::LB_Change()
     const int row = selectedRow();
     if (row < 0)
         return;
-    showPage(m_rows->text(row, EditorPageTable::PdfPageColumn).toInt());
+    showPage(rows().text(row, EditorPageTable::PdfPageColumn).toInt());
     showSelectedContents();
 }
 
@@ -77,8 +77,8 @@ void EditWindow::reportUnreadablePdf()
     if (m_pages->hasPages())
         return;
     QString message = missingPdfMessage();
-    if (!pObjPDFFi.isEmpty())
-        message += QLatin1Char('\n') + pObjPDFFi;
+    if (!pObjPDFFi().isEmpty())
+        message += QLatin1Char('\n') + pObjPDFFi();
     Dialogs::instance().message(message);
 }
 
@@ -112,15 +112,15 @@ void EditWindow::PageSizeSeg_Action(int segment)
 
 void EditWindow::ReloardBV_Action()
 {
-    if (pViewMode != 0 || pObjPDFFi.isEmpty())
+    if (pViewMode != 0 || pObjPDFFi().isEmpty())
         return;
-    mLoadPDF(pObjPDFFi);
+    mLoadPDF(pObjPDFFi());
     mCheckPageCount();
     reportUnreadablePdf();
 }
 
 void EditWindow::LaunchBV_Action()
 {
-    if (!pObjPDFFi.isEmpty())
-        Dialogs::instance().openUrl(QUrl::fromLocalFile(pObjPDFFi));
+    if (!pObjPDFFi().isEmpty())
+        Dialogs::instance().openUrl(QUrl::fromLocalFile(pObjPDFFi()));
 }

@@ -80,7 +80,7 @@ void EditWindow::takeSelectedRowPattern()
     const int row = selectedRow();
     if (row < 0)
         return;
-    const auto pattern = PatternMenuFile::patternOfContents(m_rows->contents(row));
+    const auto pattern = PatternMenuFile::patternOfContents(rows().contents(row));
     if (!pattern)
         return;
     m_AddTF1->setText(pattern->prefix);

@@ -2,6 +2,7 @@
 // the book pages of the range.
 #include "editor/EditWindow.h"
 
+#include "data/EditorDocument.h"
 #include "data/EditorPageTable.h"
 #include "editor/BookPageNumbering.h"
 #include "editor/RowRange.h"
@@ -32,26 +33,26 @@ void EditWindow::StartBV_Action()
 {
     const int row = selectedRow();
     if (row >= 0)
-        m_StartTF->setText(m_rows->text(row, EditorPageTable::PdfPageColumn));
+        m_StartTF->setText(rows().text(row, EditorPageTable::PdfPageColumn));
 }
 
 void EditWindow::EndBV_Action()
 {
     const int row = selectedRow();
     if (row >= 0)
-        m_EndTF->setText(m_rows->text(row, EditorPageTable::PdfPageColumn));
+        m_EndTF->setText(rows().text(row, EditorPageTable::PdfPageColumn));
 }
 
 void EditWindow::FirstItemBT_Action()
 {
-    if (m_rows->rowCount() > 0)
-        m_StartTF->setText(m_rows->text(0, EditorPageTable::PdfPageColumn));
+    if (rows().rowCount() > 0)
+        m_StartTF->setText(rows().text(0, EditorPageTable::PdfPageColumn));
 }
 
 void EditWindow::LastItemBT_Action()
 {
-    if (m_rows->rowCount() > 0)
-        m_EndTF->setText(m_rows->text(m_rows->rowCount() - 1, EditorPageTable::PdfPageColumn));
+    if (rows().rowCount() > 0)
+        m_EndTF->setText(rows().text(rows().rowCount() - 1, EditorPageTable::PdfPageColumn));
 }
 
 EditWindow::RangeAnswer EditWindow::takeRange()
@@ -64,12 +65,12 @@ EditWindow::RangeAnswer EditWindow::takeRange()
         if (answer != 0)
             return RangeAnswer::Stop;
         m_StartTF->setText(QStringLiteral("1"));
-        m_EndTF->setText(QString::number(m_rows->rowCount()));
+        m_EndTF->setText(QString::number(rows().rowCount()));
     }
-    if (m_rows->rowCount() == 0)
+    if (rows().rowCount() == 0)
         return RangeAnswer::EmptyList;
     const QString refusal =
-        RowRange::refusal(RowRange::fromFields(m_StartTF->text(), m_EndTF->text()), m_rows->rowCount());
+        RowRange::refusal(RowRange::fromFields(m_StartTF->text(), m_EndTF->text()), rows().rowCount());
     if (!refusal.isEmpty()) {
         Dialogs::instance().message(refusal);
         return RangeAnswer::Stop;
@@ -111,12 +112,11 @@ bool EditWindow::mSetPageNum()
         Dialogs::instance().message(refusal);
         return false;
     }
-    const qint64 rows = range.last - range.first;
-    showProgress(0, rows);
-    BookPageNumbering::write(*m_rows, settings, [this](qint64 done) { m_PB->setValue(int(done)); });
-    showProgress(rows, rows);
-    mWriteData();
-    pDirtyFrag = false;
+    const qint64 steps = range.last - range.first;
+    showProgress(0, steps);
+    BookPageNumbering::write(rows(), settings, [this](qint64 done) { m_PB->setValue(int(done)); });
+    showProgress(steps, steps);
+    m_document->save();
     return true;
 }
 
@@ -128,4 +128,13 @@ void EditWindow::resetNumbering()
     m_StepPU->setCurrentIndex(0);
     m_VolNumPU->setCurrentIndex(0);
     m_InitialValueTF->setText(QStringLiteral("1"));
+}
+
+void EditWindow::VolNumPU_Open()
+{
+    m_VolNumPU->clear();
+    m_VolNumPU->addItem(QStringLiteral("none"));
+    for (int volume = 1; volume <= 99; ++volume)
+        m_VolNumPU->addItem(QString::number(volume));
+    m_VolNumPU->setCurrentIndex(0);
 }

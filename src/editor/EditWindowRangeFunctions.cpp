@@ -2,6 +2,7 @@
 // and EndTF, checked before it runs, and its undo.
 #include "editor/EditWindow.h"
 
+#include "data/EditorDocument.h"
 #include "data/EditorPageTable.h"
 #include "editor/Gorvanel2Export.h"
 #include "editor/PageExport.h"
@@ -59,12 +60,12 @@ void EditWindow::mTreatContents(int row)
     showProgress(0, last - first);
 
     if (row == Undo) {
-        if (!exchangeWithBackup(*m_rows, pBackUp)) {
+        if (!exchangeWithBackup(rows(), m_document->undoCopy())) {
             Dialogs::instance().message(QStringLiteral("There is nothing to undo."));
             return;
         }
     } else {
-        pBackUp = contentsColumn(*m_rows);
+        m_document->undoCopy() = contentsColumn(rows());
     }
 
     if (row == ExportOutline) {
@@ -85,15 +86,15 @@ void EditWindow::mTreatContents(int row)
         const int cell = int(r);
         switch (row) {
         case AddPrefixSuffix:
-            m_rows->setText(cell, EditorPageTable::ContentsColumn, mAdd(prefix, suffix, m_rows->contents(cell)));
+            rows().setText(cell, EditorPageTable::ContentsColumn, mAdd(prefix, suffix, rows().contents(cell)));
             break;
         case DeleteContents:
-            m_rows->setText(cell, EditorPageTable::ContentsColumn, QString());
+            rows().setText(cell, EditorPageTable::ContentsColumn, QString());
             break;
         case AddToWholeContents:
         case AddToCommaParts:
-            m_rows->setText(cell, EditorPageTable::ContentsColumn,
-                            mAddToContents_List(m_rows->contents(cell), row == AddToWholeContents ? 0 : 1));
+            rows().setText(cell, EditorPageTable::ContentsColumn,
+                            mAddToContents_List(rows().contents(cell), row == AddToWholeContents ? 0 : 1));
             break;
         case FormatNumbers:
             if (r == first)
@@ -109,19 +110,19 @@ void EditWindow::mTreatContents(int row)
         ReplaceWin* window = ReplaceWin::instance(this);
         window->pRange = {first, last};
         window->pMode = 0;
-        window->setTarget(m_rows, [this](qint64 done) { m_PB->setValue(int(done)); });
+        window->setTarget(&rows(), [this](qint64 done) { m_PB->setValue(int(done)); });
         // The window deletes itself when it closes.
         window->exec();
         // A window that replaced nothing (cancelled, an empty find text or an
         // expression that does not compile) leaves the data as it stands.
-        if (contentsColumn(*m_rows) == pBackUp)
+        if (contentsColumn(rows()) == pBackUp())
             return;
     } else if (row == CopyContents) {
-        QGuiApplication::clipboard()->setText(contentsLines(*m_rows, first, last).join(QLatin1Char('\n')));
+        QGuiApplication::clipboard()->setText(contentsLines(rows(), first, last).join(QLatin1Char('\n')));
     } else if (row == CopyRows) {
-        QGuiApplication::clipboard()->setText(rowLines(*m_rows, first, last).join(QLatin1Char('\n')));
+        QGuiApplication::clipboard()->setText(rowLines(rows(), first, last).join(QLatin1Char('\n')));
     } else if (row == ExportOddPages || row == ExportEvenPages || row == ExportAllPages) {
-        const QList<qint64> pages = pagesToExport(*m_rows, first, last, row);
+        const QList<qint64> pages = pagesToExport(rows(), first, last, row);
         if (!pages.isEmpty()) {
             showProgress(0, 0);
             mExportPDFpage(pages);
@@ -129,8 +130,7 @@ void EditWindow::mTreatContents(int row)
         }
     }
     showProgress(m_PB->maximum(), m_PB->maximum());
-    mWriteData();
-    pDirtyFrag = false;
+    m_document->save();
 }
 
 QString EditWindow::mAddToContents_List(const QString& text, int mode) const
@@ -141,19 +141,19 @@ QString EditWindow::mAddToContents_List(const QString& text, int mode) const
 void EditWindow::mFormatNumber(qint64 first, qint64 last)
 {
     for (qint64 r = first; r <= last; ++r) {
-        m_rows->setText(int(r), EditorPageTable::ContentsColumn, formatFirstNumber(m_rows->contents(int(r))));
+        rows().setText(int(r), EditorPageTable::ContentsColumn, formatFirstNumber(rows().contents(int(r))));
         EventLoop::yield();
     }
 }
 
 void EditWindow::mExportPDFpage(const QList<qint64>& pages)
 {
-    if (pObjPDFFi.isEmpty()) {
+    if (pObjPDFFi().isEmpty()) {
         Dialogs::instance().message(QStringLiteral("This data has no PDF: there are no pages to export."));
         return;
     }
     // Every page is checked against the PDF before anything is written.
-    const QString refusal = PageExport::refusal(pages, PageExport::pageCount(pObjPDFFi));
+    const QString refusal = PageExport::refusal(pages, PageExport::pageCount(pObjPDFFi()));
     if (!refusal.isEmpty()) {
         Dialogs::instance().message(refusal);
         return;
@@ -162,7 +162,7 @@ void EditWindow::mExportPDFpage(const QList<qint64>& pages)
         "書き出すページ数により、この作業には数分を要する場合があります。作業終了のダイアローグが出るまでお待ちください."));
     QString written;
     try {
-        written = PageExport::write(pObjPDFFi, pages, UserFolders::desktop(), [] { EventLoop::yield(); });
+        written = PageExport::write(pObjPDFFi(), pages, UserFolders::desktop(), [] { EventLoop::yield(); });
     } catch (const IOError&) {
         Dialogs::instance().message(QStringLiteral("Failed to write file."));
         return;
@@ -173,18 +173,18 @@ void EditWindow::mExportPDFpage(const QList<qint64>& pages)
 
 void EditWindow::exportOutline()
 {
-    if (pObjPDFFi.isEmpty()) {
+    if (pObjPDFFi().isEmpty()) {
         Dialogs::instance().message(QStringLiteral("This data has no PDF to receive the outline."));
         return;
     }
     // Every row with contents, over the whole list whatever the range says,
     // becomes a bookmark to its page in a copy of the PDF on the Desktop.
-    const QString pdfName = QFileInfo(pObjPDFFi).fileName();
-    OutlineWriter writer(pObjPDFFi);
+    const QString pdfName = QFileInfo(pObjPDFFi()).fileName();
+    OutlineWriter writer(pObjPDFFi());
     int bookmarks = 0;
-    for (int r = 0; r < m_rows->rowCount(); ++r) {
-        if (!m_rows->contents(r).isEmpty()) {
-            writer.addBookmark(pdfName, m_rows->contents(r), r + 1);
+    for (int r = 0; r < rows().rowCount(); ++r) {
+        if (!rows().contents(r).isEmpty()) {
+            writer.addBookmark(pdfName, rows().contents(r), r + 1);
             ++bookmarks;
         }
     }
@@ -198,8 +198,8 @@ void EditWindow::exportOutline()
 
 void EditWindow::runSiblingExport(int row, qint64 first, qint64 last)
 {
-    SiblingExportJob job(*m_rows);
-    job.pdf = pObjPDFFi;
+    SiblingExportJob job(rows());
+    job.pdf = pObjPDFFi();
     job.firstRow = first;
     job.lastRow = last;
     job.withPageImages = row <= Gorvanel2WithImages;

@@ -44,7 +44,7 @@ void EditWindow::DataPasteBV_Action(int mode)
     }
     const QStringList pieces = ListRowOperations::pieces(QGuiApplication::clipboard()->text());
     const ListRowOperations::PasteOutcome outcome =
-        ListRowOperations::paste(*m_rows, first, pieces, ListRowOperations::PasteMode(mode));
+        ListRowOperations::paste(rows(), first, pieces, ListRowOperations::PasteMode(mode));
     if (outcome.textLeftOver) {
         Dialogs::instance().message(QStringLiteral(
             "クリップボード内のデーターがオーバーフローしたので、リスト内にすべてを流し込むことができませんでした。"));
@@ -53,14 +53,14 @@ void EditWindow::DataPasteBV_Action(int mode)
 
 void EditWindow::LIstAddBV_Action()
 {
-    m_rows->appendRow();
+    rows().appendRow();
     mCheckPageCount();
 }
 
 void EditWindow::ListRemoveBV_Action()
 {
-    if (m_rows->rowCount() > 0)
-        m_rows->removeLastRow();
+    if (rows().rowCount() > 0)
+        rows().removeLastRow();
     mCheckPageCount();
 }
 
@@ -71,7 +71,7 @@ void EditWindow::JumpSelPageBV_Action()
         Dialogs::instance().message(QStringLiteral("To use this button, you have to select an item in the list."));
         return;
     }
-    if (!ListRowOperations::shiftBookPagesDown(*m_rows, row))
+    if (!ListRowOperations::shiftBookPagesDown(rows(), row))
         return;
     selectRow(row + 1);
 }

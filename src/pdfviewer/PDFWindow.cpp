@@ -1,5 +1,8 @@
 #include "pdfviewer/PDFWindow.h"
 
+#include "pdfviewer/PDFViewerTab.h"
+#include "platform/TabPanel.h"
+
 #include <QEvent>
 
 QPointer<PDFWindow> PDFWindow::s_instance;
@@ -46,21 +49,21 @@ PDFWindow::PDFWindow()
     CreateControls();
 }
 
-const PDFViewerTab* PDFWindow::tab(int index) const
+PDFViewerTab* PDFWindow::tab(int index) const
 {
-    return index >= 0 && index < m_tabs.size() ? &m_tabs.at(index) : nullptr;
+    return m_tabs.value(index);
 }
 
-PDFViewerTab* PDFWindow::tabAt(int index)
+PDFViewerTab* PDFWindow::currentTab() const
 {
-    return index >= 0 && index < m_tabs.size() ? &m_tabs[index] : nullptr;
+    return tab(m_TB->value());
 }
 
 #define PDFWINDOW_TAB_CONTROL(Type, Name)                  \
     Type* PDFWindow::Name(int index) const                 \
     {                                                      \
         const PDFViewerTab* t = tab(index);                \
-        return t ? t->Name : nullptr;                      \
+        return t ? t->controls().Name : nullptr;           \
     }
 PDFWINDOW_TAB_CONTROL(QWidget, PDFView)
 PDFWINDOW_TAB_CONTROL(QLineEdit, PageTF)
@@ -77,7 +80,7 @@ PDFWINDOW_TAB_CONTROL(BevelButton, SaveSettings)
 PagePane* PDFWindow::pages(int index) const
 {
     const PDFViewerTab* t = tab(index);
-    return t ? t->pages : nullptr;
+    return t ? t->pages() : nullptr;
 }
 
 void PDFWindow::Event_Activate()

@@ -5,15 +5,17 @@
 // first tab. It exists once and is reached through instance(); nothing in the
 // program's menus opens it.
 //
-// Everything one tab needs lives in one PDFViewerTab; the window acts on the
-// selected tab or on the tab whose button was pressed.
+// Each tab is one PDFViewerTab (its controls, page pane and PDF), which
+// zooms, reloads and counts its pages itself; the window keeps the list of
+// tabs and does what acts on the tab shown (currentTab()): find, Launch,
+// the page field's timer, and the settings and help.
 //
 // The class is split over several files by topic:
-//   PDFWindow.cpp           single instance, window events, neighbours
+//   PDFWindow.cpp           single instance, window events, neighbours, the list of tabs
 //   PDFWindowForm.cpp       the form and the making of further tabs
 //   PDFWindowPlacement.cpp  the settings file "PDFWindow.txt" and the opening place
-//   PDFWindowTabs.cpp       what a tab does: load, find, zoom, page field, reload,
-//                           launch, help
+//   PDFWindowTabs.cpp       a data's PDF given a tab; find, page field and Launch on
+//                           the tab shown; help and palette
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -21,32 +23,14 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 class BevelButton;
+class PDFViewerTab;
 class PagePane;
-class PageView;
 class QLabel;
 class QLineEdit;
 class QTimer;
 class TabPanel;
-
-// The controls and the document of one tab.
-struct PDFViewerTab {
-    QWidget* PDFView = nullptr;   // the host of the tab's page display
-    PageView* view = nullptr;     // the page display in the host
-    PagePane* pages = nullptr;    // what the tab does with its pages
-    QLineEdit* PageTF = nullptr;
-    QLineEdit* FindTF = nullptr;
-    QLabel* FindLabel = nullptr;
-    BevelButton* ZoomINBT = nullptr;
-    BevelButton* ZoomOutBT = nullptr;
-    QLineEdit* ZoomTF = nullptr;
-    BevelButton* ReloadBT = nullptr;
-    BevelButton* LaunchBT = nullptr;
-    BevelButton* SaveSettings = nullptr;
-    QString pdf;                  // the PDF loaded last on this tab; empty: none
-};
 
 class PDFWindow : public QMainWindow {
     Q_OBJECT
@@ -67,7 +51,6 @@ public:
     static PDFWindow* existing();
 
     // --- Properties -----------------------------------------------------------
-    QList<int> pIdArray;        // per tab, the main-window tab whose PDF it shows
     bool pOldOne = false;       // tab 0 has been given to a data
     bool pTimerStop = false;    // while true the page field is not refreshed
 
@@ -76,8 +59,11 @@ public:
     BevelButton* BevelButton1() const { return m_BevelButton1; }
     QTimer* Timer1() const { return m_Timer1; }
     int tabCount() const { return int(m_tabs.size()); }
+    // Tab `index`; nullptr outside the tabs.
+    PDFViewerTab* tab(int index) const;
+    // The tab shown; nullptr when the panel shows none of the tabs.
+    PDFViewerTab* currentTab() const;
     // The controls of tab `index`; nullptr outside the tabs.
-    const PDFViewerTab* tab(int index) const;
     QWidget* PDFView(int index) const;
     QLineEdit* PageTF(int index) const;
     QLineEdit* FindTF(int index) const;
@@ -97,23 +83,14 @@ public:
     int mSetPDF(const QString& pdf, const QString& name, int mainWindowTab);
     // Takes tab 0 the first time, else adds a tab at the end; returns its index.
     int MakeNewTAB(const QString& name);
-    // Loads `pdf` into tab `index`'s page display and shows its scale in the
-    // tab's zoom field; a PDF that cannot be opened is named in a message.
-    void mLoadPDF(int index, const QString& pdf);
     // Finds the next occurrence of the shown tab's find text in its PDF.
     void mSearch();
 
-    // --- Control events -----------------------------------------------------------
-    // Makes the page display inside the view host `host`.
-    PageView* PDFView_GetView(QWidget* host);
-    // A key typed in a find field: Return runs the find; the field still gets the key.
-    bool FindTF_KeyDown(int index, const QString& key);
-    void ZoomINBT_Action(int index);
-    void ZoomOutBT_Action(int index);
-    void SaveSettings_Action(int index);
-    void ReloadBT_Action(int index);
-    void LaunchBT_Action(int index);
-    void FindLabel_MouseUp(int index);
+    // --- Control events (a tab's own buttons are handled by the tab) -------------
+    void SaveSettings_Action();
+    // Launch acts on the tab shown, whichever tab's button was pressed.
+    void LaunchBT_Action();
+    void FindLabel_MouseUp();
     void BevelButton1_Action();
     void Timer1_Action();
     void TB_Change() {}
@@ -134,18 +111,13 @@ private:
 
     void Layout();
     void CreateControls();
-    // Makes the per-tab controls on the page of tab `index` at the form's places.
-    PDFViewerTab makeTabControls(int index);
-    void wireTab(int index);
-    // The tab's place in the list, or nullptr.
-    PDFViewerTab* tabAt(int index);
-    // Shows the scale of tab `index`'s page display in its zoom field.
-    void showZoom(int index);
+    // Makes the tab on page `index` of the panel and connects what it passes on.
+    PDFViewerTab* addTab(int index);
 
     TabPanel* m_TB = nullptr;
     BevelButton* m_BevelButton1 = nullptr;
     QTimer* m_Timer1 = nullptr;
-    QList<PDFViewerTab> m_tabs;
+    QList<PDFViewerTab*> m_tabs;   // children of the window, one per page of TB
 
     static QPointer<PDFWindow> s_instance;
 };

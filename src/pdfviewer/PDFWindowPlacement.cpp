@@ -62,7 +62,7 @@ void PDFWindow::Event_Open()
     setWindowTitle(QStringLiteral("Window-0"));
 }
 
-void PDFWindow::SaveSettings_Action(int)
+void PDFWindow::SaveSettings_Action()
 {
     const QString file = settingsFile();
     if (file.isEmpty())

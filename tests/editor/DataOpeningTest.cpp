@@ -69,7 +69,7 @@ TEST_F(DataOpening, ADataTxtThatIsNotUtf8OpensOnlyOnceTheUserKnowsWhatASaveDoes)
     EXPECT_TRUE(session.dialogs.log[0].startsWith(QStringLiteral("question: ") + PackageReader::damagedDataNotice()))
         << session.dialogs.log[0].toStdString();
     EXPECT_EQ(rows(), QStringList{"1|1|intact"}) << "the open data stays";
-    EXPECT_EQ(editor->pDataFi, dataFile(QStringLiteral("Livre")));
+    EXPECT_EQ(editor->pDataFi(), dataFile(QStringLiteral("Livre")));
 
     session.dialogs.questionAnswers.enqueue(0);   // Yes
     editor->mOpenData(package);

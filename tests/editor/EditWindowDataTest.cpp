@@ -76,18 +76,18 @@ TEST_F(EditWindowData, ANewDataHasARowPerPageAndWhatIsTypedIsSavedAndReadBackByt
     // The package holds the link only until the first save.
     EXPECT_EQ(QDir(QDir(library()).filePath(QStringLiteral("Annales.pkg"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
               QStringList{"Annales 1907.pdf"});
-    EXPECT_FALSE(editor->pDirtyFrag);
+    EXPECT_FALSE(editor->pDirtyFrag());
 
     // Typing into the entry writes the selected row; a TAB or a line end
     // pasted into it becomes a space, so no later row moves.
     clickRow(1);
     QTest::keyClicks(editor->ContentsTF(), QStringLiteral("<<Chapter>>"));
-    EXPECT_TRUE(editor->pDirtyFrag);
+    EXPECT_TRUE(editor->pDirtyFrag());
     QApplication::clipboard()->setText(QStringLiteral(" a\tb"));
     QTest::keyClick(editor->ContentsTF(), Qt::Key_V, Qt::ControlModifier);
     editor->rows().setText(2, EditorPageTable::BookPageColumn, QStringLiteral("iii\n"));
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);   // File > Save
-    EXPECT_FALSE(editor->pDirtyFrag);
+    EXPECT_FALSE(editor->pDirtyFrag());
     const QByteArray saved = "\t\n\t<<Chapter>> a b\niii \t\n";
     EXPECT_EQ(readFile(dataFile(QStringLiteral("Annales"))), saved);
 
@@ -135,7 +135,7 @@ TEST_F(EditWindowData, ARefusedOrCancelledNewDataLeavesTheOpenDataAndTheLibraryA
 
     // The open data is still open, changes and all, and still saves.
     EXPECT_EQ(rows(), QStringList{"1|i|first typed"});
-    EXPECT_TRUE(editor->pDirtyFrag);
+    EXPECT_TRUE(editor->pDirtyFrag());
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readFile(dataFile(QStringLiteral("Kept"))), QByteArray("i\tfirst typed\n"));
 }
@@ -157,7 +157,7 @@ TEST_F(EditWindowData, AnotherDataTakesThePlaceOnlyOnceItIsReadyAndTheFirstIsSav
     EXPECT_EQ(session.dialogs.messages, QStringList{kNoData});
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("First.pkg"));
     EXPECT_EQ(rows(), (QStringList{"1|i|one", "2|ii|two!"}));
-    EXPECT_TRUE(editor->pDirtyFrag);
+    EXPECT_TRUE(editor->pDirtyFrag());
     EXPECT_EQ(readFile(dataFile(QStringLiteral("First"))), QByteArray("i\tone\nii\ttwo\n"));
 
     // Opening another data saves the changed one first, without asking.
@@ -165,10 +165,10 @@ TEST_F(EditWindowData, AnotherDataTakesThePlaceOnlyOnceItIsReadyAndTheFirstIsSav
     editor->EditDATABV()->click();
     EXPECT_EQ(readFile(dataFile(QStringLiteral("First"))), QByteArray("i\tone\nii\ttwo!\n"));
     EXPECT_EQ(rows(), QStringList{"1|1|x"});
-    EXPECT_FALSE(editor->pDirtyFrag);
+    EXPECT_FALSE(editor->pDirtyFrag());
     EXPECT_EQ(editor->ContentsTF()->text(), QStringLiteral("two!"));   // the entry is no row's until one is selected
     QTest::keyClicks(editor->ContentsTF(), QStringLiteral("?"));
-    EXPECT_FALSE(editor->pDirtyFrag);
+    EXPECT_FALSE(editor->pDirtyFrag());
 
     // So does making a new data.
     clickRow(0);
@@ -326,13 +326,13 @@ TEST_F(EditWindowData, ADataThatCannotBeSavedKeepsTheEditorOpenAndTheOldFileWhol
             ASSERT_TRUE(EditWindow::existing()) << byButton;
             EXPECT_TRUE(editor->isVisible());
             EXPECT_TRUE(app->pEditMode);
-            EXPECT_TRUE(editor->pDirtyFrag);
+            EXPECT_TRUE(editor->pDirtyFrag());
             ASSERT_EQ(session.dialogs.messages.size(), 1);
             EXPECT_TRUE(session.dialogs.messages.first().startsWith(QStringLiteral("Erreur:")));
             EXPECT_EQ(readFile(dataFile(QStringLiteral("Full"))), QByteArray("\told\n"));
         }
         QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
-        EXPECT_TRUE(editor->pDirtyFrag);
+        EXPECT_TRUE(editor->pDirtyFrag());
         EXPECT_EQ(session.windowCount(), 0);
     }
     // With room again, the same close saves everything.

@@ -56,7 +56,7 @@ TEST_F(EditWindowMenus, BackAndNextStepThroughTheRowsAndLeaveTheCaretAtTheEndOfT
         EXPECT_EQ(editor->ContentsTF()->cursorPosition(), editor->ContentsTF()->text().size());
     }
     // Showing a row's contents is no change to the data.
-    EXPECT_FALSE(editor->pDirtyFrag);
+    EXPECT_FALSE(editor->pDirtyFrag());
 
     // Typing after a step goes into that row; Cmd+S saves it.
     QTest::keyClicks(editor->ContentsTF(), QStringLiteral("!"));

@@ -74,7 +74,7 @@ TEST_F(EditWindowPageView, TheCanvasTakesTheViewsPlaceAndShowsTheRowsPage)
     editor->selectRow(2);
     EXPECT_EQ(editor->ViewCanvas()->PageNum(), 3);
     EXPECT_EQ(editor->ContentsTF()->text(), QStringLiteral("three"));
-    EXPECT_FALSE(editor->pDirtyFrag);
+    EXPECT_FALSE(editor->pDirtyFrag());
     QTest::qWait(600);
     EXPECT_EQ(editor->RatioST()->text(), label);   // the label rests while the canvas shows
 

@@ -78,7 +78,7 @@ TEST_F(EditorPopups, TheClosedSpecialPopupRunsNothingUnderTheWheelTheKeysOrTyped
     flush();
     EXPECT_EQ(special->currentIndex(), -1);
     EXPECT_EQ(contents(), (QStringList{"one", "two"}));
-    EXPECT_TRUE(editor->pBackUp.isEmpty()) << "no function ran, not even one that changes nothing";
+    EXPECT_TRUE(editor->pBackUp().isEmpty()) << "no function ran, not even one that changes nothing";
     EXPECT_EQ(dataTxt(), before);
     EXPECT_TRUE(session.dialogs.log.isEmpty()) << session.dialogs.log.join(" | ").toStdString();
 }

@@ -64,9 +64,9 @@ TEST_F(EntryStepping, TenRowsTypedWithPrefixThenSectionNumbersAreSavedToDataTxt)
     EXPECT_EQ(editor->selectedRow(), 9);
 
     ASSERT_TRUE(editor->_FileSave_Action());
-    EXPECT_EQ(readFile(editor->pDataFi), QByteArray("\t<<Un>>\n\t<<Deux>>\n\t<<Trois>>\n\t<<Quatre>>\n\t<<Cinq>>\n"
+    EXPECT_EQ(readFile(editor->pDataFi()), QByteArray("\t<<Un>>\n\t<<Deux>>\n\t<<Trois>>\n\t<<Quatre>>\n\t<<Cinq>>\n"
                                                     "\t</§/_/12/>\n\t</§/_/13/>\n\t</§/_/14/>\n\t</§/_/15/>\n\t\n"));
-    EXPECT_FALSE(editor->pDirtyFrag);
+    EXPECT_FALSE(editor->pDirtyFrag());
 }
 
 TEST_F(EntryStepping, NextStepsOneOrTwoRowsAndStopsOnTheLast)

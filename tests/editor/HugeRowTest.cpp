@@ -41,7 +41,7 @@ TEST_F(EditorTest, AHugeRowIsShownCutEverywhereAndKeptWhole)
     QTest::keyClicks(entry, QStringLiteral("x"));
     QTest::keyClicks(palette->TA(), QStringLiteral("y"));
     EXPECT_EQ(editor->rows().contents(1), QString::fromUtf8(huge));
-    EXPECT_FALSE(editor->pDirtyFrag);
+    EXPECT_FALSE(editor->pDirtyFrag());
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readFile(package + QStringLiteral("/Data.txt")), data);
 

@@ -119,7 +119,7 @@ TEST_F(InputDuringOperations, WriteNumbersItsOwnDataWholeWhateverTheUserDoes)
     runWhile([this] { QTest::mouseClick(editor->PdfPageBT(), Qt::LeftButton); }, [this] { actOnTheEditor(); });
     ASSERT_FALSE(alive.isNull());
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->pDataFi, package + QStringLiteral("/Data.txt"));
+    EXPECT_EQ(editor->pDataFi(), package + QStringLiteral("/Data.txt"));
     const QList<QByteArray> lines = dataTxt().split('\n');
     ASSERT_EQ(lines.size(), kRows + 1);
     EXPECT_EQ(lines.at(0), "1\tcontents of row 1");
@@ -130,7 +130,7 @@ TEST_F(InputDuringOperations, WriteNumbersItsOwnDataWholeWhateverTheUserDoes)
     // The editor takes input again once the run is over.
     session.dialogs.folderAnswers.enqueue(other);
     QTest::mouseClick(editor->EditDATABV(), Qt::LeftButton);
-    EXPECT_EQ(editor->pDataFi, other + QStringLiteral("/Data.txt"));
+    EXPECT_EQ(editor->pDataFi(), other + QStringLiteral("/Data.txt"));
 }
 
 TEST_F(InputDuringOperations, TheEditorClosedDuringWriteClosesOnceTheRowsAreSaved)

@@ -76,7 +76,7 @@ TEST_F(ListRows, PasteFillsRowsRefreshesTheEntryAndReportsTextLeftOver)
     paste(QStringLiteral("c\nd"), 2);
     EXPECT_EQ(editor->rows().contents(2), "bc");
     EXPECT_EQ(session.dialogs.log, QStringList{kOverflow});
-    EXPECT_TRUE(editor->pDirtyFrag);
+    EXPECT_TRUE(editor->pDirtyFrag());
 }
 
 TEST_F(ListRows, AddAndRemoveMakeTheListMatchThePdf)

@@ -44,7 +44,7 @@ TEST_F(Palette, EntryAndPaletteMirrorEachOtherWithoutEcho)
     DrawWin* palette = DrawWin::existing();
     ASSERT_NE(palette, nullptr);
     EXPECT_EQ(palette->TA()->text(), "deux");
-    EXPECT_FALSE(editor->pDirtyFrag) << "selecting a row is no change";
+    EXPECT_FALSE(editor->pDirtyFrag()) << "selecting a row is no change";
 
     QTest::keyClicks(editor->ContentsTF(), QStringLiteral("!"));
     EXPECT_EQ(palette->TA()->text(), "deux!");
@@ -52,7 +52,7 @@ TEST_F(Palette, EntryAndPaletteMirrorEachOtherWithoutEcho)
     QTest::keyClicks(palette->TA(), QStringLiteral("abc"));
     EXPECT_EQ(editor->ContentsTF()->text(), "deux!abc");
     EXPECT_EQ(editor->rows().contents(1), "deux!abc");
-    EXPECT_TRUE(editor->pDirtyFrag);
+    EXPECT_TRUE(editor->pDirtyFrag());
     EXPECT_FALSE(palette->pProtectMe);
     EXPECT_FALSE(palette->pProtectEditWin);
 

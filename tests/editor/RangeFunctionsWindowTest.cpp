@@ -100,7 +100,7 @@ TEST_F(RangeAndSpecial, WriteNumbersTheRangeSavesAndResetsTheSection)
     editor->InitialValueTF()->setText(QStringLiteral("7.9"));
     editor->PdfPageBT()->click();
     EXPECT_EQ(dataTxt(), "a\t\nb\t\n2/7\t\n2/9\t\n2/11\t\nf\t\n");
-    EXPECT_FALSE(editor->pDirtyFrag);
+    EXPECT_FALSE(editor->pDirtyFrag());
     EXPECT_TRUE(session.dialogs.log.isEmpty());
     EXPECT_EQ(editor->StartTF()->text(), "");
     EXPECT_EQ(editor->EndTF()->text(), "");
@@ -200,7 +200,7 @@ TEST_F(RangeAndSpecial, RangeOutsideTheListIsRefusedBeforeAnyChange)
     EXPECT_TRUE(session.dialogs.log[0].contains("not within the list"));
     EXPECT_EQ(contents(), (QStringList{"one", "two"}));
     EXPECT_EQ(dataTxt(), before);
-    EXPECT_TRUE(editor->pBackUp.isEmpty()) << "a refused run takes no backup";
+    EXPECT_TRUE(editor->pBackUp().isEmpty()) << "a refused run takes no backup";
 }
 
 TEST_F(RangeAndSpecial, ContentsFunctionsOverTheRangeSaveAndUndoTwice)
@@ -211,7 +211,7 @@ TEST_F(RangeAndSpecial, ContentsFunctionsOverTheRangeSaveAndUndoTwice)
     setRange(QStringLiteral("1"), QStringLiteral("3"));
     choose(CommaRow);
     EXPECT_EQ(contents(), (QStringList{"</Index/_/Rome/></Index/_/Athens/>", "", "<<Head>>", "ch 7 v 12", "last"}));
-    EXPECT_FALSE(editor->pDirtyFrag);
+    EXPECT_FALSE(editor->pDirtyFrag());
     EXPECT_TRUE(dataTxt().startsWith("1\t</Index/_/Rome/></Index/_/Athens/>\n2\t\n"));
 
     choose(UndoRow);
@@ -284,7 +284,7 @@ TEST_F(RangeAndSpecial, PageExportRefusesAPageThePdfLacksAndWritesNothing)
 {
     openWith("\t\n\t\n\t\n", 3);
     // The PDF lost a page since the data was opened: the list still has three rows.
-    ASSERT_TRUE(PdfFixture::write(editor->pObjPDFFi, 2));
+    ASSERT_TRUE(PdfFixture::write(editor->pObjPDFFi(), 2));
     setRange(QStringLiteral("1"), QStringLiteral("3"));
     choose(AllPagesRow);
     ASSERT_EQ(session.dialogs.log.size(), 1);
@@ -312,7 +312,7 @@ TEST_F(RangeAndSpecial, OutlineCopyCarriesEveryRowWithContentsAndIsOpened)
                        + QString::number(index.data(int(QPdfBookmarkModel::Role::Page)).toInt() + 1);
     }
     EXPECT_EQ(outline, (QStringList{"Preface @1", "Chapter 1 @3", "Chapter 2 @4"})) << "the whole list, not the range";
-    EXPECT_FALSE(editor->pDirtyFrag);
+    EXPECT_FALSE(editor->pDirtyFrag());
 }
 
 TEST_F(RangeAndSpecial, OutlineCopyOnAFullDesktopLeavesNoFileAndSaysWhy)
@@ -338,14 +338,14 @@ TEST_F(RangeAndSpecial, SiblingExportRowRunsTheExportOnceAndDoesNotSave)
     editor->AddTF1()->setText(QStringLiteral("p-"));
     choose(AddRow);
     editor->rows().setText(0, EditorPageTable::ContentsColumn, QStringLiteral("typed"));
-    ASSERT_TRUE(editor->pDirtyFrag);
+    ASSERT_TRUE(editor->pDirtyFrag());
     const QByteArray before = dataTxt();
     choose(ZuParvelondeRow);
     // The export asks where to write, and the scripted dialog cancels.
     ASSERT_EQ(session.dialogs.log.filter(QStringLiteral("chooseFolder:")).size(), 1);
     EXPECT_EQ(dataTxt(), before);
-    EXPECT_TRUE(editor->pDirtyFrag);
-    EXPECT_EQ(editor->pBackUp, (QStringList{"typed", "p-two"})) << "the export still replaces the backup";
+    EXPECT_TRUE(editor->pDirtyFrag());
+    EXPECT_EQ(editor->pBackUp(), (QStringList{"typed", "p-two"})) << "the export still replaces the backup";
     EXPECT_EQ(editor->SpecialFuncPU()->currentIndex(), -1);
 }
 
@@ -392,7 +392,7 @@ TEST_F(RangeAndSpecial, InvalidExpressionIsReportedAndNothingIsSaved)
     EXPECT_TRUE(session.dialogs.log[0].contains("(cat")) << session.dialogs.log[0].toStdString();
     EXPECT_EQ(contents(), (QStringList{"cat", "cat"}));
     EXPECT_EQ(dataTxt(), before);
-    EXPECT_TRUE(editor->pDirtyFrag) << "what was typed before is still to be saved";
+    EXPECT_TRUE(editor->pDirtyFrag()) << "what was typed before is still to be saved";
 }
 
 } // namespace

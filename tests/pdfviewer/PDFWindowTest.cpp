@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "pageview/PagePane.h"
 #include "pdfviewer/PDFWindow.h"
+#include "pdfviewer/PDFViewerTab.h"
 #include "platform/BevelButton.h"
 #include "platform/PageView.h"
 #include "platform/TabPanel.h"
@@ -175,7 +176,8 @@ TEST_F(PDFWindowTest, TheFirstDataTakesTabZeroAndEachFurtherDataGetsATabOfItsOwn
     EXPECT_EQ(viewer->mSetPDF(two, QStringLiteral("Vol.pkg 2.pkg"), 7), 1);
     EXPECT_EQ(viewer->TB()->caption(1), QStringLiteral("Vol 2"));
     EXPECT_EQ(viewer->TB()->value(), 0) << "the shown tab stays";
-    EXPECT_EQ(viewer->pIdArray, QList<int>({4, 7}));
+    EXPECT_EQ(viewer->tab(0)->mainWindowTab(), 4);
+    EXPECT_EQ(viewer->tab(1)->mainWindowTab(), 7);
     for (const char* name : {"PDFView", "PageTF", "FindTF", "FindLabel", "ZoomINBT", "ZoomOutBT", "ZoomTF",
                              "ReloadBT", "LaunchBT", "SaveSettings"}) {
         const QString member = QStringLiteral("%1(1)").arg(QLatin1String(name));
