@@ -46,19 +46,19 @@ bool MainWindow::_ListExportasbookmark_Action()
     Dialogs& dialogs = Dialogs::instance();
     dialogs.message(QStringLiteral(
         "書き出しには数分程度の時間がかかることもあります。作業が終ったら、改めて、ダイアローグでお知らせしますので、このダイアローグを閉じた後、しばらくお待ちください。"));
-    if (PDFTb()->value() == 0)
+    const DataTab& tab = currentTab();
+    if (tab.isFilePage())
         return true;
 
     // The tab and its PDF are taken now: switching tabs while the loop yields
     // does not change what is exported.
-    const int t = pCurrentIDIndex;
-    const QString pdf = t < m_tabs.size() ? dataTab(t).pdfPath() : QString();
+    const QString pdf = tab.pdfPath();
     if (pdf.isEmpty() || !QFileInfo::exists(pdf)) {
         dialogs.message(missingPdfMessage());
         return true;
     }
     OutlineWriter writer(pdf);
-    if (!addRowsAsBookmarks(LB(t), QFileInfo(pdf).fileName(), writer))
+    if (!addRowsAsBookmarks(tab.controls().LB, QFileInfo(pdf).fileName(), writer))
         return true;
 
     QString copy;
