@@ -46,19 +46,20 @@ bool MainWindow::_ListExportasbookmark_Action()
     Dialogs& dialogs = Dialogs::instance();
     dialogs.message(QStringLiteral(
         "書き出しには数分程度の時間がかかることもあります。作業が終ったら、改めて、ダイアローグでお知らせしますので、このダイアローグを閉じた後、しばらくお待ちください。"));
-    const DataTab& tab = currentTab();
-    if (tab.isFilePage())
+    const int t = PDFTb()->value();
+    if (t == 0)
         return true;
 
     // The tab and its PDF are taken now: switching tabs while the loop yields
-    // does not change what is exported.
-    const QString pdf = tab.pdfPath();
+    // does not change what is exported. A page of the panels may come before
+    // its tab (while a tab is built).
+    const QString pdf = t < m_tabs.size() ? dataTab(t).pdfPath() : QString();
     if (pdf.isEmpty() || !QFileInfo::exists(pdf)) {
         dialogs.message(missingPdfMessage());
         return true;
     }
     OutlineWriter writer(pdf);
-    if (!addRowsAsBookmarks(tab.controls().LB, QFileInfo(pdf).fileName(), writer))
+    if (!addRowsAsBookmarks(LB(t), QFileInfo(pdf).fileName(), writer))
         return true;
 
     QString copy;

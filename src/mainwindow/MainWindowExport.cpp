@@ -89,7 +89,8 @@ bool MainWindow::_FileExportData_Action()
 bool MainWindow::_FileExportInde_Action()
 {
     // The file page has no data of its own: nothing to export there.
-    if (const std::shared_ptr<DataObject> data = currentTab().data())
+    const int t = TB()->value();
+    if (const std::shared_ptr<DataObject> data = t < m_tabs.size() ? dataTab(t).data() : nullptr)
         data->mExportIndex();
     return true;
 }

@@ -58,12 +58,13 @@ void MainWindow::Event_EnableMenuItems()
 {
     // The panels are read afresh for every item: an error half-way leaves the
     // items after it as the automatic enabling set them.
-    const auto dataTabInFront = [this] { return !currentTab().isFilePage(); };
+    // A page of the panels may come before its tab (while a tab is built).
+    const auto dataTabInFront = [this] { return PDFTb()->value() != 0; };
     const auto pdfViewInFront = [this] {
-        const DataTab& tab = currentTab();
-        return !tab.isFilePage() && !tab.showsCanvas();
+        const int t = PDFTb()->value();
+        return t != 0 && !(t < m_tabs.size() && m_tabs.at(t)->showsCanvas());
     };
-    menuItem(QStringLiteral("FileExportData"))->setEnabled(currentTab().isFilePage());
+    menuItem(QStringLiteral("FileExportData"))->setEnabled(TB()->value() == 0);
     menuItem(QStringLiteral("FileExportInde"))->setEnabled(dataTabInFront());
     menuItem(QStringLiteral("ListExportasbookmark"))->setEnabled(dataTabInFront());
     menuItem(QStringLiteral("PDFBack"))->setEnabled(dataTabInFront());

@@ -153,9 +153,11 @@ bool MainWindow::_DicAppWinfromPDF_Action()
 
 void MainWindow::Timer2_Action()
 {
-    const DataTab& tab = currentTab();
-    if (tab.isFilePage())
+    // A page of the panels may come before its tab (while a tab is built).
+    const int t = PDFTb()->value();
+    if (t == 0 || t >= m_tabs.size())
         return;
+    const DataTab& tab = dataTab(t);
     // On the canvas, or on a tab whose PDF could not be opened, the counter
     // keeps its text instead of raising an error box twice a second.
     const QString counter = tab.pages() ? tab.pages()->pageCounterText() : QString();
