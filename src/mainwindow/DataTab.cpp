@@ -1,6 +1,7 @@
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "pageview/PagePane.h"
+#include "shell/AppContext.h"
 #include "platform/PagePanel.h"
 #include "platform/PageView.h"
 #include "platform/TabPanel.h"
@@ -68,7 +69,10 @@ QWidget* DataTab::filesTab() const
 
 void DataTab::handle(const std::function<void()>& handler)
 {
-    m_window.guarded(handler);
+    AppContext::guarded([&handler] {
+        handler();
+        return true;
+    });
 }
 
 bool DataTab::showsCanvas() const

@@ -12,11 +12,18 @@
 // window lets go of it and it is deleted with its controls on the next turn of
 // the event loop (a control's own event may still be on the stack).
 //
+// The tab handles its own controls' events, each through the program's guard
+// for handlers (AppContext::guarded); the window keeps what is the window's
+// (its panels, menus and file page) and reaches a tab through dataTab() or
+// currentTab().
+//
 // Controls are named "Name(i)" (LB(1), PDFView(1)...), so that tests and
-// tools find them. DataTab.cpp holds the tab's state and pages,
-// DataTabMembers.cpp the making of its controls.
+// tools find them. DataTab.cpp holds the tab's state, DataTabMembers.cpp the
+// making of its controls, DataTabSearch.cpp its list, search and settings,
+// DataTabPages.cpp its pages and PDF.
 #include <QList>
 #include <QObject>
+#include <QtGlobal>
 #include <QPointer>
 #include <QString>
 
@@ -45,6 +52,7 @@ public:
     ~DataTab() override;
 
     int index() const { return m_index; }
+    bool isFilePage() const { return m_index == 0; }
     // Gives up a tab whose build failed: its controls are hidden at once, and
     // the tab goes with them on a later turn of the event loop.
     void discard();
@@ -81,6 +89,9 @@ public:
     // onto the tab's own page. Returned in the order of making.
     QList<QWidget*> makeLeftHalf();
     QList<QWidget*> makeRightHalf();
+    // Gives a data tab's left half the file page's sizes and places (the window
+    // may have been resized since the form was made) and names for screen readers.
+    void matchFilePage(const DataTab& filePage);
     // The data tab's own status line on `page`, showing the window's status.
     void makeStatusLine(QWidget* page);
     void setStatusText(const QString& text);
@@ -101,6 +112,55 @@ public:
     PagePane* pages() const { return m_pages; }
     // Whether the tab shows its page canvas in place of its PDF view.
     bool showsCanvas() const;
+    // The page view when it shows a document; null on the file page or when
+    // the PDF could not be opened (commands on such a tab do nothing).
+    PageView* viewWithDocument() const;
+
+    // --- The page list, the search and the settings (DataTabSearch.cpp) ----------
+    // A row chosen shows its page.
+    void listSelectionChanged();
+    // A click on a column's title: the rows keep the page table's order.
+    bool sortColumnClicked(int column);
+    // The "Index" toggle: the index rows or the page rows, and the choice stored.
+    void showIndexToggled();
+    void reloadList(bool showIndex);
+    // The Find button: the library's search on the file page, the data's
+    // search on a data tab.
+    void findClicked();
+    // Searches the tab's data for the word of its search field and shows what
+    // was found.
+    void search();
+    void searchTextChanged();
+    void searchPopupChanged();
+    // Return in the search field presses Find while Find is the default button.
+    void connectReturnToFind();
+    // The package's settings and page table, read into the tab's data and controls.
+    void readSettings(const QString& packageFolder);
+    void readData(const QString& packageFolder);
+    // Writes the tab's choices to its package's settings, unless the window
+    // protects them (while a tab is being built).
+    void writeSettings();
+
+    // --- Pages and the PDF (DataTabPages.cpp) -------------------------------------
+    // The page view made: the data's view (the file page's is the window's
+    // starting view).
+    void viewMade();
+    // Opens `pdf` in the tab's page view, at the page size its settings store.
+    void loadPdf(const QString& pdf);
+    // Shows page `n` from its top in the PDF view: a negative page does
+    // nothing, a page past the end shows the last one.
+    void showPage(qint64 n);
+    void applyFit();
+    void pageSizeClicked();
+    // Switches between the PDF view and the page canvas.
+    void switchViewMode();
+    // A key in the find field: Return shows the next occurrence of its text.
+    bool findKeyDown(const QString& keyText);
+    void findNext();
+    // The camera button: a picture of the page shown goes to the capture window.
+    void capture();
+    // Opens the tab's PDF in the program the desktop assigns to it.
+    void launchPdf();
 
 private:
     QTreeWidget* makeLB();
@@ -128,8 +188,10 @@ private:
     void name(QWidget* control, const char* arrayName) const;
     QWidget* filePage() const;
     QWidget* filesTab() const;
-    // Runs a handler of the window for one of this tab's controls.
+    // Runs a handler for one of this tab's controls under the program's guard.
     void handle(const std::function<void()>& handler);
+    // The page pane; raises OutOfRangeError until the right half is made.
+    PagePane& pane() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     MainWindow& m_window;

@@ -1,7 +1,7 @@
 // The controls of a tab. Each maker builds the tab's control exactly as the
 // form defines tab 0's: its settings, its picture, its place on page 0 of TB
-// (left half) or tab 0 of PDFTb (right half) and its handlers, which receive
-// the tab's index. The form makes tab 0's controls with the same makers; a new
+// (left half) or tab 0 of PDFTb (right half) and its handlers, which are the
+// tab's own. The form makes tab 0's controls with the same makers; a new
 // tab's code makes tab i's and then places them on its tab.
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
@@ -47,9 +47,9 @@ QTreeWidget* DataTab::makeLB()
     list->setColumnWidth(1, 371 * 2);
     name(list, "LB");
     m_controls.LB = list;
-    connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { handle([this] { m_window.LB_Change(m_index); }); });
+    connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { handle([this] { listSelectionChanged(); }); });
     connect(list->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        handle([this, column] { m_window.LB_SortColumn(m_index, column); });
+        handle([this, column] { sortColumnClicked(column); });
     });
     return list;
 }
@@ -75,7 +75,7 @@ QPushButton* DataTab::makeSearchBT()
     name(button, "SearchBT");
     m_controls.SearchBT = button;
     connect(button, &QAbstractButton::clicked, this,
-            [this] { handle([this] { m_window.SearchBT_Action(m_index); }); });
+            [this] { handle([this] { findClicked(); }); });
     return button;
 }
 
@@ -89,7 +89,7 @@ QComboBox* DataTab::makeSearchObjectPU()
     name(popup, "SearchObjectPU");
     m_controls.SearchObjectPU = popup;
     connect(popup, &QComboBox::currentIndexChanged, this,
-            [this] { handle([this] { m_window.SearchObjectPU_Change(m_index); }); });
+            [this] { handle([this] { searchPopupChanged(); }); });
     return popup;
 }
 
@@ -101,7 +101,7 @@ QLineEdit* DataTab::makeSearchTF()
     name(field, "SearchTF");
     m_controls.SearchTF = field;
     connect(field, &QLineEdit::textChanged, this,
-            [this] { handle([this] { m_window.SearchTF_TextChange(m_index); }); });
+            [this] { handle([this] { searchTextChanged(); }); });
     return field;
 }
 
@@ -115,7 +115,7 @@ QComboBox* DataTab::makeSearchObjectPUNum()
     name(popup, "SearchObjectPUNum");
     m_controls.SearchObjectPUNum = popup;
     connect(popup, &QComboBox::currentIndexChanged, this,
-            [this] { handle([this] { m_window.SearchObjectPUNum_Change(m_index); }); });
+            [this] { handle([this] { searchPopupChanged(); }); });
     return popup;
 }
 
@@ -145,7 +145,7 @@ BevelButton* DataTab::makeShowIndexBV()
     name(button, "ShowIndexBV");
     m_controls.ShowIndexBV = button;
     connect(button, &QAbstractButton::clicked, this,
-            [this] { handle([this] { m_window.ShowIndexBV_Action(m_index); }); });
+            [this] { handle([this] { showIndexToggled(); }); });
     return button;
 }
 
@@ -158,7 +158,7 @@ PageView* DataTab::makePDFView()
     view->hide();
     name(view, "PDFView");
     m_controls.PDFView = view;
-    handle([this] { m_window.PDFView_GetView(m_index); });
+    handle([this] { viewMade(); });
     return view;
 }
 
@@ -195,7 +195,7 @@ BevelButton* DataTab::makePrevPageBV()
     name(button, "PrevPageBV");
     m_controls.PrevPageBV = button;
     connect(button, &QAbstractButton::clicked, this,
-            [this] { handle([this] { m_window.PrevPageBV_Action(m_index); }); });
+            [this] { handle([this] { m_window.mPDF_previouspage(); }); });
     return button;
 }
 
@@ -209,7 +209,7 @@ BevelButton* DataTab::makeNextPageBV()
     name(button, "NextPageBV");
     m_controls.NextPageBV = button;
     connect(button, &QAbstractButton::clicked, this,
-            [this] { handle([this] { m_window.NextPageBV_Action(m_index); }); });
+            [this] { handle([this] { m_window.mPDF_nextpage(); }); });
     return button;
 }
 
@@ -223,7 +223,7 @@ BevelButton* DataTab::makeLaunchBV()
     name(button, "LaunchBV");
     m_controls.LaunchBV = button;
     connect(button, &QAbstractButton::clicked, this,
-            [this] { handle([this] { m_window.LaunchBV_Action(m_index); }); });
+            [this] { handle([this] { launchPdf(); }); });
     return button;
 }
 
@@ -249,7 +249,7 @@ BevelButton* DataTab::makeCameraBV()
     name(button, "CameraBV");
     m_controls.CameraBV = button;
     connect(button, &QAbstractButton::clicked, this,
-            [this] { handle([this] { m_window.CameraBV_Action(m_index); }); });
+            [this] { handle([this] { capture(); }); });
     return button;
 }
 
@@ -261,7 +261,7 @@ QCheckBox* DataTab::makeCanvasCB()
     name(box, "CanvasCB");
     m_controls.CanvasCB = box;
     connect(box, &QAbstractButton::clicked, this,
-            [this] { handle([this] { m_window.CanvasCB_Action(m_index); }); });
+            [this] { handle([this] { switchViewMode(); }); });
     return box;
 }
 
@@ -275,7 +275,7 @@ BevelButton* DataTab::makePageSizeSeg()
     name(button, "PageSizeSeg");
     m_controls.PageSizeSeg = button;
     connect(button, &QAbstractButton::clicked, this,
-            [this] { handle([this] { m_window.PageSizeSeg_Action(m_index); }); });
+            [this] { handle([this] { pageSizeClicked(); }); });
     return button;
 }
 
@@ -318,6 +318,50 @@ QList<QWidget*> DataTab::makeRightHalf()
     return members;
 }
 
+// --- A data tab's left half, fitted to the file page's --------------------------------
+
+namespace {
+
+// Gives `member` the geometry of `templ` in the named coordinates, keeping its
+// own for the rest, so a tab opened after the window was resized matches.
+enum Copy { CopyWidth = 1, CopyHeight = 2, CopyTop = 4 };
+
+void copyGeometry(QWidget* member, const QWidget* templ, int what)
+{
+    QRect r = member->geometry();
+    if (what & CopyTop)
+        r.moveTop(templ->y());
+    if (what & CopyWidth)
+        r.setWidth(templ->width());
+    if (what & CopyHeight)
+        r.setHeight(templ->height());
+    EdgeLocks::setGeometry(member, r);
+}
+
+} // namespace
+
+void DataTab::matchFilePage(const DataTab& filePage)
+{
+    const Controls& file = filePage.controls();
+    Controls& own = m_controls;
+    copyGeometry(own.LB, file.LB, CopyWidth | CopyHeight);
+    copyGeometry(own.SearchBT, file.SearchBT, CopyTop);
+    copyGeometry(own.SearchObjectPU, file.SearchObjectPU, CopyTop | CopyWidth);
+    copyGeometry(own.SearchTF, file.SearchTF, CopyTop | CopyWidth);
+    copyGeometry(own.SearchObjectPUNum, file.SearchObjectPUNum, CopyTop | CopyWidth);
+    copyGeometry(own.Label1, file.Label1, CopyTop);
+    copyGeometry(own.Label2, file.Label2, CopyTop);
+    copyGeometry(own.ShowIndexBV, file.ShowIndexBV, CopyTop);
+    // Screen readers name a field from its label or hint; Qt does not take
+    // a placeholder for a name by itself.
+    own.SearchTF->setAccessibleName(file.SearchTF->placeholderText());
+    own.SearchObjectPU->setAccessibleName(file.Label1->text().trimmed());
+    own.SearchObjectPUNum->setAccessibleName(file.Label2->text().trimmed());
+    own.LB->setAccessibleName(QStringLiteral("Pages"));
+    own.SearchBT->setAccessibleName(file.SearchBT->text());
+    own.ShowIndexBV->setAccessibleName(QStringLiteral("Index"));
+}
+
 void DataTab::makeStatusLine(QWidget* page)
 {
     auto* line = new QLabel(m_window.content());
@@ -339,7 +383,7 @@ void DataTab::setStatusText(const QString& text)
         m_statusLine->setText(text);
 }
 
-// --- Events the controls pass to the window ----------------------------------------
+// --- Keys of the find field ----------------------------------------
 
 bool DataTab::eventFilter(QObject* watched, QEvent* event)
 {
@@ -347,7 +391,7 @@ bool DataTab::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched == m_controls.FindTF) {
         const QString key = static_cast<QKeyEvent*>(event)->text();
         bool consumed = false;
-        handle([&] { consumed = m_window.FindTF_KeyDown(m_index, key); });
+        handle([&] { consumed = findKeyDown(key); });
         return consumed;
     }
     return QObject::eventFilter(watched, event);

@@ -99,9 +99,20 @@ DataTab& MainWindow::dataTab(int i) const
     return *m_tabs.at(i);
 }
 
-PagePane* MainWindow::pagesOf(int i) const
+DataTab& MainWindow::currentTab() const
 {
-    return i > 0 && i < m_tabs.size() ? m_tabs.at(i)->pages() : nullptr;
+    // The two panels always show the same index.
+    return dataTab(m_PDFTb->value());
+}
+
+bool MainWindow::LB_SortColumn(int index, int column)
+{
+    return dataTab(index).sortColumnClicked(column);
+}
+
+void MainWindow::mSetImageSize(int tab)
+{
+    dataTab(tab).applyFit();
 }
 
 PagePanel* MainWindow::TB() const { return m_TB; }

@@ -8,12 +8,16 @@
 // halves and what it shows, is one DataTab object; the window holds them in
 // order. Tabs are only added, never removed (but for one whose build failed).
 //
-// The class is split over several files by responsibility: MainWindow.cpp
-// (construction, accessors), MainWindowForm.cpp (the form),
-// MainWindowLifeCycle.cpp (window events), MainWindowDataTabs.cpp (opening a
-// package as a tab), MainWindowPdfTabs.cpp (PDF tabs and their views),
-// MainWindowPageSize.cpp (page scaling and view switching), and one file per
-// further group of handlers. DataTab makes each tab's controls.
+// Each tab handles its own controls (its list, search, pages and PDF); the
+// window keeps what is the window's: its panels, menus, file page and the
+// commands on the tab in front (currentTab()). The class is split over files
+// by responsibility: MainWindow.cpp (construction, accessors, forwards),
+// MainWindowForm.cpp (the form), MainWindowLifeCycle.cpp (window events),
+// MainWindowDataTabs.cpp (opening a package as a tab), MainWindowPdfTabs.cpp
+// (the right half of a tab, the panels kept on one index),
+// MainWindowTabInFront.cpp (commands on the tab in front), MainWindowMenus.cpp,
+// MainWindowFilePage.cpp, MainWindowFileList.cpp, MainWindowExport.cpp and
+// MainWindowBookmarks.cpp.
 #include "shell/AppContext.h"
 #include "shell/MenuHandlerTarget.h"
 
@@ -100,23 +104,20 @@ public:
 
     // Tab `i` (0: the file page); raises OutOfRangeError for a missing tab.
     DataTab& dataTab(int i) const;
-    // The page pane of data tab `i`; null for the file page, a missing tab or
-    // one whose page view is not made yet.
-    PagePane* pagesOf(int i) const;
+    // The tab in front (the file page when no data tab is).
+    DataTab& currentTab() const;
 
+    // Makes `control` a child of `parent` at `windowRect` (content coordinates)
+    // with the given locks.
+    void place(QWidget* control, QWidget* parent, const QRect& windowRect, int edges);
     // Moves `control` onto `page` keeping its window coordinates and its locks.
     void placeOnPage(QWidget* control, QWidget* page);
 
     // --- Control event handlers -------------------------------------------------
     void TB_Change();
     void URLBV_Action();
-    void LB_Change(int index);
+    // A click on the title of a column of tab `index`'s page list.
     bool LB_SortColumn(int index, int column);
-    void SearchBT_Action(int index);
-    void SearchObjectPU_Change(int index);
-    void SearchTF_TextChange(int index);
-    void SearchObjectPUNum_Change(int index);
-    void ShowIndexBV_Action(int index);
     void OpenBT_Action();
     void FileLB_Open();
     void FileLB_ExpandRow(QTreeWidgetItem* row);
@@ -127,14 +128,6 @@ public:
     void PDFTb_Change();
     void FiveKCB_Open();
     void FiveKCB_Action();
-    void PDFView_GetView(int index);
-    bool FindTF_KeyDown(int index, const QString& key);
-    void PrevPageBV_Action(int index);
-    void NextPageBV_Action(int index);
-    void LaunchBV_Action(int index);
-    void CameraBV_Action(int index);
-    void CanvasCB_Action(int index);
-    void PageSizeSeg_Action(int index);
     void Canvas1_Paint(QPainter& g, const QSize& size);
     void VersionST_Open();
     void Timer2_Action();
@@ -166,24 +159,9 @@ public:
     void closeByApp();
 
     // --- PDF tabs and the page view ------------------------------------------------
-    void mOpenPDF(int tab, int flag);
-    void mPDFtb_mSetPDF(const QString& pdf, int tab, const QString& name);
-    int mPDFtb_MakeNewTAB(const QString& name);
-    void mPDFtb_mLoadPDF(const QString& pdf, int tab);
-    // The page view of tab `tab` when the tab has one and it shows a document;
-    // nullptr otherwise (commands on such a tab do nothing).
-    PageView* pdfViewWithDocument(int tab) const;
 
-    // --- Page scaling and view switching ---------------------------------------
+    // Fits the pages of tab `tab` to its view as its page-size button says.
     void mSetImageSize(int tab);
-    void mSwitchViewMode(int tab);
-
-    // --- Package settings ---------------------------------------------------
-    void mWritePkgSettings(int tab);
-
-    // --- Find in the PDF ------------------------------------------------------
-    // The next occurrence of the find field's text in tab `tab`'s PDF.
-    void mPDFtb_mSearch(int tab);
 
     // --- Package export -------------------------------------------------------
     // Exports the package `item`, or the packages directly inside the folder
@@ -197,17 +175,12 @@ public:
     // --- Data tabs, the library file list, page navigation, window place ------
     // Opens a package folder as a new data tab and shows it; all or nothing.
     void mMakeNewTab(const QString& packageFolder);
-    void mReadPkgSettings(const QString& packageFolder, int tab);
-    void mReadData(const QString& packageFolder, DataObject& data, int tab);
-    void mReloadList(int tab, bool showIndex);
-    void mSearch(int tab);
     void mMakeFiList();
     void mOpenDirectory(QTreeWidgetItem* row);
     void mOpenData();
     void mSearchFi();
     void mReadPref();
     void mWritePref();
-    bool Event_ConstructContextualMenu();
     void mPDFGoTo(qint64 n);
     void mPDF_nextpage();
     void mPDF_previouspage();
@@ -217,9 +190,6 @@ public:
     bool _PDFUp_Action();
     // The data of tab `tab`; nullptr for the file page or a tab without one.
     DataObject* dataObjectOf(int tab) const;
-    // Shows page `n` of tab `tab` from its top: a negative page does nothing,
-    // a page past the end shows the last one.
-    void showPageOfTab(int tab, qint64 n);
     // Writes the status line; the data tab in front shows the same text.
     void setStatusText(const QString& text);
 
@@ -238,17 +208,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A tab makes its controls with the window's placing and runs the
-    // window's handlers for them.
-    friend class DataTab;
-
     // Runs a handler; an error that leaves it is reported and the program goes on.
     // A window closed while one of its handlers yields to the event loop is
     // deleted only once the last of them has returned.
     void guarded(const std::function<void()>& handler);
-    // Makes `control` a child of `parent` at `windowRect` (content coordinates)
-    // with the given locks.
-    void place(QWidget* control, QWidget* parent, const QRect& windowRect, int edges);
     QWidget* filePage() const;
     QWidget* filesTab() const;
 
@@ -284,14 +247,10 @@ private:
     QString libraryFolder() const;
     void openSelection();
     void buildTab(const QString& packageFolder, int tab);
-    void fitLeftHalfMembers(int tab);
-    void nameForAccessibility(int tab);
+    // Makes the right half of `tab`, the tab being built, and opens its PDF.
+    void openRightHalf(DataTab& tab);
     // Takes back tab `tab` whose build failed, and shows `shownBefore` again.
     void dropTab(int tab, int shownBefore);
-    void searchPopupChanged(int index);
-    void connectReturnToFind(int tab);
-    void stepPage(int step);
-    void scrollPage(bool down);
     int menuBarHeight() const;
     bool m_fileListBuilt = false;
     bool m_libraryMissingReported = false;

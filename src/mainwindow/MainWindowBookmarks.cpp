@@ -46,12 +46,13 @@ bool MainWindow::_ListExportasbookmark_Action()
     Dialogs& dialogs = Dialogs::instance();
     dialogs.message(QStringLiteral(
         "書き出しには数分程度の時間がかかることもあります。作業が終ったら、改めて、ダイアローグでお知らせしますので、このダイアローグを閉じた後、しばらくお待ちください。"));
-    if (PDFTb()->value() == 0)
+    const int t = PDFTb()->value();
+    if (t == 0)
         return true;
 
     // The tab and its PDF are taken now: switching tabs while the loop yields
-    // does not change what is exported.
-    const int t = pCurrentIDIndex;
+    // does not change what is exported. A page of the panels may come before
+    // its tab (while a tab is built).
     const QString pdf = t < m_tabs.size() ? dataTab(t).pdfPath() : QString();
     if (pdf.isEmpty() || !QFileInfo::exists(pdf)) {
         dialogs.message(missingPdfMessage());

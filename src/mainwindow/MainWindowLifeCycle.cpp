@@ -3,6 +3,7 @@
 // window, so a new window opens where the last closed one stood.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/DataTab.h"
 #include "modules/PlaceFile.h"
 #include "shell/AppContext.h"
 #include "shell/WindowPlacement.h"
@@ -36,7 +37,7 @@ void MainWindow::Event_Open()
     SearchTF(0)->setAccessibleName(SearchTF(0)->placeholderText());
     FileLB()->setAccessibleName(QStringLiteral("Library"));
     LB(0)->setAccessibleName(QStringLiteral("Pages"));
-    connectReturnToFind(0);
+    dataTab(0).connectReturnToFind();
     showAndActivate();
 }
 
@@ -62,12 +63,6 @@ void MainWindow::Event_Activate()
 void MainWindow::Event_Close()
 {
     mWritePref();
-}
-
-bool MainWindow::Event_ConstructContextualMenu()
-{
-    // The window has no contextual menu of its own.
-    return false;
 }
 
 int MainWindow::menuBarHeight() const

@@ -3,6 +3,7 @@
 // part of the window (Edit > Find, Special > Minimize Window).
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/DataTab.h"
 #include "pageview/PagePane.h"
 #include "shell/MainMenuBar.h"
 #include "platform/PagePanel.h"
@@ -57,10 +58,11 @@ void MainWindow::Event_EnableMenuItems()
 {
     // The panels are read afresh for every item: an error half-way leaves the
     // items after it as the automatic enabling set them.
+    // A page of the panels may come before its tab (while a tab is built).
     const auto dataTabInFront = [this] { return PDFTb()->value() != 0; };
     const auto pdfViewInFront = [this] {
         const int t = PDFTb()->value();
-        return t != 0 && !(pagesOf(t) && pagesOf(t)->showsCanvas());
+        return t != 0 && !(t < m_tabs.size() && m_tabs.at(t)->showsCanvas());
     };
     menuItem(QStringLiteral("FileExportData"))->setEnabled(TB()->value() == 0);
     menuItem(QStringLiteral("FileExportInde"))->setEnabled(dataTabInFront());
@@ -80,7 +82,7 @@ bool MainWindow::_EditFind_Action()
 {
     // The search field of the page in front: the library's on the file page,
     // the data's own on a data tab. Nothing is searched yet.
-    QLineEdit* field = SearchTF(TB()->value());
+    QLineEdit* field = currentTab().controls().SearchTF;
     field->setFocus(Qt::ShortcutFocusReason);
     field->selectAll();
     return true;

@@ -1,5 +1,6 @@
 // The right half's data tabs: each gets a tab of PDFTb with its page view and
-// tool row, and its PDF loaded into the view. PDFTb and TB stay on one index.
+// tool row, and its PDF loaded into the view. PDFTb and TB stay on one index:
+// each follows the other.
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/DataTab.h"
@@ -32,28 +33,15 @@ QString dataName(const QString& packageFolder)
 
 } // namespace
 
-void MainWindow::mOpenPDF(int tab, int /*flag*/)
-{
-    const DataTab& data = dataTab(tab);
-    mPDFtb_mSetPDF(data.pdfPath(), tab, dataName(data.packageFolder()));
-}
-
-void MainWindow::mPDFtb_mSetPDF(const QString& pdf, int tab, const QString& name)
+void MainWindow::openRightHalf(DataTab& tab)
 {
     Timer1()->stop();
-    mPDFtb_MakeNewTAB(name);
-    mPDFtb_mLoadPDF(pdf, tab);
-    Timer1()->start();
-}
-
-int MainWindow::mPDFtb_MakeNewTAB(const QString& name)
-{
-    Timer1()->stop();
-    // The new tab of PDFTb is the right half of the tab being built.
-    const int n = PDFTb()->panelCount();
-    DataTab& tab = dataTab(n);
-    QString caption = name.isEmpty() ? QString::number(n) : name;
+    const int n = tab.index();
+    QString caption = dataName(tab.packageFolder());
+    if (caption.isEmpty())
+        caption = QString::number(n);
     caption.remove(QStringLiteral(".pkg"), Qt::CaseInsensitive);
+    // The new tab of PDFTb is the right half of the tab being built.
     QWidget* page = PDFTb()->appendTab(caption);
 
     const QList<QWidget*> members = tab.makeRightHalf();
@@ -65,22 +53,17 @@ int MainWindow::mPDFtb_MakeNewTAB(const QString& name)
     ViewCanvas(n)->hide();
     PageView* view = PDFView(n);
     EdgeLocks::setGeometry(view, QRect(view->pos(), PDFView(0)->size()));
-    return n;
+    tab.loadPdf(tab.pdfPath());
+    Timer1()->start();
 }
 
-void MainWindow::PDFView_GetView(int index)
+void MainWindow::TB_Change()
 {
-    PageView* view = PDFView(index);
-    if (index == 0) {
-        pStartingPDFView = view;
+    if (pTabProtect)
         return;
-    }
-    // The view belongs to the tab of its own index, which is the tab being
-    // built, whatever tab is shown meanwhile.
-    if (const std::shared_ptr<DataObject> data = dataTab(index).data()) {
-        data->PDFView = view;
-        data->PDFWin = nullptr;
-    }
+    pTabProtect = true;
+    PDFTb()->setValue(TB()->value());
+    pTabProtect = false;
 }
 
 void MainWindow::PDFTb_Change()
@@ -88,10 +71,4 @@ void MainWindow::PDFTb_Change()
     const int value = PDFTb()->value();
     TB()->setValue(value);
     pCurrentIDIndex = value;
-}
-
-PageView* MainWindow::pdfViewWithDocument(int tab) const
-{
-    PagePane* pages = pagesOf(tab);
-    return pages && pages->hasPages() ? pages->view() : nullptr;
 }

@@ -4,36 +4,38 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/BevelButton.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTreeWidget>
 
-WindowDataTab::WindowDataTab(MainWindow& window, int tab)
+WindowDataTab::WindowDataTab(MainWindow& window, DataTab& tab)
     : m_window(window)
     , m_tab(tab)
-    , m_rows(window.LB(tab))
-    , m_textPopup(window.SearchObjectPU(tab))
-    , m_numberPopup(window.SearchObjectPUNum(tab))
+    , m_rows(tab.controls().LB)
+    , m_textPopup(tab.controls().SearchObjectPU)
+    , m_numberPopup(tab.controls().SearchObjectPUNum)
 {
 }
 
 QString WindowDataTab::searchWord() const
 {
-    return m_window.SearchTF(m_tab)->text();
+    return m_tab.controls().SearchTF->text();
 }
 
 bool WindowDataTab::showIndexPressed() const
 {
-    return m_window.ShowIndexBV(m_tab)->value();
+    return m_tab.controls().ShowIndexBV->value();
 }
 
 void WindowDataTab::setShowIndexPressed(bool pressed)
 {
-    m_window.ShowIndexBV(m_tab)->setValue(pressed);
+    m_tab.controls().ShowIndexBV->setValue(pressed);
 }
 
 bool WindowDataTab::pageSizeSetting() const
 {
     // The page-size button exists once the tab's page view is built.
-    const BevelButton* button = m_window.dataTab(m_tab).controls().PageSizeSeg;
+    const BevelButton* button = m_tab.controls().PageSizeSeg;
     return button && button->value();
 }
 
@@ -56,7 +58,7 @@ void WindowDataTab::showSearchOutcome(const SearchOutcome& outcome)
     }
     // No row carries the page: the page view goes to it (a negative page is
     // ignored, one past the end shows the last).
-    m_window.showPageOfTab(m_tab, outcome.page);
+    m_tab.showPage(outcome.page);
     if (outcome.page >= 0)
         m_window.showAndActivate();
 }

@@ -7,11 +7,12 @@
 #include "mainwindow/ComboSearchPopup.h"
 #include "mainwindow/TreePageListRows.h"
 
+class DataTab;
 class MainWindow;
 
 class WindowDataTab : public DataTabControls {
 public:
-    WindowDataTab(MainWindow& window, int tab);
+    WindowDataTab(MainWindow& window, DataTab& tab);
 
     PageListRows& LB() override { return m_rows; }
     SearchPopup& SearchObjectPU() override { return m_textPopup; }
@@ -29,7 +30,7 @@ public:
 
 private:
     MainWindow& m_window;
-    int m_tab;
+    DataTab& m_tab;
     TreePageListRows m_rows;
     ComboSearchPopup m_textPopup;
     ComboSearchPopup m_numberPopup;
