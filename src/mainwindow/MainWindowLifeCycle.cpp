@@ -47,17 +47,18 @@ void MainWindow::Event_Activate()
     // A closed window waiting for its deletion is no longer in the registry.
     if (!app || m_closed)
         return;
-    // Activated during another window's run (or this one's), the window
-    // becomes current and looks at its library once that run has ended.
-    if (LongOperation::startedInsideAnother()) {
-        LongOperation::whenIdle(this, [this] { guarded([this] { Event_Activate(); }); });
-        return;
-    }
     app->pCurrentMainWindowID = pMyIDNum;
     if (!m_fileListBuilt)
         return;
-    if (QFileInfo(libraryFolder()).lastModified() != pActivateDataFolderModicationDate)
-        mMakeFiList();
+    if (QFileInfo(libraryFolder()).lastModified() == pActivateDataFolderModicationDate)
+        return;
+    // Activated during a run (this window's or another's), the window looks
+    // at its library once that run has ended, never inside it.
+    if (LongOperation::startedInsideAnother()) {
+        LongOperation::whenIdle(this, [this] { guarded([this] { mMakeFiList(); }); });
+        return;
+    }
+    mMakeFiList();
 }
 
 void MainWindow::Event_Close()
