@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "editor/EditWindow.h"
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/TabPanel.h"
 #include "support/app/AppSession.h"
@@ -152,7 +153,7 @@ void BM_HugeRowInTheMainWindow(benchmark::State& state)
             QApplication::processEvents();
             benchmark::DoNotOptimize(window->grab());
         });
-        QTreeWidget* list = window->LB(window->TB()->value());
+        QTreeWidget* list = window->currentTab().controls().LB;
         if (list->topLevelItemCount() != kPages) {
             state.SkipWithError("the page list is incomplete");
             return;

@@ -19,6 +19,7 @@
 #include "support/core/PdfFixture.h"
 
 #include "app/App.h"
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/PageView.h"
 #include "platform/PagePanel.h"
@@ -145,7 +146,7 @@ void BM_OpenTenThousandPagePackage(benchmark::State& state)
         window->mMakeNewTab(package);
         window->pTabProtect = false;
         const int tab = window->TB()->value();
-        PageView* view = window->PDFView(tab);
+        PageView* view = window->dataTab(tab).controls().PDFView;
         const int rendersBefore = view->renderCount();
         const qint64 built = clock.nsecsElapsed();
         benchmark::DoNotOptimize(view->grab());
@@ -156,7 +157,7 @@ void BM_OpenTenThousandPagePackage(benchmark::State& state)
         QApplication::processEvents();
         times.push_back(clock.nsecsElapsed() / 1e6);
         state.PauseTiming();
-        if (window->LB(tab)->topLevelItemCount() < kPages)
+        if (window->dataTab(tab).controls().LB->topLevelItemCount() < kPages)
             state.SkipWithError("the page list is incomplete");
         firstPagePixels = (view->rowSizeForPage(0) * view->devicePixelRatioF()).toSize();
         state.ResumeTiming();

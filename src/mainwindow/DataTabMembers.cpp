@@ -370,7 +370,7 @@ void DataTab::makeStatusLine(QWidget* page)
     line->setStyleSheet(QStringLiteral("color: #FF0000;"));
     QLabel* status = m_window.StatusST();
     line->setGeometry(status->mapTo(m_window.content(), QPoint(0, 0)).x(),
-                      m_window.LB(0)->mapTo(m_window.content(), QPoint(0, 0)).y() - 22, status->width(), 20);
+                      m_window.dataTab(0).controls().LB->mapTo(m_window.content(), QPoint(0, 0)).y() - 22, status->width(), 20);
     m_window.placeOnPage(line, page);
     line->setText(status->text());
     line->show();

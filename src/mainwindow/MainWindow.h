@@ -64,19 +64,10 @@ public:
     void Layout();
     void CreateControls();
 
-    // --- Control accessors (create nothing; a control of a missing tab, or
-    // of a half not yet made, raises OutOfRangeError) ---------------------------
+    // --- Control accessors (create nothing). A tab's own controls are reached
+    // through its DataTab: dataTab(i).controls() ------------------------------
     PagePanel* TB() const;
     BevelButton* URLBV() const;
-    QTreeWidget* LB(int i) const;
-    QLabel* WaitST(int i) const;
-    QPushButton* SearchBT(int i) const;
-    QComboBox* SearchObjectPU(int i) const;
-    QLineEdit* SearchTF(int i) const;
-    QComboBox* SearchObjectPUNum(int i) const;
-    QLabel* Label1(int i) const;
-    QLabel* Label2(int i) const;
-    BevelButton* ShowIndexBV(int i) const;
     QFrame* Placard1() const;
     BevelButton* OpenBT() const;
     BevelButton* ExportBV() const;
@@ -85,16 +76,6 @@ public:
     QTimer* Timer1() const;
     TabPanel* PDFTb() const;
     QCheckBox* FiveKCB() const;
-    PageView* PDFView(int i) const;
-    QLineEdit* FindTF(int i) const;
-    BevelButton* PrevPageBV(int i) const;
-    BevelButton* NextPageBV(int i) const;
-    BevelButton* LaunchBV(int i) const;
-    QLineEdit* PageNumTF(int i) const;
-    BevelButton* CameraBV(int i) const;
-    QCheckBox* CanvasCB(int i) const;
-    BevelButton* PageSizeSeg(int i) const;
-    NewSmartCanvas* ViewCanvas(int i) const;
     PaintCanvas* Canvas1() const;
     QLabel* VersionST() const;
     QTimer* Timer2() const;
@@ -116,8 +97,6 @@ public:
     // --- Control event handlers -------------------------------------------------
     void TB_Change();
     void URLBV_Action();
-    // A click on the title of a column of tab `index`'s page list.
-    bool LB_SortColumn(int index, int column);
     void OpenBT_Action();
     void FileLB_Open();
     void FileLB_ExpandRow(QTreeWidgetItem* row);
@@ -160,8 +139,6 @@ public:
 
     // --- PDF tabs and the page view ------------------------------------------------
 
-    // Fits the pages of tab `tab` to its view as its page-size button says.
-    void mSetImageSize(int tab);
 
     // --- Package export -------------------------------------------------------
     // Exports the package `item`, or the packages directly inside the folder
@@ -188,8 +165,6 @@ public:
     bool _PDFBack_Action();
     bool _PDFDown_Action();
     bool _PDFUp_Action();
-    // The data of tab `tab`; nullptr for the file page or a tab without one.
-    DataObject* dataObjectOf(int tab) const;
     // Writes the status line; the data tab in front shows the same text.
     void setStatusText(const QString& text);
 

@@ -59,7 +59,7 @@ bool MainWindow::_ListExportasbookmark_Action()
         return true;
     }
     OutlineWriter writer(pdf);
-    if (!addRowsAsBookmarks(LB(t), QFileInfo(pdf).fileName(), writer))
+    if (!addRowsAsBookmarks(dataTab(t).controls().LB, QFileInfo(pdf).fileName(), writer))
         return true;
 
     QString copy;

@@ -26,11 +26,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-DataObject* MainWindow::dataObjectOf(int tab) const
-{
-    return tab > 0 && tab < m_tabs.size() ? m_tabs.at(tab)->data().get() : nullptr;
-}
-
 void MainWindow::mMakeNewTab(const QString& packageFolder)
 {
     const int tab = TB()->panelCount();
@@ -60,11 +55,11 @@ void MainWindow::buildTab(const QString& packageFolder, int tab)
         EventLoop::yield();
     }
     dataTab->makeStatusLine(page);
-    WaitST(tab)->show();
-    LB(tab)->hide();
+    dataTab->controls().WaitST->show();
+    dataTab->controls().LB->hide();
     dataTab->matchFilePage(this->dataTab(0));
-    ShowIndexBV(tab)->setEnabled(true);
-    ShowIndexBV(tab)->setText(QStringLiteral("Index"));
+    dataTab->controls().ShowIndexBV->setEnabled(true);
+    dataTab->controls().ShowIndexBV->setText(QStringLiteral("Index"));
     dataTab->connectReturnToFind();
 
     dataTab->setPackageFolder(packageFolder);
@@ -74,14 +69,14 @@ void MainWindow::buildTab(const QString& packageFolder, int tab)
     dataTab->readSettings(data->DataPackageFi);
     dataTab->readData(packageFolder);
     openRightHalf(*dataTab);
-    FindTF(tab)->setAccessibleName(FindTF(tab)->placeholderText());
+    dataTab->controls().FindTF->setAccessibleName(dataTab->controls().FindTF->placeholderText());
     PDFTb()->setValue(tab);
 
     for (QWidget* member : members) {
         member->show();
         EventLoop::yield();
     }
-    WaitST(tab)->hide();
+    dataTab->controls().WaitST->hide();
     pProtectPref = false;
 }
 

@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "shell/AppContext.h"
+#include "mainwindow/DataTab.h"
 #include "mainwindow/LibraryFileList.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventLoop.h"
@@ -113,7 +114,7 @@ void MainWindow::mOpenData()
 void MainWindow::mSearchFi()
 {
     setStatusText(QString());
-    const bool found = LibraryFileList(FileLB()).selectNextMatch(SearchTF(0)->text());
+    const bool found = LibraryFileList(FileLB()).selectNextMatch(dataTab(0).controls().SearchTF->text());
     if (!found)
         setStatusText(QStringLiteral("該当ファイルは見つかりませんでした"));
 }

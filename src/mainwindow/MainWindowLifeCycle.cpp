@@ -23,10 +23,11 @@
 
 void MainWindow::Event_Open()
 {
+    const DataTab::Controls& filePage = dataTab(0).controls();
     // The file page shows no page list and no search popup.
-    LB(0)->hide();
+    filePage.LB->hide();
     EventLoop::yield();
-    SearchObjectPU(0)->hide();
+    filePage.SearchObjectPU->hide();
     EventLoop::yield();
     mReadPref();
     QRect url = URLBV()->geometry();
@@ -34,9 +35,9 @@ void MainWindow::Event_Open()
     EdgeLocks::setGeometry(URLBV(), url);
     // Screen readers name a field from its label or hint; Qt does not take a
     // placeholder for a name by itself.
-    SearchTF(0)->setAccessibleName(SearchTF(0)->placeholderText());
+    filePage.SearchTF->setAccessibleName(filePage.SearchTF->placeholderText());
     FileLB()->setAccessibleName(QStringLiteral("Library"));
-    LB(0)->setAccessibleName(QStringLiteral("Pages"));
+    filePage.LB->setAccessibleName(QStringLiteral("Pages"));
     dataTab(0).connectReturnToFind();
     showAndActivate();
 }

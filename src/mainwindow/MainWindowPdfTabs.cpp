@@ -50,9 +50,9 @@ void MainWindow::openRightHalf(DataTab& tab)
         member->show();
         EventLoop::yield();
     }
-    ViewCanvas(n)->hide();
-    PageView* view = PDFView(n);
-    EdgeLocks::setGeometry(view, QRect(view->pos(), PDFView(0)->size()));
+    dataTab(n).controls().ViewCanvas->hide();
+    PageView* view = dataTab(n).controls().PDFView;
+    EdgeLocks::setGeometry(view, QRect(view->pos(), dataTab(0).controls().PDFView->size()));
     tab.loadPdf(tab.pdfPath());
     Timer1()->start();
 }

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "data/EditorPageTable.h"
 #include "mainwindow/LibraryFileList.h"
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/BevelButton.h"
@@ -49,7 +50,7 @@ TEST_F(EditorTest, ADataMadeInTheEditorOpensInTheMainWindowWithItsRowsAndPages)
     window->OpenBT()->click();
     ASSERT_EQ(window->TB()->value(), 1);
     QStringList shown;
-    for (QTreeWidgetItem* item : window->LB(1)->findItems(QString(), Qt::MatchContains))
+    for (QTreeWidgetItem* item : window->dataTab(1).controls().LB->findItems(QString(), Qt::MatchContains))
         shown << item->text(0) + u'|' + item->text(1) + u'|'
                      + QString::number(item->data(0, TreePageListRows::TagRole).toLongLong());
     EXPECT_EQ(shown, (QStringList{"i|\u25B7Preface|0", "1|     The garden|1", "2|\u25B7Chapter two|2",
@@ -65,10 +66,10 @@ TEST_F(EditorTest, ADataMadeInTheEditorOpensInTheMainWindowWithItsRowsAndPages)
     } searches[] = {{0, 0, "Chapter two", 2}, {1, 0, "caravans", 3}, {0, 0, "3", 3}, {0, 1, "2", 1}};
     for (const auto& s : searches) {
         SCOPED_TRACE(s.word);
-        window->SearchObjectPU(1)->setCurrentIndex(s.textRow);
-        window->SearchObjectPUNum(1)->setCurrentIndex(s.numberRow);
-        window->SearchTF(1)->setText(QString::fromLatin1(s.word));
-        window->SearchBT(1)->click();
-        EXPECT_EQ(window->PDFView(1)->currentPage(), s.page);
+        window->dataTab(1).controls().SearchObjectPU->setCurrentIndex(s.textRow);
+        window->dataTab(1).controls().SearchObjectPUNum->setCurrentIndex(s.numberRow);
+        window->dataTab(1).controls().SearchTF->setText(QString::fromLatin1(s.word));
+        window->dataTab(1).controls().SearchBT->click();
+        EXPECT_EQ(window->dataTab(1).controls().PDFView->currentPage(), s.page);
     }
 }

@@ -1,5 +1,6 @@
 #include "TestLibrary.h"
 
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/BevelButton.h"
@@ -45,12 +46,12 @@ void expectTabs(const MainWindow* w, int tabs)
             << name.toStdString();
     }
     for (int i = 1; i < tabs; ++i) {
-        EXPECT_EQ(w->LB(i)->parentWidget(), w->TB()->page(i));
-        EXPECT_EQ(w->PDFView(i)->parentWidget(), w->PDFTb()->page(i));
+        EXPECT_EQ(w->dataTab(i).controls().LB->parentWidget(), w->TB()->page(i));
+        EXPECT_EQ(w->dataTab(i).controls().PDFView->parentWidget(), w->PDFTb()->page(i));
     }
-    EXPECT_THROW(w->LB(tabs), OutOfRangeError);
-    EXPECT_THROW(w->PDFView(tabs), OutOfRangeError);
-    EXPECT_THROW(w->ViewCanvas(tabs), OutOfRangeError);
+    EXPECT_THROW(w->dataTab(tabs).controls().LB, OutOfRangeError);
+    EXPECT_THROW(w->dataTab(tabs).controls().PDFView, OutOfRangeError);
+    EXPECT_THROW(w->dataTab(tabs).controls().ViewCanvas, OutOfRangeError);
     EXPECT_FALSE(w->pProtectPref);
     EXPECT_FALSE(w->pTabProtect);
 }
@@ -86,22 +87,22 @@ TEST_F(LibraryWindowTest, OpeningAPackageBuildsItsTabOnBothPanels)
     EXPECT_EQ(window->pCurrentIDIndex, 1);
     EXPECT_EQ(window->PDFTb()->caption(1), "1 Book");
     // The tab's PDF is the package's own.
-    window->LaunchBV(1)->click();
+    window->dataTab(1).controls().LaunchBV->click();
     EXPECT_EQ(session.dialogs.openedUrls.value(0), QUrl::fromLocalFile(book + "/Book.pdf"));
 
-    QTreeWidget* list = window->LB(1);
+    QTreeWidget* list = window->dataTab(1).controls().LB;
     EXPECT_TRUE(list->isVisible());
-    EXPECT_FALSE(window->WaitST(1)->isVisible());
+    EXPECT_FALSE(window->dataTab(1).controls().WaitST->isVisible());
     EXPECT_EQ(column(list, 1).mid(0, 3),
               (QStringList{QString::fromUtf8("▷Preface"), "     A word before the book", "     How to read it"}));
     EXPECT_EQ(tags(list).mid(0, 5), (QList<qint64>{0, 0, 1, 2, 2}));
     EXPECT_FALSE(tags(list).contains(7)); // page 7 has no row
-    EXPECT_TRUE(window->ShowIndexBV(1)->isEnabled());
-    EXPECT_EQ(window->ShowIndexBV(1)->text(), "Index");
-    EXPECT_FALSE(window->ShowIndexBV(0)->isEnabled());
+    EXPECT_TRUE(window->dataTab(1).controls().ShowIndexBV->isEnabled());
+    EXPECT_EQ(window->dataTab(1).controls().ShowIndexBV->text(), "Index");
+    EXPECT_FALSE(window->dataTab(0).controls().ShowIndexBV->isEnabled());
     EXPECT_FALSE(window->FiveKCB()->isVisible());
 
-    PageView* view = window->PDFView(1);
+    PageView* view = window->dataTab(1).controls().PDFView;
     EXPECT_EQ(view->pageCount(), 12);
     EXPECT_EQ(view->currentPage(), 0);
     // Opening reads the settings but never writes them.
@@ -120,13 +121,13 @@ TEST_F(LibraryWindowTest, EachOpeningAddsTheNextTabWithItsOwnModel)
     EXPECT_EQ(window->PDFTb()->value(), 3);
     EXPECT_EQ(window->PDFTb()->caption(2), "2 Other");
     EXPECT_EQ(window->PDFTb()->caption(3), "1 Book");
-    const int plainRows = window->LB(1)->topLevelItemCount();
-    EXPECT_EQ(window->LB(3)->topLevelItemCount(), plainRows);
+    const int plainRows = window->dataTab(1).controls().LB->topLevelItemCount();
+    EXPECT_EQ(window->dataTab(3).controls().LB->topLevelItemCount(), plainRows);
     // The same package opened twice: each tab keeps its own data and list.
-    window->ShowIndexBV(3)->click();
-    EXPECT_GT(window->LB(3)->topLevelItemCount(), plainRows);
-    EXPECT_EQ(window->LB(1)->topLevelItemCount(), plainRows);
-    EXPECT_EQ(window->PDFView(2)->pageCount(), 1);
+    window->dataTab(3).controls().ShowIndexBV->click();
+    EXPECT_GT(window->dataTab(3).controls().LB->topLevelItemCount(), plainRows);
+    EXPECT_EQ(window->dataTab(1).controls().LB->topLevelItemCount(), plainRows);
+    EXPECT_EQ(window->dataTab(2).controls().PDFView->pageCount(), 1);
 }
 
 TEST_F(LibraryWindowTest, StoredSettingsChooseRowsAndIndexRowsWithoutBeingRewritten)
@@ -138,10 +139,10 @@ TEST_F(LibraryWindowTest, StoredSettingsChooseRowsAndIndexRowsWithoutBeingRewrit
     settings.close();
     start();
     openFromList("Book.pkg");
-    EXPECT_EQ(window->SearchObjectPU(1)->currentText(), "Persons");
-    EXPECT_EQ(window->SearchObjectPUNum(1)->currentIndex(), 1);
-    EXPECT_TRUE(window->ShowIndexBV(1)->value());
-    EXPECT_TRUE(column(window->LB(1), 1).contains(QString::fromUtf8("►Persons: Caesar")));
+    EXPECT_EQ(window->dataTab(1).controls().SearchObjectPU->currentText(), "Persons");
+    EXPECT_EQ(window->dataTab(1).controls().SearchObjectPUNum->currentIndex(), 1);
+    EXPECT_TRUE(window->dataTab(1).controls().ShowIndexBV->value());
+    EXPECT_TRUE(column(window->dataTab(1).controls().LB, 1).contains(QString::fromUtf8("►Persons: Caesar")));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_EQ(settings.readAll(), "3\n1\n0\n1\n");
 }
@@ -154,10 +155,10 @@ TEST_F(LibraryWindowTest, ATabOpenedAfterResizingMatchesTheEarlierOnes)
     window->resize(1300, 760);
     window->TB()->setValue(0);
     openFromList("Book.pkg");
-    EXPECT_EQ(window->LB(2)->size(), window->LB(1)->size());
-    EXPECT_EQ(window->SearchTF(2)->geometry(), window->SearchTF(1)->geometry());
-    EXPECT_EQ(window->ShowIndexBV(2)->geometry(), window->ShowIndexBV(1)->geometry());
-    EXPECT_EQ(window->LB(2)->x(), window->LB(0)->x());
+    EXPECT_EQ(window->dataTab(2).controls().LB->size(), window->dataTab(1).controls().LB->size());
+    EXPECT_EQ(window->dataTab(2).controls().SearchTF->geometry(), window->dataTab(1).controls().SearchTF->geometry());
+    EXPECT_EQ(window->dataTab(2).controls().ShowIndexBV->geometry(), window->dataTab(1).controls().ShowIndexBV->geometry());
+    EXPECT_EQ(window->dataTab(2).controls().LB->x(), window->dataTab(0).controls().LB->x());
 }
 
 TEST_F(LibraryWindowTest, BadPackagesOpenWithWhatTheyHave)
@@ -197,12 +198,12 @@ TEST_F(LibraryWindowTest, BadPackagesOpenWithWhatTheyHave)
             EXPECT_TRUE(session.dialogs.messages.contains(c.extraMessage))
                 << session.dialogs.messages.join("|").toStdString();
         }
-        EXPECT_EQ(window->PDFView(tab)->pageCount(), c.pages);
+        EXPECT_EQ(window->dataTab(tab).controls().PDFView->pageCount(), c.pages);
         // Page commands on what the tab has never crash.
         window->mPDFGoTo(10);
-        window->NextPageBV(tab)->click();
+        window->dataTab(tab).controls().NextPageBV->click();
         window->_PDFDown_Action();
-        EXPECT_EQ(window->PDFView(tab)->currentPage(), c.pages > 0 ? c.pages - 1 : -1);
+        EXPECT_EQ(window->dataTab(tab).controls().PDFView->currentPage(), c.pages > 0 ? c.pages - 1 : -1);
     }
     for (const char* name : {"Fake.pkg", "Broken.pkg"}) {
         SCOPED_TRACE(name);
@@ -266,7 +267,7 @@ TEST_F(LibraryWindowTest, AFailedOpeningIsTakenBackWhole)
     openFromList("1 Book.pkg");
     expectTabs(window, 3);
     EXPECT_EQ(window->PDFTb()->caption(2), "1 Book");
-    EXPECT_EQ(window->LB(2)->topLevelItemCount(), window->LB(1)->topLevelItemCount());
+    EXPECT_EQ(window->dataTab(2).controls().LB->topLevelItemCount(), window->dataTab(1).controls().LB->topLevelItemCount());
 }
 
 TEST_F(LibraryWindowTest, ClicksAndDropsWhileAPackageOpensDoNotReachTheWindow)

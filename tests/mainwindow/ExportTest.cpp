@@ -3,6 +3,7 @@
 #include "TestLibrary.h"
 
 #include "shell/MenuRouter.h"
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/BevelButton.h"
@@ -259,7 +260,7 @@ protected:
     QList<Bookmark> rowsOf(int tab) const
     {
         QList<Bookmark> rows;
-        QTreeWidget* list = window->LB(tab);
+        QTreeWidget* list = window->dataTab(tab).controls().LB;
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             rows.append({list->topLevelItem(i)->text(1), int(TreePageListRows(list).cellTag(i, 0))});
         return rows;
@@ -277,7 +278,7 @@ TEST_F(BookmarkExportTest, TheCopyCarriesOneBookmarkPerListRowInRowOrder)
     start();
     openFromList("Book.pkg");
     // Show the index rows too: they are exported as the list shows them.
-    window->ShowIndexBV(1)->click();
+    window->dataTab(1).controls().ShowIndexBV->click();
     session.dialogs.messages.clear();
 
     EXPECT_TRUE(MenuRouter::choose(window, "ListExportasbookmark"));

@@ -3,6 +3,7 @@
 #include "TestLibrary.h"
 
 #include "shell/MenuRouter.h"
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/PageView.h"
 #include "platform/TabPanel.h"
@@ -25,8 +26,8 @@ protected:
         ASSERT_EQ(window->PDFTb()->value(), 1);
     }
 
-    PageView* view() const { return window->PDFView(1); }
-    QLineEdit* field() const { return window->FindTF(1); }
+    PageView* view() const { return window->dataTab(1).controls().PDFView; }
+    QLineEdit* field() const { return window->dataTab(1).controls().FindTF; }
 
     void press(Qt::Key key, const QString& text)
     {
@@ -134,7 +135,7 @@ TEST_F(FindInPdfTest, TheFindCommandSelectsTheFieldOfTheTabInFront)
     EXPECT_EQ(field()->selectedText(), "elephant");
 
     // In canvas mode the field is hidden, but the command still selects it.
-    window->CanvasCB(1)->click();
+    window->dataTab(1).controls().CanvasCB->click();
     field()->deselect();
     EXPECT_TRUE(MenuRouter::choose(window, "PDFFind"));
     EXPECT_TRUE(field()->isHidden());
@@ -151,10 +152,10 @@ TEST_F(FindWithoutPdfTest, ReturnOnATabWithoutADocumentIsReportedAndChangesNothi
     ASSERT_EQ(window->PDFTb()->value(), 1);
     session.dialogs.messages.clear();
 
-    window->FindTF(1)->setText("text");
+    window->dataTab(1).controls().FindTF->setText("text");
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(window->FindTF(1), &down);
+    QApplication::sendEvent(window->dataTab(1).controls().FindTF, &down);
     ASSERT_EQ(session.dialogs.messages.size(), 1);
     EXPECT_TRUE(session.dialogs.messages.first().startsWith("Erreur:"));
-    EXPECT_EQ(window->FindTF(1)->text(), "text");
+    EXPECT_EQ(window->dataTab(1).controls().FindTF->text(), "text");
 }

@@ -8,6 +8,7 @@
 #include "pageview/NewSmartCanvas.h"
 #include "canvas/ScreenShotWindow.h"
 #include "canvas/ScriptedDictionary.h"
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/BevelButton.h"
 #include "platform/PageView.h"
@@ -46,7 +47,7 @@ TEST_F(HandOffsTest, TheSelectedWordIsLookedUpInTheDictionaryWindow)
 {
     openBooks();
     window->PDFTb()->setValue(1);
-    PageView* view = window->PDFView(1);
+    PageView* view = window->dataTab(1).controls().PDFView;
     view->setCurrentSelection(PageView::findString(view->document(), "Page 3", {}));
     dictionary.definitions.insert("Page 3", "a definition");
 
@@ -69,7 +70,7 @@ TEST_F(HandOffsTest, WithoutASelectionTheDictionaryWindowIsLeftAlone)
     window->PDFTb()->setValue(0);
     EXPECT_TRUE(MenuRouter::choose(window, "DicAppWinfromPDF"));
     window->PDFTb()->setValue(2);
-    window->PDFView(2)->clearSelection();
+    window->dataTab(2).controls().PDFView->clearSelection();
     EXPECT_TRUE(MenuRouter::choose(window, "DicAppWinfromPDF"));
     EXPECT_FALSE(dictionaryWindowExists());
     EXPECT_TRUE(dictionary.questions.isEmpty());
@@ -81,9 +82,9 @@ TEST_F(HandOffsTest, TheLaunchButtonOpensThePdfOfItsOwnTab)
     openBooks();
     window->PDFTb()->setValue(2);
     session.dialogs.openedUrls.clear();
-    window->LaunchBV(1)->click();
+    window->dataTab(1).controls().LaunchBV->click();
     EXPECT_EQ(session.dialogs.openedUrls, QList<QUrl>{QUrl::fromLocalFile(library() + "/1 Book.pkg/Book.pdf")});
-    window->LaunchBV(2)->click();
+    window->dataTab(2).controls().LaunchBV->click();
     EXPECT_EQ(session.dialogs.openedUrls.last(), QUrl::fromLocalFile(library() + "/2 Book.pkg/Book.pdf"));
 }
 
@@ -93,7 +94,7 @@ TEST_F(HandOffsTest, TheLaunchButtonOfATabWithoutAPdfSaysSo)
     start();
     openFromList("NoPdf.pkg");
     session.dialogs.messages.clear();
-    window->LaunchBV(1)->click();
+    window->dataTab(1).controls().LaunchBV->click();
     EXPECT_TRUE(session.dialogs.openedUrls.isEmpty());
     ASSERT_EQ(session.dialogs.messages.size(), 1);
     EXPECT_FALSE(session.dialogs.messages.first().startsWith("Erreur:"));
@@ -104,9 +105,9 @@ TEST_F(HandOffsTest, TheCameraHandsThePageViewToTheCaptureWindow)
     openBooks();
     for (bool fiveK : {false, true}) {
         window->FiveKCB()->setChecked(fiveK);
-        window->CameraBV(2)->click();
+        window->dataTab(2).controls().CameraBV->click();
         ScreenShotWindow* capture = ScreenShotWindow::instance();
-        const QSize view = window->PDFView(2)->size();
+        const QSize view = window->dataTab(2).controls().PDFView->size();
         // At double size and halved, or as it is: the view's size either way.
         EXPECT_EQ(capture->Pict.size(), view) << fiveK;
         EXPECT_EQ(capture->CV->size(), view) << fiveK;
@@ -120,11 +121,11 @@ TEST_F(HandOffsTest, TheCameraHandsThePageViewToTheCaptureWindow)
 TEST_F(HandOffsTest, OnThePageCanvasTheCameraTakesTheCanvas)
 {
     openBooks();
-    window->CanvasCB(2)->click();
-    ASSERT_FALSE(window->ViewCanvas(2)->isHidden());
-    window->CameraBV(2)->click();
+    window->dataTab(2).controls().CanvasCB->click();
+    ASSERT_FALSE(window->dataTab(2).controls().ViewCanvas->isHidden());
+    window->dataTab(2).controls().CameraBV->click();
     ScreenShotWindow* capture = ScreenShotWindow::instance();
-    const QSize canvas = window->ViewCanvas(2)->size();
+    const QSize canvas = window->dataTab(2).controls().ViewCanvas->size();
     EXPECT_GT(canvas.width(), 100);
     EXPECT_EQ(capture->Pict.size(), canvas);
     EXPECT_EQ(capture->CV->size(), canvas);

@@ -3,6 +3,7 @@
 // bench/huge_row.cpp; here they only have to finish.
 #include "TestLibrary.h"
 
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/ElidingItemDelegate.h"
 #include "platform/TabPanel.h"
@@ -51,7 +52,7 @@ TEST_F(LibraryWindowTest, AHugeRowOpensIsSelectedAndStaysWhole)
     writePackage({"Huge.pkg", {"1\tPreface", "2\t" + huge, "3\tChapter 1"}, 3});
     start();
     openFromList("Huge.pkg");
-    QTreeWidget* list = window->LB(window->TB()->value());
+    QTreeWidget* list = window->currentTab().controls().LB;
     ASSERT_EQ(list->topLevelItemCount(), 3);
     ASSERT_NE(qobject_cast<ElidingItemDelegate*>(list->itemDelegate()), nullptr);
 

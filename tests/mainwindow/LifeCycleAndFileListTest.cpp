@@ -4,6 +4,7 @@
 #include "shell/MenuRouter.h"
 #include "data/DataObject.h"
 #include "mainwindow/LibraryFileList.h"
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/TabPanel.h"
 #include "platform/BevelButton.h"
@@ -146,9 +147,9 @@ TEST_F(LibraryWindowTest, CollapsingAFolderWhileTheListYieldsDropsOnlyRowsNoOneH
     // The find goes on past the rows dropped under it.
     list->expandItem(fileRow("Annex"));
     ASSERT_EQ(fileRows(window), (QStringList{"Annex", "Sub", "x match.pkg", "Z match.pkg"}));
-    window->SearchTF(0)->setText("match");
+    window->dataTab(0).controls().SearchTF->setText("match");
     collapseAnnexSoon();
-    window->SearchBT(0)->click();
+    window->dataTab(0).controls().SearchBT->click();
     EXPECT_EQ(fileRows(window), (QStringList{"Annex", "Z match.pkg"}));
     ASSERT_NE(LibraryFileList(list).selectedRow(), nullptr);
     EXPECT_EQ(LibraryFileList(list).selectedRow()->text(0), "Z match.pkg");
@@ -183,7 +184,7 @@ TEST_F(LibraryWindowTest, APackageNamedWithALeadingColonOpens)
     openFromList(":Other.pkg");
     ASSERT_EQ(window->TB()->panelCount(), 2);
     EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join("|").toStdString();
-    EXPECT_EQ(window->LB(1)->topLevelItemCount(), 2);
+    EXPECT_EQ(window->dataTab(1).controls().LB->topLevelItemCount(), 2);
 }
 
 TEST_F(LibraryWindowTest, APipeInThePlaceOfDataOrPdfOpensAnEmptyPartInsteadOfWaiting)
@@ -197,14 +198,14 @@ TEST_F(LibraryWindowTest, APipeInThePlaceOfDataOrPdfOpensAnEmptyPartInsteadOfWai
 
     openFromList("1 Pipe data.pkg");
     ASSERT_EQ(window->TB()->panelCount(), 2);
-    EXPECT_EQ(window->LB(1)->topLevelItemCount(), 0);
+    EXPECT_EQ(window->dataTab(1).controls().LB->topLevelItemCount(), 0);
     ASSERT_FALSE(session.dialogs.messages.isEmpty());
     EXPECT_EQ(session.dialogs.messages.first(), "正常なデータが選択されませんでした");
 
     session.dialogs.messages.clear();
     openFromList("2 Pipe pdf.pkg");
     ASSERT_EQ(window->TB()->panelCount(), 3);
-    EXPECT_EQ(window->LB(2)->topLevelItemCount(), 1);
+    EXPECT_EQ(window->dataTab(2).controls().LB->topLevelItemCount(), 1);
     EXPECT_TRUE(session.dialogs.messages.join("|").contains("PDFを開けませんでした"))
         << session.dialogs.messages.join("|").toStdString();
 }
@@ -219,7 +220,7 @@ TEST_F(LibraryWindowTest, ARelinkedPackageKeepsThePathItsTabSavesTo)
     openFromList("Book.PKG");
     ASSERT_EQ(window->TB()->panelCount(), 2);
 
-    window->ShowIndexBV(1)->click();
+    window->dataTab(1).controls().ShowIndexBV->click();
     EXPECT_TRUE(session.dialogs.messages.filter("Erreur:").isEmpty()) << session.dialogs.messages.join("|").toStdString();
     EXPECT_TRUE(QFile::exists(package + "/PkgSettings.txt"));
 }
@@ -357,15 +358,15 @@ TEST_F(LibraryWindowTest, FindOnTheFilePageSearchesTheList)
     for (const char* name : {"1 Éléments.pkg", "2 Grammar.pkg", "3 Elements bis.pkg"})
         writePackage({QString::fromUtf8(name), {"1\tx"}, 0});
     start();
-    window->SearchTF(0)->setText("ELEMENTS");
-    window->SearchBT(0)->click();
+    window->dataTab(0).controls().SearchTF->setText("ELEMENTS");
+    window->dataTab(0).controls().SearchBT->click();
     ASSERT_NE(window->FileLB()->currentItem(), nullptr)
         << fileRows(window).join("|").toStdString() << " status: " << window->StatusST()->text().toStdString();
     EXPECT_EQ(window->FileLB()->currentItem()->text(0), QString::fromUtf8("1 Éléments.pkg"));
-    window->SearchBT(0)->click();
+    window->dataTab(0).controls().SearchBT->click();
     EXPECT_EQ(window->FileLB()->currentItem()->text(0), "3 Elements bis.pkg");
-    window->SearchTF(0)->setText("zoology");
-    window->SearchBT(0)->click();
+    window->dataTab(0).controls().SearchTF->setText("zoology");
+    window->dataTab(0).controls().SearchBT->click();
     EXPECT_EQ(window->FileLB()->currentItem()->text(0), "3 Elements bis.pkg");
     EXPECT_EQ(window->StatusST()->text(), QString::fromUtf8("該当ファイルは見つかりませんでした"));
 }
@@ -376,18 +377,18 @@ TEST_F(LibraryWindowTest, FieldsAndListsCarryAccessibleNames)
     start();
     openFromList("Book.pkg");
     for (int tab : {0, 1}) {
-        EXPECT_FALSE(window->SearchTF(tab)->accessibleName().isEmpty()) << tab;
-        EXPECT_FALSE(window->LB(tab)->accessibleName().isEmpty()) << tab;
+        EXPECT_FALSE(window->dataTab(tab).controls().SearchTF->accessibleName().isEmpty()) << tab;
+        EXPECT_FALSE(window->dataTab(tab).controls().LB->accessibleName().isEmpty()) << tab;
     }
     EXPECT_FALSE(window->FileLB()->accessibleName().isEmpty());
-    EXPECT_EQ(window->SearchTF(1)->accessibleName(), window->SearchTF(0)->placeholderText());
-    EXPECT_EQ(window->SearchObjectPU(1)->accessibleName(), "Letter search:");
-    EXPECT_EQ(window->SearchObjectPUNum(1)->accessibleName(), "Number Search");
-    EXPECT_EQ(window->FindTF(1)->accessibleName(), window->FindTF(1)->placeholderText());
+    EXPECT_EQ(window->dataTab(1).controls().SearchTF->accessibleName(), window->dataTab(0).controls().SearchTF->placeholderText());
+    EXPECT_EQ(window->dataTab(1).controls().SearchObjectPU->accessibleName(), "Letter search:");
+    EXPECT_EQ(window->dataTab(1).controls().SearchObjectPUNum->accessibleName(), "Number Search");
+    EXPECT_EQ(window->dataTab(1).controls().FindTF->accessibleName(), window->dataTab(1).controls().FindTF->placeholderText());
     // The tool row's buttons show a picture and no caption.
     QStringList names;
-    for (BevelButton* button : {window->PrevPageBV(1), window->NextPageBV(1), window->PageSizeSeg(1),
-                                window->LaunchBV(1), window->CameraBV(1)})
+    for (BevelButton* button : {window->dataTab(1).controls().PrevPageBV, window->dataTab(1).controls().NextPageBV, window->dataTab(1).controls().PageSizeSeg,
+                                window->dataTab(1).controls().LaunchBV, window->dataTab(1).controls().CameraBV})
         names << button->accessibleName();
     EXPECT_EQ(names, (QStringList{"Previous page", "Next page", "Page size: fit the width or the height",
                                   "Open the PDF in its own program", "Capture the page"}));
@@ -423,8 +424,8 @@ TEST_F(LibraryWindowTest, ARebuildAskedForWhileRowsAreInUseWaitsForThem)
         {"expand", [this] { fileRow("Annex")->setExpanded(true); }},
         {"find",
          [this] {
-             window->SearchTF(0)->setText("zzz");
-             window->SearchBT(0)->click();
+             window->dataTab(0).controls().SearchTF->setText("zzz");
+             window->dataTab(0).controls().SearchBT->click();
          }},
     };
     for (int i = 1; i <= 5; ++i)

@@ -1,6 +1,7 @@
 // The main window's form: every control by name in its place, the file
 // page's controls of a window without data, the locks that follow a
 // resize, and the two timers.
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "pageview/NewSmartCanvas.h"
 #include "platform/BevelButton.h"
@@ -109,12 +110,12 @@ TEST_F(MainWindowForm, EveryControlStandsInItsPlace)
         EXPECT_EQ(found->isHidden(), c.hidden) << c.name;
     }
     // Left-half controls lie on the file page, right-half ones on the "Files" tab.
-    EXPECT_EQ(w->SearchTF(0)->parentWidget(), w->TB()->page(0));
+    EXPECT_EQ(w->dataTab(0).controls().SearchTF->parentWidget(), w->TB()->page(0));
     EXPECT_EQ(w->FileLB()->parentWidget(), w->Placard1());
-    EXPECT_EQ(w->PDFView(0)->parentWidget(), w->PDFTb()->page(0));
+    EXPECT_EQ(w->dataTab(0).controls().PDFView->parentWidget(), w->PDFTb()->page(0));
     EXPECT_EQ(w->Label3()->parentWidget(), w->content());
-    EXPECT_FALSE(w->ShowIndexBV(0)->isEnabled());
-    EXPECT_FALSE(w->ViewCanvas(0)->isEnabled());
+    EXPECT_FALSE(w->dataTab(0).controls().ShowIndexBV->isEnabled());
+    EXPECT_FALSE(w->dataTab(0).controls().ViewCanvas->isEnabled());
 }
 
 TEST_F(MainWindowForm, AWindowWithoutDataHoldsOnlyTheFilePage)
@@ -130,37 +131,37 @@ TEST_F(MainWindowForm, AWindowWithoutDataHoldsOnlyTheFilePage)
         EXPECT_EQ(control(w, name + QStringLiteral("(1)")), nullptr) << qPrintable(name);
     }
     // The file page has no data, and its canvas stays hidden.
-    EXPECT_EQ(w->dataObjectOf(0), nullptr);
-    EXPECT_TRUE(w->ViewCanvas(0)->isHidden());
+    EXPECT_EQ(w->dataTab(0).data(), nullptr);
+    EXPECT_TRUE(w->dataTab(0).controls().ViewCanvas->isHidden());
     EXPECT_EQ(w->pCurrentIDIndex, 0);
     EXPECT_FALSE(w->pTabProtect);
     EXPECT_FALSE(w->pProtectPref);
     // Member 0 of PDFView has its own view, which shows no document.
-    EXPECT_EQ(w->pStartingPDFView, w->PDFView(0));
-    EXPECT_EQ(w->PDFView(0)->currentPage(), -1);
+    EXPECT_EQ(w->pStartingPDFView, w->dataTab(0).controls().PDFView);
+    EXPECT_EQ(w->dataTab(0).controls().PDFView->currentPage(), -1);
     // A member that does not exist is reported, not read past the array.
-    EXPECT_THROW(w->LB(1), OutOfRangeError);
+    EXPECT_THROW(w->dataTab(1).controls().LB, OutOfRangeError);
 }
 
 TEST_F(MainWindowForm, ControlsCarryTheirCaptionsHintsAndItems)
 {
-    EXPECT_EQ(w->SearchBT(0)->text(), QStringLiteral("Find"));
-    EXPECT_EQ(w->SearchTF(0)->placeholderText(), QStringLiteral("Input a string to search // ⌘F"));
-    EXPECT_EQ(w->FindTF(0)->placeholderText(), QStringLiteral("Input a string and return // ⌘⇧F"));
+    EXPECT_EQ(w->dataTab(0).controls().SearchBT->text(), QStringLiteral("Find"));
+    EXPECT_EQ(w->dataTab(0).controls().SearchTF->placeholderText(), QStringLiteral("Input a string to search // ⌘F"));
+    EXPECT_EQ(w->dataTab(0).controls().FindTF->placeholderText(), QStringLiteral("Input a string and return // ⌘⇧F"));
     EXPECT_EQ(w->OpenBT()->text(), QStringLiteral("Open the selection"));
     EXPECT_EQ(w->ExportBV()->text(), QStringLiteral("Export the selection"));
-    EXPECT_EQ(w->Label1(0)->text(), QStringLiteral("Letter search: "));
-    EXPECT_EQ(w->Label2(0)->text(), QStringLiteral("Number Search"));
-    EXPECT_EQ(w->WaitST(0)->text(), QStringLiteral("===お待ちください===\nデーターを読み込み中です。"));
+    EXPECT_EQ(w->dataTab(0).controls().Label1->text(), QStringLiteral("Letter search: "));
+    EXPECT_EQ(w->dataTab(0).controls().Label2->text(), QStringLiteral("Number Search"));
+    EXPECT_EQ(w->dataTab(0).controls().WaitST->text(), QStringLiteral("===お待ちください===\nデーターを読み込み中です。"));
     EXPECT_EQ(w->FiveKCB()->text(), QStringLiteral("Check here if your screen is not of 5K resolution."));
     EXPECT_FALSE(w->FiveKCB()->isChecked());
-    EXPECT_EQ(w->CanvasCB(0)->text(), QStringLiteral("Canvas"));
+    EXPECT_EQ(w->dataTab(0).controls().CanvasCB->text(), QStringLiteral("Canvas"));
     EXPECT_FALSE(w->AntiAliasCB()->isChecked());
-    EXPECT_TRUE(w->PageNumTF(0)->isReadOnly());
-    EXPECT_EQ(w->LB(0)->columnCount(), 2);
-    EXPECT_EQ(w->LB(0)->headerItem()->text(0), QStringLiteral("Page"));
-    EXPECT_EQ(w->LB(0)->headerItem()->text(1), QStringLiteral("Contents"));
-    EXPECT_EQ(w->LB(0)->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_TRUE(w->dataTab(0).controls().PageNumTF->isReadOnly());
+    EXPECT_EQ(w->dataTab(0).controls().LB->columnCount(), 2);
+    EXPECT_EQ(w->dataTab(0).controls().LB->headerItem()->text(0), QStringLiteral("Page"));
+    EXPECT_EQ(w->dataTab(0).controls().LB->headerItem()->text(1), QStringLiteral("Contents"));
+    EXPECT_EQ(w->dataTab(0).controls().LB->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_TRUE(w->FileLB()->isHeaderHidden());
     EXPECT_EQ(w->FileLB()->columnCount(), 1);
 
@@ -170,8 +171,8 @@ TEST_F(MainWindowForm, ControlsCarryTheirCaptionsHintsAndItems)
         QString first, second;
         int selected;
     } popups[] = {
-        {w->SearchObjectPU(0), QStringLiteral("Chapter name"), QStringLiteral("Contents"), 0},
-        {w->SearchObjectPUNum(0), QStringLiteral("Book page"), QStringLiteral("Pdf page"), 1},
+        {w->dataTab(0).controls().SearchObjectPU, QStringLiteral("Chapter name"), QStringLiteral("Contents"), 0},
+        {w->dataTab(0).controls().SearchObjectPUNum, QStringLiteral("Book page"), QStringLiteral("Pdf page"), 1},
     };
     for (const auto& p : popups) {
         ASSERT_EQ(p.popup->count(), 3);
@@ -208,12 +209,12 @@ TEST_F(MainWindowForm, ResizingKeepsTheLeftHalfWideAndGrowsTheRight)
     } cases[] = {
         {w->TB(), {9, 3, 380, 890}},                // left half: taller only
         {w->FileLB(), {11, 59, 369, 805}},
-        {w->SearchTF(0), {124, 865, 261, 22}},      // locked to the bottom
+        {w->dataTab(0).controls().SearchTF, {124, 865, 261, 22}},      // locked to the bottom
         {w->StatusST(), {14, 416, 365, 20}},        // locked left, right and bottom
         {w->PDFTb(), {393, 3, 1006, 895}},          // right half: both ways
-        {w->PDFView(0), {393, 61, 1000, 830}},
-        {w->PrevPageBV(0), {395, 35, 40, 22}},      // the tool row stays
-        {w->FindTF(0), {868, 35, 120, 22}},
+        {w->dataTab(0).controls().PDFView, {393, 61, 1000, 830}},
+        {w->dataTab(0).controls().PrevPageBV, {395, 35, 40, 22}},      // the tool row stays
+        {w->dataTab(0).controls().FindTF, {868, 35, 120, 22}},
         {w->Canvas1(), {1247, 34, 145, 40}},        // keeps its distance from the right
         {w->VersionST(), {1162, 36, 80, 20}},
         {w->Label3(), {410, 58, 970, 440}},

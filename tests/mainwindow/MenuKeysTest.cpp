@@ -6,6 +6,7 @@
 #include "TestLibrary.h"
 
 #include "app/App.h"
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "pageview/NewSmartCanvas.h"
 #include "platform/PageView.h"
@@ -47,7 +48,7 @@ protected:
     // The menus are opened (and their items enabled) for what `front` shows now.
     static void openMenus(QWidget* front) { menuStates(front, kEnabledByWindow); }
 
-    int page(int tab) const { return window->PDFView(tab)->currentPage(); }
+    int page(int tab) const { return window->dataTab(tab).controls().PDFView->currentPage(); }
 };
 
 } // namespace
@@ -72,7 +73,7 @@ TEST_F(MenuKeysTest, PageAndTabKeysWorkAfterTheMenusWereLastOpenedOnTheFilePage)
     // Back on the file page the tab keys are turned away again: the
     // library's search field has them.
     window->PDFTb()->setValue(0);
-    window->SearchTF(0)->setFocus();
+    window->dataTab(0).controls().SearchTF->setFocus();
     press(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window->PDFTb()->value(), 0);
 }
@@ -83,10 +84,10 @@ TEST_F(MenuKeysTest, GoBackWorksAfterTheMenusWereLastOpenedOnThePageCanvas)
     press(Qt::Key_Right, Qt::ControlModifier);
     press(Qt::Key_Right, Qt::ControlModifier);
     ASSERT_EQ(page(1), 2);
-    window->CanvasCB(1)->click();
+    window->dataTab(1).controls().CanvasCB->click();
     openMenus(window);   // the canvas has no history: Go back is disabled
-    window->CanvasCB(1)->click();
-    ASSERT_TRUE(window->ViewCanvas(1)->isHidden());
+    window->dataTab(1).controls().CanvasCB->click();
+    ASSERT_TRUE(window->dataTab(1).controls().ViewCanvas->isHidden());
     const int before = page(1);
 
     press(Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
@@ -111,7 +112,7 @@ TEST_F(MenuKeysTest, AfterASearchTheMenuTakesItsKeysBeforeTheSearchField)
     openFromList("Book.pkg");
     openFromList("Atlas.pkg");
     window->PDFTb()->setValue(1);
-    QLineEdit* field = window->SearchTF(1);
+    QLineEdit* field = window->dataTab(1).controls().SearchTF;
     field->setFocus();
     QTest::keyClicks(field, "Chapter Two");
     QTest::keyClick(field, Qt::Key_Return);

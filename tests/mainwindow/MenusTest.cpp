@@ -5,6 +5,7 @@
 
 #include "shell/MainMenuBar.h"
 #include "shell/MenuRouter.h"
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "pageview/NewSmartCanvas.h"
 #include "platform/TabPanel.h"
@@ -53,12 +54,12 @@ TEST_F(MenusTest, EnablingFollowsTheTabInFrontAndItsViewMode)
     EXPECT_EQ(menuStates(window, always), always);
 
     // The same tab on its page canvas: no history to walk.
-    window->CanvasCB(1)->click();
-    ASSERT_FALSE(window->ViewCanvas(1)->isHidden());
+    window->dataTab(1).controls().CanvasCB->click();
+    ASSERT_FALSE(window->dataTab(1).controls().ViewCanvas->isHidden());
     EXPECT_EQ(menuStates(window, kEnabledByWindow), expected({"FileExportData", "PDFGoback", "PDFGoforward"}));
 
     // Back to the PDF view: the history items come back.
-    window->CanvasCB(1)->click();
+    window->dataTab(1).controls().CanvasCB->click();
     EXPECT_EQ(menuStates(window, kEnabledByWindow), expected({"FileExportData"}));
 
     // The file page again, with a data tab open.
@@ -69,18 +70,18 @@ TEST_F(MenusTest, EnablingFollowsTheTabInFrontAndItsViewMode)
 TEST_F(MenusTest, EditFindFocusesTheSearchFieldOfThePageInFront)
 {
     openBook("Book.pkg");
-    window->SearchTF(0)->setText("library word");
-    window->SearchTF(1)->setText("Elephants");
+    window->dataTab(0).controls().SearchTF->setText("library word");
+    window->dataTab(1).controls().SearchTF->setText("Elephants");
 
     window->PDFTb()->setValue(0);
     EXPECT_TRUE(MenuRouter::choose(window, "EditFind"));
-    EXPECT_EQ(window->focusWidget(), window->SearchTF(0));
-    EXPECT_EQ(window->SearchTF(0)->selectedText(), "library word");
+    EXPECT_EQ(window->focusWidget(), window->dataTab(0).controls().SearchTF);
+    EXPECT_EQ(window->dataTab(0).controls().SearchTF->selectedText(), "library word");
 
     window->PDFTb()->setValue(1);
     EXPECT_TRUE(MenuRouter::choose(window, "EditFind"));
-    EXPECT_EQ(window->focusWidget(), window->SearchTF(1));
-    EXPECT_EQ(window->SearchTF(1)->selectedText(), "Elephants");
+    EXPECT_EQ(window->focusWidget(), window->dataTab(1).controls().SearchTF);
+    EXPECT_EQ(window->dataTab(1).controls().SearchTF->selectedText(), "Elephants");
     // Nothing was searched: the text stays and no row was chosen.
-    EXPECT_EQ(window->SearchTF(1)->text(), "Elephants");
+    EXPECT_EQ(window->dataTab(1).controls().SearchTF->text(), "Elephants");
 }

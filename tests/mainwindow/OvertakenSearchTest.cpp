@@ -3,6 +3,7 @@
 // it: the keys do not reach the field, the close comes once the hit is shown.
 #include "TestLibrary.h"
 
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/PageView.h"
@@ -44,8 +45,8 @@ protected:
         start();
         openFromList("Long.pkg");
         ASSERT_EQ(window->TB()->value(), 1);
-        window->SearchObjectPU(1)->setCurrentIndex(1); // Contents
-        window->SearchTF(1)->setText("needle");
+        window->dataTab(1).controls().SearchObjectPU->setCurrentIndex(1); // Contents
+        window->dataTab(1).controls().SearchTF->setText("needle");
     }
 
     // Presses Find with `meanwhile` to run at the search's first turn of the
@@ -58,13 +59,13 @@ protected:
             meanwhile();
         });
         QThread::msleep(20);
-        window->SearchBT(1)->click();
+        window->dataTab(1).controls().SearchBT->click();
         ASSERT_TRUE(ran) << "the search gave the event loop no turn";
     }
 
     qint64 selectedTag() const
     {
-        TreePageListRows rows(window->LB(1));
+        TreePageListRows rows(window->dataTab(1).controls().LB);
         const int row = rows.selectedRow();
         return row < 0 ? -1 : rows.cellTag(row, 0);
     }
@@ -75,10 +76,10 @@ protected:
 TEST_F(OvertakenSearchTest, KeysTypedWhileTheSearchRunsDoNotReachTheField)
 {
     findWhile([this] {
-        QTest::keyClick(window->SearchTF(1), Qt::Key_Backspace);
-        QTest::keyClick(window->SearchTF(1), Qt::Key_X);
+        QTest::keyClick(window->dataTab(1).controls().SearchTF, Qt::Key_Backspace);
+        QTest::keyClick(window->dataTab(1).controls().SearchTF, Qt::Key_X);
     });
-    EXPECT_EQ(window->SearchTF(1)->text(), "needle");
+    EXPECT_EQ(window->dataTab(1).controls().SearchTF->text(), "needle");
     EXPECT_EQ(selectedTag(), kNeedlePage);
 }
 

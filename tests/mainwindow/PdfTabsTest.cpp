@@ -4,6 +4,7 @@
 #include "shell/AppResources.h"
 #include "pageview/NewSmartCanvas.h"
 #include "data/DataObject.h"
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/BevelButton.h"
 #include "platform/PageView.h"
@@ -110,14 +111,14 @@ TEST_F(PdfTabs, EachPackageGetsTheNextTabWithItsOwnViewAndData)
         EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("%1(4)").arg(name)), nullptr) << qPrintable(name);
     }
     for (int i = 1; i <= 3; ++i) {
-        const DataObject& data = *w->dataObjectOf(i);
-        PageView* view = w->PDFView(i);
+        const DataObject& data = *w->dataTab(i).data();
+        PageView* view = w->dataTab(i).controls().PDFView;
         // Each tab shows its PDF's view and fit, not the canvas.
-        EXPECT_TRUE(w->ViewCanvas(i)->isHidden());
+        EXPECT_TRUE(w->dataTab(i).controls().ViewCanvas->isHidden());
         EXPECT_TRUE(view->autoScales());
         EXPECT_EQ(w->PDFTb()->caption(i), QStringLiteral("Book%1").arg(i));
         EXPECT_EQ(view->parentWidget(), w->PDFTb()->page(i));
-        EXPECT_EQ(w->FindTF(i)->parentWidget(), w->PDFTb()->page(i));
+        EXPECT_EQ(w->dataTab(i).controls().FindTF->parentWidget(), w->PDFTb()->page(i));
         EXPECT_EQ(data.PDFView, view);
         EXPECT_EQ(data.PDFDocuement.get(), view->document());
         EXPECT_EQ(data.PDFFi, session.home.activeData() + QStringLiteral("/Book%1.pkg/book.pdf").arg(i));
@@ -135,7 +136,7 @@ TEST_F(PdfTabs, EachPackageGetsTheNextTabWithItsOwnViewAndData)
 TEST_F(PdfTabs, ANewTabShowsTheWholeFirstPageWithItsToolRow)
 {
     const int t = openPackage(QStringLiteral("Atlas.pkg"), 4);
-    PageView* view = w->PDFView(t);
+    PageView* view = w->dataTab(t).controls().PDFView;
     EXPECT_EQ(view->currentPage(), 0);
     EXPECT_TRUE(view->autoScales());
     const QSizeF page = view->rowSizeForPage(0);
@@ -149,9 +150,9 @@ TEST_F(PdfTabs, ANewTabShowsTheWholeFirstPageWithItsToolRow)
                   windowRect(w, w->findChild<QWidget*>(name + QStringLiteral("(0)"))).topLeft())
             << qPrintable(name);
     }
-    EXPECT_EQ(w->PageSizeSeg(t)->picture().cacheKey(), AppResources::cmd_FillHeight().cacheKey());
-    EXPECT_FALSE(w->PageSizeSeg(t)->value());
-    EXPECT_FALSE(w->CanvasCB(t)->isChecked());
+    EXPECT_EQ(w->dataTab(t).controls().PageSizeSeg->picture().cacheKey(), AppResources::cmd_FillHeight().cacheKey());
+    EXPECT_FALSE(w->dataTab(t).controls().PageSizeSeg->value());
+    EXPECT_FALSE(w->dataTab(t).controls().CanvasCB->isChecked());
     EXPECT_FALSE(view->antiAlias());  // AntiAliasCB is never checked
     EXPECT_EQ(windowRect(w, view), QRect(393, 61, 600, 430));
 }
@@ -180,11 +181,11 @@ TEST_F(PdfTabs, ANewTabInAnEnlargedWindowGetsTheEnlargedViewSize)
     w->resize(1300, 700 + bar);
     QApplication::processEvents();
     const int t = openPackage(QStringLiteral("Wide.pkg"), 2);
-    EXPECT_EQ(w->PDFView(0)->size(), QSize(900, 630));
-    EXPECT_EQ(w->PDFView(t)->size(), QSize(900, 630));
+    EXPECT_EQ(w->dataTab(0).controls().PDFView->size(), QSize(900, 630));
+    EXPECT_EQ(w->dataTab(t).controls().PDFView->size(), QSize(900, 630));
     w->resize(1000, 500 + bar);
     QApplication::processEvents();
-    EXPECT_EQ(w->PDFView(t)->size(), QSize(600, 430));  // and follows the window
+    EXPECT_EQ(w->dataTab(t).controls().PDFView->size(), QSize(600, 430));  // and follows the window
 }
 
 TEST_F(PdfTabs, TheFitWidthToggleScalesByTheWholeRowWidthAndIsSaved)
@@ -193,18 +194,18 @@ TEST_F(PdfTabs, TheFitWidthToggleScalesByTheWholeRowWidthAndIsSaved)
     const int t = openPackage(QStringLiteral("Letter.pkg"), 3, 0, QSizeF(612.4, 792));
     const QString settings = session.home.activeData() + QStringLiteral("/Letter.pkg/PkgSettings.txt");
     ASSERT_FALSE(QFile::exists(settings));  // opening writes nothing
-    PageView* view = w->PDFView(t);
+    PageView* view = w->dataTab(t).controls().PDFView;
     ASSERT_EQ(std::trunc(view->document()->pagePointSize(0).width()), 612);
 
-    w->PageSizeSeg(t)->click();
-    EXPECT_EQ(w->PageSizeSeg(t)->picture().cacheKey(), AppResources::cmd_FillWidth().cacheKey());
+    w->dataTab(t).controls().PageSizeSeg->click();
+    EXPECT_EQ(w->dataTab(t).controls().PageSizeSeg->picture().cacheKey(), AppResources::cmd_FillWidth().cacheKey());
     EXPECT_FALSE(view->autoScales());
     EXPECT_DOUBLE_EQ(view->scaleFactor(), 600.0 / 612);
     // The third line is the page size; the one-row page table has no number kinds.
     EXPECT_EQ(readLines(settings), (QStringList{"0", "0", "1", "0"}));
 
-    w->PageSizeSeg(t)->click();
-    EXPECT_EQ(w->PageSizeSeg(t)->picture().cacheKey(), AppResources::cmd_FillHeight().cacheKey());
+    w->dataTab(t).controls().PageSizeSeg->click();
+    EXPECT_EQ(w->dataTab(t).controls().PageSizeSeg->picture().cacheKey(), AppResources::cmd_FillHeight().cacheKey());
     EXPECT_TRUE(view->autoScales());
     EXPECT_EQ(readLines(settings), (QStringList{"0", "0", "0", "0"}));
 }
@@ -212,36 +213,36 @@ TEST_F(PdfTabs, TheFitWidthToggleScalesByTheWholeRowWidthAndIsSaved)
 TEST_F(PdfTabs, AStoredFitWidthOpensTheTabFittedToItsWidth)
 {
     const int t = openPackage(QStringLiteral("Stored.pkg"), 2, 1);
-    EXPECT_TRUE(w->PageSizeSeg(t)->value());
-    EXPECT_EQ(w->PageSizeSeg(t)->picture().cacheKey(), AppResources::cmd_FillWidth().cacheKey());
-    EXPECT_FALSE(w->PDFView(t)->autoScales());
-    EXPECT_DOUBLE_EQ(w->PDFView(t)->scaleFactor(), 600.0 / 595);
+    EXPECT_TRUE(w->dataTab(t).controls().PageSizeSeg->value());
+    EXPECT_EQ(w->dataTab(t).controls().PageSizeSeg->picture().cacheKey(), AppResources::cmd_FillWidth().cacheKey());
+    EXPECT_FALSE(w->dataTab(t).controls().PDFView->autoScales());
+    EXPECT_DOUBLE_EQ(w->dataTab(t).controls().PDFView->scaleFactor(), 600.0 / 595);
     // Any other stored value opens the tab fitting the page.
     const int u = openPackage(QStringLiteral("Odd.pkg"), 2, 7);
-    EXPECT_FALSE(w->PageSizeSeg(u)->value());
-    EXPECT_EQ(w->PageSizeSeg(u)->picture().cacheKey(), AppResources::cmd_FillHeight().cacheKey());
-    EXPECT_TRUE(w->PDFView(u)->autoScales());
+    EXPECT_FALSE(w->dataTab(u).controls().PageSizeSeg->value());
+    EXPECT_EQ(w->dataTab(u).controls().PageSizeSeg->picture().cacheKey(), AppResources::cmd_FillHeight().cacheKey());
+    EXPECT_TRUE(w->dataTab(u).controls().PDFView->autoScales());
 }
 
 TEST_F(PdfTabs, SwitchingToTheCanvasAndBackKeepsThePage)
 {
     const int t = openPackage(QStringLiteral("Switch.pkg"), 6);
-    PageView* view = w->PDFView(t);
-    NewSmartCanvas* canvas = w->ViewCanvas(t);
+    PageView* view = w->dataTab(t).controls().PDFView;
+    NewSmartCanvas* canvas = w->dataTab(t).controls().ViewCanvas;
     view->goToPage(3);
     const double scale = view->scaleFactor();
     const QRect viewPlace = windowRect(w, view);
 
-    w->CanvasCB(t)->click();
+    w->dataTab(t).controls().CanvasCB->click();
     EXPECT_TRUE(view->isHidden());
     EXPECT_EQ(windowRect(w, view), QRect(0, 0, 5, 5));
     EXPECT_FALSE(canvas->isHidden());
     EXPECT_TRUE(canvas->isEnabled());
     EXPECT_EQ(windowRect(w, canvas), viewPlace);
-    EXPECT_TRUE(w->FindTF(t)->isHidden());
+    EXPECT_TRUE(w->dataTab(t).controls().FindTF->isHidden());
     EXPECT_TRUE(w->Label3()->isHidden());
 
-    w->CanvasCB(t)->click();
+    w->dataTab(t).controls().CanvasCB->click();
     EXPECT_FALSE(view->isHidden());
     EXPECT_EQ(windowRect(w, view), viewPlace);
     EXPECT_TRUE(canvas->isHidden());
@@ -249,27 +250,27 @@ TEST_F(PdfTabs, SwitchingToTheCanvasAndBackKeepsThePage)
     EXPECT_EQ(windowRect(w, canvas), QRect(0, 0, 5, 5));
     EXPECT_EQ(view->currentPage(), 3);
     EXPECT_DOUBLE_EQ(view->scaleFactor(), scale);
-    EXPECT_FALSE(w->FindTF(t)->isHidden());
+    EXPECT_FALSE(w->dataTab(t).controls().FindTF->isHidden());
     EXPECT_TRUE(w->Label3()->isHidden());  // gone for good
 }
 
 TEST_F(PdfTabs, WithTheCanvasShownTheToggleFitsOnlyTheCanvas)
 {
     const int t = openPackage(QStringLiteral("Canvas.pkg"), 2);
-    PageView* view = w->PDFView(t);
-    w->CanvasCB(t)->click();
-    w->PageSizeSeg(t)->click();
-    EXPECT_EQ(w->ViewCanvas(t)->SC_DisplayMode(), 1);
+    PageView* view = w->dataTab(t).controls().PDFView;
+    w->dataTab(t).controls().CanvasCB->click();
+    w->dataTab(t).controls().PageSizeSeg->click();
+    EXPECT_EQ(w->dataTab(t).controls().ViewCanvas->SC_DisplayMode(), 1);
     EXPECT_TRUE(view->autoScales());  // the hidden view keeps its fit
-    w->PageSizeSeg(t)->click();
-    EXPECT_EQ(w->ViewCanvas(t)->SC_DisplayMode(), 0);
+    w->dataTab(t).controls().PageSizeSeg->click();
+    EXPECT_EQ(w->dataTab(t).controls().ViewCanvas->SC_DisplayMode(), 0);
     // After a resize with the canvas shown, the view returns in the canvas's place.
     const int bar = w->height() - w->content()->height();
     w->resize(1200, 600 + bar);
     QApplication::processEvents();
-    const QRect canvasPlace = windowRect(w, w->ViewCanvas(t));
+    const QRect canvasPlace = windowRect(w, w->dataTab(t).controls().ViewCanvas);
     EXPECT_EQ(canvasPlace, QRect(393, 61, 800, 530));
-    w->CanvasCB(t)->click();
+    w->dataTab(t).controls().CanvasCB->click();
     EXPECT_EQ(windowRect(w, view), canvasPlace);
 }
 
@@ -286,15 +287,15 @@ TEST_F(PdfTabs, ATabWhosePdfCannotBeOpenedIsBuiltAndIgnoresPageCommands)
     const int u = openPackage(QStringLiteral("NoPdf.pkg"), 0);  // no PDF: the lookup says so
     session.dialogs.messages.clear();
     for (int tab : {t, u}) {
-        EXPECT_EQ(w->PDFView(tab)->currentPage(), -1);
-        EXPECT_EQ(w->PDFView(tab)->pageCount(), 0);
-        w->PageSizeSeg(tab)->click();
-        w->PageSizeSeg(tab)->click();
-        w->CanvasCB(tab)->click();
-        w->CanvasCB(tab)->click();
-        w->mSetImageSize(tab);
-        EXPECT_TRUE(w->ViewCanvas(tab)->isHidden());
-        EXPECT_FALSE(w->PDFView(tab)->isHidden());
+        EXPECT_EQ(w->dataTab(tab).controls().PDFView->currentPage(), -1);
+        EXPECT_EQ(w->dataTab(tab).controls().PDFView->pageCount(), 0);
+        w->dataTab(tab).controls().PageSizeSeg->click();
+        w->dataTab(tab).controls().PageSizeSeg->click();
+        w->dataTab(tab).controls().CanvasCB->click();
+        w->dataTab(tab).controls().CanvasCB->click();
+        w->dataTab(tab).applyFit();
+        EXPECT_TRUE(w->dataTab(tab).controls().ViewCanvas->isHidden());
+        EXPECT_FALSE(w->dataTab(tab).controls().PDFView->isHidden());
     }
     EXPECT_TRUE(session.dialogs.messages.isEmpty());  // no error reached the user
     EXPECT_EQ(w->PDFTb()->panelCount(), 3);

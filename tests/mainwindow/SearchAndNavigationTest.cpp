@@ -3,6 +3,7 @@
 #include "pageview/NewSmartCanvas.h"
 #include "shell/MenuRouter.h"
 #include "data/DataObject.h"
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/BevelButton.h"
@@ -38,17 +39,17 @@ protected:
 
     void find(const QString& word)
     {
-        window->SearchTF(1)->setText(word);
-        window->SearchBT(1)->click();
+        window->dataTab(1).controls().SearchTF->setText(word);
+        window->dataTab(1).controls().SearchBT->click();
     }
     // The tag of the selected row of the book's list; -1 for none.
     qint64 selectedTag() const
     {
-        TreePageListRows rows(window->LB(1));
+        TreePageListRows rows(window->dataTab(1).controls().LB);
         const int row = rows.selectedRow();
         return row < 0 ? -1 : rows.cellTag(row, 0);
     }
-    PageView* view() const { return window->PDFView(1); }
+    PageView* view() const { return window->dataTab(1).controls().PDFView; }
     // The point of the page at the view's top-left corner, y up from the bottom.
     double shownY() const { return view()->currentLocation().y(); }
     double pageTop() const { return 842; }
@@ -82,10 +83,10 @@ TEST_F(BookTabTest, EachSearchKindSelectsTheRowOfItsPageAndShowsThePage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
-        window->SearchObjectPU(1)->setCurrentIndex(c.textRow);
-        window->SearchObjectPUNum(1)->setCurrentIndex(c.numberRow);
+        window->dataTab(1).controls().SearchObjectPU->setCurrentIndex(c.textRow);
+        window->dataTab(1).controls().SearchObjectPUNum->setCurrentIndex(c.numberRow);
         view()->goToPage(9);
-        window->LB(1)->clearSelection();
+        window->dataTab(1).controls().LB->clearSelection();
         find(QString::fromLatin1(c.word));
         EXPECT_EQ(selectedTag(), c.tag);
         EXPECT_EQ(view()->currentPage(), c.page < 0 ? 9 : c.page);
@@ -98,14 +99,14 @@ TEST_F(BookTabTest, EachSearchKindSelectsTheRowOfItsPageAndShowsThePage)
 
 TEST_F(BookTabTest, RepeatedContentsSearchStepsRoundItsHitsUntilTheWordChanges)
 {
-    window->SearchObjectPU(1)->setCurrentIndex(1);
-    window->SearchBT(1)->click(); // an empty field: nothing happens
+    window->dataTab(1).controls().SearchObjectPU->setCurrentIndex(1);
+    window->dataTab(1).controls().SearchBT->click(); // an empty field: nothing happens
     EXPECT_EQ(view()->currentPage(), 0);
     EXPECT_TRUE(window->StatusST()->text().isEmpty());
-    window->SearchTF(1)->setText("elephants");
+    window->dataTab(1).controls().SearchTF->setText("elephants");
     QList<qint64> shown;
     for (int i = 0; i < 4; ++i) {
-        window->SearchBT(1)->click();
+        window->dataTab(1).controls().SearchBT->click();
         shown << view()->currentPage();
     }
     EXPECT_EQ(shown, (QList<qint64>{2, 5, 10, 2}));
@@ -115,19 +116,19 @@ TEST_F(BookTabTest, RepeatedContentsSearchStepsRoundItsHitsUntilTheWordChanges)
     // Back to the first word: its hits start over from the first.
     find("elephants");
     EXPECT_EQ(view()->currentPage(), 2);
-    window->SearchBT(1)->click();
+    window->dataTab(1).controls().SearchBT->click();
     EXPECT_EQ(view()->currentPage(), 5);
 
     // A word typed away and back again starts from its first hit.
-    QTest::keyClick(window->SearchTF(1), Qt::Key_Backspace);
-    QTest::keyClick(window->SearchTF(1), 's');
-    window->SearchBT(1)->click();
+    QTest::keyClick(window->dataTab(1).controls().SearchTF, Qt::Key_Backspace);
+    QTest::keyClick(window->dataTab(1).controls().SearchTF, 's');
+    window->dataTab(1).controls().SearchBT->click();
     EXPECT_EQ(view()->currentPage(), 2);
 }
 
 TEST_F(BookTabTest, AMissLeavesTheRowAndThePageAsTheyWere)
 {
-    window->SearchObjectPU(1)->setCurrentIndex(1);
+    window->dataTab(1).controls().SearchObjectPU->setCurrentIndex(1);
     find("desert");
     ASSERT_EQ(selectedTag(), 6);
     find("zebra");
@@ -137,9 +138,9 @@ TEST_F(BookTabTest, AMissLeavesTheRowAndThePageAsTheyWere)
 
 TEST_F(BookTabTest, AMissIsShownOnTheTabInFrontAndClearedByTheTimer)
 {
-    window->SearchObjectPU(1)->setCurrentIndex(1);
+    window->dataTab(1).controls().SearchObjectPU->setCurrentIndex(1);
     view()->goToPage(4);
-    window->LB(1)->clearSelection();
+    window->dataTab(1).controls().LB->clearSelection();
     find("zebra");
     const QString notFound = QString::fromUtf8("該当項目は見つかりませんでした。");
     EXPECT_EQ(window->StatusST()->text(), notFound);
@@ -159,25 +160,25 @@ TEST_F(BookTabTest, AMissIsShownOnTheTabInFrontAndClearedByTheTimer)
 
 TEST_F(BookTabTest, ReturnRunsFindOnlyWhileTheFieldHoldsText)
 {
-    window->SearchObjectPU(1)->setCurrentIndex(1);
-    window->SearchTF(1)->setText("desert");
-    EXPECT_TRUE(window->SearchBT(1)->isDefault());
+    window->dataTab(1).controls().SearchObjectPU->setCurrentIndex(1);
+    window->dataTab(1).controls().SearchTF->setText("desert");
+    EXPECT_TRUE(window->dataTab(1).controls().SearchBT->isDefault());
     const auto pressReturn = [&] {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(window->SearchTF(1), &press);
+        QApplication::sendEvent(window->dataTab(1).controls().SearchTF, &press);
     };
     pressReturn();
     EXPECT_EQ(selectedTag(), 6);
-    window->SearchTF(1)->clear();
-    EXPECT_FALSE(window->SearchBT(1)->isDefault());
-    window->LB(1)->clearSelection();
+    window->dataTab(1).controls().SearchTF->clear();
+    EXPECT_FALSE(window->dataTab(1).controls().SearchBT->isDefault());
+    window->dataTab(1).controls().LB->clearSelection();
     pressReturn(); // an empty field: Find does not run
     EXPECT_EQ(selectedTag(), -1);
 }
 
 TEST_F(BookTabTest, SelectingARowShowsItsPageFromTheTop)
 {
-    TreePageListRows rows(window->LB(1));
+    TreePageListRows rows(window->dataTab(1).controls().LB);
     view()->goToDestination(3, QPointF(0, 100));
     rows.setSelectedRow(0);
     EXPECT_EQ(view()->currentPage(), 0);
@@ -189,12 +190,12 @@ TEST_F(BookTabTest, SelectingARowShowsItsPageFromTheTop)
     rows.setSelectedRow(-1);
     EXPECT_EQ(view()->currentPage(), 11);
     // The header does not sort.
-    EXPECT_TRUE(window->LB_SortColumn(1, 0));
+    EXPECT_TRUE(window->dataTab(1).sortColumnClicked(0));
 }
 
 TEST_F(BookTabTest, ClickingARowsTextKeepsThePageLabelsInSight)
 {
-    QTreeWidget* list = window->LB(1);
+    QTreeWidget* list = window->dataTab(1).controls().LB;
     window->show();
     QApplication::processEvents();
     QTreeWidgetItem* row = list->topLevelItem(3);
@@ -207,21 +208,21 @@ TEST_F(BookTabTest, ClickingARowsTextKeepsThePageLabelsInSight)
 
 TEST_F(BookTabTest, IndexToggleRebuildsTheListAndStoresTheSetting)
 {
-    const int plainRows = window->LB(1)->topLevelItemCount();
-    window->ShowIndexBV(1)->click();
-    EXPECT_EQ(window->LB(1)->topLevelItemCount(), plainRows + 4);
-    EXPECT_EQ(TreePageListRows(window->LB(1)).selectedRow(), -1);
+    const int plainRows = window->dataTab(1).controls().LB->topLevelItemCount();
+    window->dataTab(1).controls().ShowIndexBV->click();
+    EXPECT_EQ(window->dataTab(1).controls().LB->topLevelItemCount(), plainRows + 4);
+    EXPECT_EQ(TreePageListRows(window->dataTab(1).controls().LB).selectedRow(), -1);
     QFile settings(library() + "/Book.pkg/PkgSettings.txt");
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_EQ(settings.readAll(), "0\n0\n0\n1\n");
     settings.close();
-    window->ShowIndexBV(1)->click();
-    EXPECT_EQ(window->LB(1)->topLevelItemCount(), plainRows);
+    window->dataTab(1).controls().ShowIndexBV->click();
+    EXPECT_EQ(window->dataTab(1).controls().LB->topLevelItemCount(), plainRows);
 }
 
 TEST_F(BookTabTest, PageStepsNeverWrapAndLeaveTheListAlone)
 {
-    TreePageListRows rows(window->LB(1));
+    TreePageListRows rows(window->dataTab(1).controls().LB);
     rows.setSelectedRow(0);
     view()->setScaleFactor(2.0); // larger than the view, so that it scrolls
     struct Step {
@@ -262,10 +263,10 @@ TEST_F(BookTabTest, PageStepsNeverWrapAndLeaveTheListAlone)
     EXPECT_TRUE(MenuRouter::choose(window, "PDFNext"));
     EXPECT_EQ(view()->currentPage(), 8);
     view()->goToPage(2);
-    window->NextPageBV(1)->click();
+    window->dataTab(1).controls().NextPageBV->click();
     EXPECT_EQ(view()->currentPage(), 3);
-    window->PrevPageBV(1)->click();
-    window->PrevPageBV(1)->click();
+    window->dataTab(1).controls().PrevPageBV->click();
+    window->dataTab(1).controls().PrevPageBV->click();
     EXPECT_EQ(view()->currentPage(), 1);
 }
 
@@ -291,21 +292,21 @@ TEST_F(BookTabTest, PageCommandsDoNothingOnTheFilePage)
 
 TEST_F(BookTabTest, OnTheCanvasRowsAndStepsShowTheTabsOwnPages)
 {
-    window->CanvasCB(1)->click();
-    ASSERT_FALSE(window->ViewCanvas(1)->isHidden());
+    window->dataTab(1).controls().CanvasCB->click();
+    ASSERT_FALSE(window->dataTab(1).controls().ViewCanvas->isHidden());
     view()->goToPage(2);
-    TreePageListRows rows(window->LB(1));
+    TreePageListRows rows(window->dataTab(1).controls().LB);
     int row = 0;
     while (row < rows.rowCount() && rows.cellTag(row, 0) != 4)
         ++row;
     rows.setSelectedRow(row);
-    NewSmartCanvas* canvas = window->ViewCanvas(1);
+    NewSmartCanvas* canvas = window->dataTab(1).controls().ViewCanvas;
     EXPECT_EQ(canvas->PageNum(), 5);
     EXPECT_EQ(canvas->PictureFi(), library() + "/Book.pkg/Book.pdf");
-    window->NextPageBV(1)->click();
+    window->dataTab(1).controls().NextPageBV->click();
     EXPECT_EQ(canvas->PageNum(), 6);
     EXPECT_TRUE(window->_PDFBack_Action());
-    window->PrevPageBV(1)->click();
+    window->dataTab(1).controls().PrevPageBV->click();
     EXPECT_EQ(canvas->PageNum(), 4);
     // The PDF view, hidden meanwhile, stays where it was.
     EXPECT_EQ(view()->currentPage(), 2);

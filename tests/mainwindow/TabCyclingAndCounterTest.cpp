@@ -2,6 +2,7 @@
 #include "TestLibrary.h"
 
 #include "shell/MenuRouter.h"
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/PagePanel.h"
 #include "platform/PageView.h"
@@ -38,7 +39,7 @@ protected:
     QString counter(int tab)
     {
         window->Timer2_Action();
-        return window->PageNumTF(tab)->text();
+        return window->dataTab(tab).controls().PageNumTF->text();
     }
 };
 
@@ -87,7 +88,7 @@ TEST_F(TabCyclingTest, WithOneDataTabOrNoneNothingChanges)
 TEST_F(TabCyclingTest, GoBackAndForwardWalkTheViewsHistory)
 {
     openBooks(1);
-    PageView* view = window->PDFView(1);
+    PageView* view = window->dataTab(1).controls().PDFView;
     view->goToPage(3);
     view->goToPage(7);
     ASSERT_EQ(view->currentPage(), 7);
@@ -106,34 +107,34 @@ TEST_F(TabCyclingTest, GoBackAndForwardWalkTheViewsHistory)
 TEST_F(TabCyclingTest, TheCounterShowsThePdfPageOfTheTabInFront)
 {
     openBooks(2);
-    window->PDFView(1)->goToPage(2);
-    window->PDFView(2)->goToPage(11);
+    window->dataTab(1).controls().PDFView->goToPage(2);
+    window->dataTab(2).controls().PDFView->goToPage(11);
 
     window->PDFTb()->setValue(1);
     EXPECT_EQ(counter(1), "3 / 12");
     // Another tab's counter is not touched until its tab is in front.
-    EXPECT_EQ(window->PageNumTF(2)->text(), "");
+    EXPECT_EQ(window->dataTab(2).controls().PageNumTF->text(), "");
     window->PDFTb()->setValue(2);
     EXPECT_EQ(counter(2), "12 / 12");
 
     // The file page writes no counter.
     window->PDFTb()->setValue(0);
-    window->PDFView(1)->goToPage(0);
+    window->dataTab(1).controls().PDFView->goToPage(0);
     window->Timer2_Action();
-    EXPECT_EQ(window->PageNumTF(1)->text(), "3 / 12");
+    EXPECT_EQ(window->dataTab(1).controls().PageNumTF->text(), "3 / 12");
 }
 
 TEST_F(TabCyclingTest, OnThePageCanvasTheCounterKeepsTheLastPdfPosition)
 {
     openBooks(1);
-    window->PDFView(1)->goToPage(4);
+    window->dataTab(1).controls().PDFView->goToPage(4);
     EXPECT_EQ(counter(1), "5 / 12");
 
-    window->CanvasCB(1)->click();
-    window->PDFView(1)->goToPage(8);
+    window->dataTab(1).controls().CanvasCB->click();
+    window->dataTab(1).controls().PDFView->goToPage(8);
     EXPECT_EQ(counter(1), "5 / 12");
 
-    window->CanvasCB(1)->click();
+    window->dataTab(1).controls().CanvasCB->click();
     EXPECT_EQ(counter(1), "9 / 12");
 }
 
@@ -146,7 +147,7 @@ TEST_F(TabCyclingTest, OnePageAndManyPages)
     EXPECT_EQ(counter(1), "1 / 1");
 
     openFromList("2 Long.pkg");
-    window->PDFView(2)->goToPage(2);
+    window->dataTab(2).controls().PDFView->goToPage(2);
     EXPECT_EQ(counter(2), "3 / 250");
 }
 
@@ -160,7 +161,7 @@ TEST_F(TabCyclingTest, ATabWithoutAPdfRaisesNoErrorFromTheCounter)
 
     for (int tick = 0; tick < 3; ++tick)
         window->Timer2_Action();
-    EXPECT_EQ(window->PageNumTF(1)->text(), "");
+    EXPECT_EQ(window->dataTab(1).controls().PageNumTF->text(), "");
     EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join("|").toStdString();
     // Going back and forth in a view without a document does nothing either.
     EXPECT_TRUE(MenuRouter::choose(window, "PDFGoback"));
