@@ -15,8 +15,6 @@
 //    of the index, or with every page label.
 //
 // Run by hand: build/bench/bench_data_model
-#include "support/core/MemoryDataTab.h"
-
 #include "data/DataObject.h"
 #include "data/PackageReader.h"
 #include "data/SearchDispatch.h"
@@ -136,11 +134,13 @@ public:
 
     QString dataFile() const { return QDir(folder).filePath(QStringLiteral("Data.txt")); }
 
-    void read(DataObject& data, MemoryDataTab& tab) const
+    // The data read, and the rows of its page list.
+    QList<PageListRow> read(DataObject& data) const
     {
         data.Constructor();
         data.DataPackageFi = folder;
-        PackageReader::mReadData(folder, data, tab);
+        std::optional<PackageReader::Reading> reading = PackageReader::mReadData(folder, data);
+        return reading ? std::move(reading->rows) : QList<PageListRow>();
     }
 
     QTemporaryDir dir;
@@ -162,9 +162,8 @@ const BookPackage& largePackage()
 
 // One data read once and searched by every benchmark below.
 struct ReadBook {
-    ReadBook() { package().read(data, tab); }
+    ReadBook() { package().read(data); }
     DataObject data;
-    MemoryDataTab tab;
 };
 
 ReadBook& readBook()
@@ -278,9 +277,9 @@ void BM_ReadData(benchmark::State& state)
     Figure figure;
     for (auto _ : state) {
         DataObject data;
-        MemoryDataTab tab;
-        figure.time([&] { package().read(data, tab); });
-        benchmark::DoNotOptimize(tab.list.rowCount());
+        QList<PageListRow> rows;
+        figure.time([&] { rows = package().read(data); });
+        benchmark::DoNotOptimize(rows.size());
     }
     figure.report(state, readAndSplitMs());
 }
@@ -291,10 +290,10 @@ void BM_ReadDataWithIndexRows(benchmark::State& state)
     Figure figure;
     for (auto _ : state) {
         DataObject data;
-        MemoryDataTab tab;
+        QList<PageListRow> rows;
         data.PkgPref[3] = 1;
-        figure.time([&] { package().read(data, tab); });
-        benchmark::DoNotOptimize(tab.list.rowCount());
+        figure.time([&] { rows = package().read(data); });
+        benchmark::DoNotOptimize(rows.size());
     }
     figure.report(state, readAndSplitMs());
 }
@@ -340,10 +339,9 @@ int freshSearch(int argc, char** argv, const QString& folder)
     QCoreApplication application(argc, argv);
     StringModule::mStrMod_OpenThisModule();
     DataObject data;
-    MemoryDataTab tab;
     data.Constructor();
     data.DataPackageFi = folder;
-    PackageReader::mReadData(folder, data, tab);
+    PackageReader::mReadData(folder, data);
     CpuClock clock;
     benchmark::DoNotOptimize(data.mSearchContents(kContentsWord));
     const double searchMs = clock.elapsedMs();
@@ -497,12 +495,14 @@ BENCHMARK(BM_BookPageRepeated)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 void BM_SearchDispatchBookPage(benchmark::State& state)
 {
     ReadBook& book = readBook();
-    book.tab.numberPopup.chosen = 0;
-    book.tab.word = QStringLiteral("9970");
+    SearchRequest request;
+    request.word = QStringLiteral("9970");
+    request.numberRow = SearchRequest::BookPage;
+    request.numberRowName = QStringLiteral("Book page");
     Figure figure;
     for (auto _ : state)
-        figure.time([&] { benchmark::DoNotOptimize(SearchDispatch::mSearch(book.data, book.tab).row); });
-    figure.report(state, scanMs(book.data.PageName, book.tab.word));
+        figure.time([&] { benchmark::DoNotOptimize(SearchDispatch::mSearch(book.data, request).row); });
+    figure.report(state, scanMs(book.data.PageName, request.word));
 }
 BENCHMARK(BM_SearchDispatchBookPage)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,10 @@
 #pragma once
 // The in-memory model of one open data: the book-page label of every page, the
 // chapter headings and page texts with their pages, the indexes, where the
-// last chapter-name or contents search stands in its hits, the data's name, package folder
-// and PDF, and the four package settings; with the page mapping, the searches
-// and the index export that work on it.
+// last chapter-name or contents search stands in its hits, which page each
+// row of its page list shows, the data's name, package folder and PDF, and the
+// four package settings; with the page mapping, the searches and the index
+// export that work on it.
 //
 // A page index is the 0-based position of a page among the lines of Data.txt
 // that the reader keeps; it stands for the PDF page of the same index.
@@ -99,11 +100,10 @@ public:
     // number-popup row, page-size setting, index rows shown. At least four.
     QList<qint64> PkgPref{0, 0, 0, 0};
 
-    // Bookkeeping of the page list while it is being filled; see PackageReader.
-    struct Listing {
-        bool busy = false;       // a reading or re-listing is filling the list
-        int pendingShowIndex = -1; // a re-listing asked for meanwhile: 0/1, -1 none
-    } pListing;
+    // The page that each row of the data's page list shows: element r is the
+    // page index of row r. Made by the reading and each re-listing, together
+    // with the rows that the tab lists.
+    QList<qint64> RowPage;
     // The texts and index entries as the searches compare them, prepared once.
     SearchCache pSearchCache;
 };

@@ -1,11 +1,9 @@
 #include "data/EditorDataFile.h"
 
+#include "data/DataTxtReader.h"
 #include "data/EditorPageTable.h"
-#include "data/TextLineReader.h"
 #include "modules/AtomicSave.h"
 #include "platform/core/Errors.h"
-
-#include <QFileInfo>
 
 namespace EditorDataFile {
 
@@ -23,19 +21,14 @@ QByteArray encode(const EditorPageTable& table)
 
 Reading read(const QString& path, EditorPageTable& table)
 {
-    TextLineReader reader(path);
-    if (!QFileInfo(path).isFile() || !reader.open())
+    DataTxtReader reader(path);
+    if (!reader.open())
         throw IOError(QStringLiteral("The file \"%1\" could not be read.").arg(path));
     QList<EditorPageTable::Row> rows;
-    QString line;
-    while (reader.readLine(line)) {
-        const qsizetype firstTab = line.indexOf(u'\t');
-        if (firstTab < 0)
-            continue;
-        const qsizetype secondTab = line.indexOf(u'\t', firstTab + 1);
-        const qsizetype contentsEnd = secondTab < 0 ? line.size() : secondTab;
-        rows.append({line.left(firstTab), line.mid(firstTab + 1, contentsEnd - firstTab - 1), false});
-    }
+    QString label;
+    QString contents;
+    while (reader.readLine(label, contents))
+        rows.append({label, contents, false});
     table.setRows(std::move(rows));
     return {reader.metInvalidUtf8()};
 }

@@ -6,9 +6,8 @@
 // stored, it is the line's position. An empty table gives an empty file. The
 // file is replaced atomically: a save that fails leaves the old file whole.
 //
-// Read: lines may end in CR, LF or CR LF; a line is split at every TAB; a
-// line without a TAB is skipped and takes no page; fields after the second
-// are ignored. The n-th kept line becomes row n - 1.
+// Read as the reader reads it (DataTxtReader): the n-th line with a TAB
+// becomes row n - 1.
 #include <QByteArray>
 #include <QString>
 

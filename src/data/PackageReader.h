@@ -1,15 +1,17 @@
 #pragma once
-// Reads a data package's page table Data.txt into the data's model and into
-// its tab's page list and search popups.
-//
-// Data.txt holds one line per PDF page, in page order: the book-page label, a
-// TAB, and the contents field (further fields are ignored). A line without a
-// TAB is skipped and takes no page; the n-th kept line, counted from 0, is
-// page index n.
+// Reads a data package's page table Data.txt (see DataTxtReader) into the
+// data's model, and returns what the data's tab shows of it: the rows of its
+// page list, the index names of its search popups and the popups' rows to
+// choose. The tab applies them; the reading touches no control.
+#include "data/PageListRow.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class DataObject;
-class DataTabControls;
 
 namespace PackageReader {
 
@@ -21,18 +23,33 @@ QString damagedDataMessage();
 // Its first part, which says what is wrong with the file.
 QString damagedDataNotice();
 
-// Reads the package's Data.txt once, as its tab opens: the data's name, page
-// labels, headings, page texts and indexes; the page list's rows (index rows
-// when PkgPref(3) is 1); the index names in the search popups, whose rows
-// are then chosen from PkgPref(0) and PkgPref(1). A file that is not text is
-// read as far as it goes and reported as damaged.
-void mReadData(const QString& packageFolder, DataObject& data, DataTabControls& tab);
+// What a tab shows of the data read.
+struct Reading {
+    // The page list's rows, in order (index rows when PkgPref(3) is 1).
+    QList<PageListRow> rows;
+    // The index names that follow the fixed rows of the text popup and of
+    // the number popup, in the order first met.
+    QStringList textIndexNames;
+    QStringList numberIndexNames;
+    // The rows to choose in the text and the number popup (-1: none): the
+    // stored PkgPref(0) and PkgPref(1), or row 0 for a row the popup does
+    // not have (the package's indexes changed since they were stored).
+    int textRow = 0;
+    int numberRow = 0;
+};
 
-// Rebuilds the tab's page list and the page labels from the current Data.txt,
-// with or without index rows; the rest of the model stays as first read.
-// Asked for while the list is being filled (the "Index" button pressed while
-// the reading gives the event loop a turn), it runs once that filling is done.
-void mReloadList(DataObject& data, DataTabControls& tab, bool showIndex);
+// Reads the package's Data.txt once, as its tab opens: the data's name, page
+// labels, headings, page texts and indexes, and which page each list row
+// shows (DataObject::RowPage). A file that is not text is read as far as it
+// goes and reported as damaged. Nothing, after the user was told, when the
+// package holds no readable Data.txt; the data is then as it was.
+std::optional<Reading> mReadData(const QString& packageFolder, DataObject& data);
+
+// The page list's rows anew from the current Data.txt, with or without index
+// rows; the page labels and RowPage follow, the rest of the model stays as
+// first read. Nothing, with the data as it was, when the file cannot be read
+// (the user is told).
+std::optional<QList<PageListRow>> mReloadList(DataObject& data, bool showIndex);
 
 // The package folder's name with its first ".pkg" (in any case) removed.
 QString dataNameOf(const QString& packageFolder);

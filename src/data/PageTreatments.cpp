@@ -2,7 +2,7 @@
 
 #include "data/ContentsMarkup.h"
 #include "data/DataObject.h"
-#include "data/PageListRows.h"
+#include "data/PageListRow.h"
 #include "data/ThrottledYield.h"
 #include "platform/core/Numbers.h"
 
@@ -90,9 +90,9 @@ QString indexRowText(QStringView itemText)
 }
 
 void treatHeading(QStringView heading, const QString& label, qint64 pageIndex, DataObject& data,
-                  PageListRows& list, bool listOnly)
+                  QList<PageListRow>& rows, bool listOnly)
 {
-    list.addPageRow(label, rowText(kHeadingMark, heading), pageIndex);
+    rows.append({label, rowText(kHeadingMark, heading), pageIndex, false});
     if (!listOnly) {
         data.TableItem.append(heading.toString());
         data.TableItemNum.append(pageIndex);
@@ -101,21 +101,21 @@ void treatHeading(QStringView heading, const QString& label, qint64 pageIndex, D
 }
 
 void treatIndexItem(QStringView itemText, const QString& label, qint64 pageIndex, DataObject& data,
-                    PageListRows& list, bool listOnly, bool showIndex)
+                    QList<PageListRow>& rows, bool listOnly, bool showIndex)
 {
     if (showIndex)
-        list.addPageRow(label, indexRowText(itemText), pageIndex);
+        rows.append({label, indexRowText(itemText), pageIndex, true});
     if (!listOnly)
         recordEntry(data, splitItem(itemText), pageIndex);
     ThrottledYield::yield();
 }
 
 void treatPageText(const QString& text, const QString& label, qint64 pageIndex, DataObject& data,
-                   PageListRows& list, bool listOnly)
+                   QList<PageListRow>& rows, bool listOnly)
 {
     if (text.isEmpty())
         return;
-    list.addPageRow(label, rowText(kTextIndent, text), pageIndex);
+    rows.append({label, rowText(kTextIndent, text), pageIndex, false});
     if (!listOnly) {
         data.Contents.append(text);
         data.ContentsNum.append(pageIndex);
@@ -136,38 +136,38 @@ qint64 indexNature(const QString& indexName, const QString& firstEntry)
 }
 
 void mTreatTable(const QString& contents, const QString& label, qint64 pageIndex,
-                 DataObject& data, PageListRows& list, bool listOnly)
+                 DataObject& data, QList<PageListRow>& rows, bool listOnly)
 {
     for (const QStringView heading : ContentsMarkup::headings(contents))
-        treatHeading(heading, label, pageIndex, data, list, listOnly);
+        treatHeading(heading, label, pageIndex, data, rows, listOnly);
 }
 
 void mTreatIndex(const QString& contents, const QString& label, qint64 pageIndex,
-                 DataObject& data, PageListRows& list, bool listOnly, bool showIndex)
+                 DataObject& data, QList<PageListRow>& rows, bool listOnly, bool showIndex)
 {
     if (listOnly && !showIndex)
         return;
     for (const QStringView itemText : ContentsMarkup::indexItems(contents))
-        treatIndexItem(itemText, label, pageIndex, data, list, listOnly, showIndex);
+        treatIndexItem(itemText, label, pageIndex, data, rows, listOnly, showIndex);
 }
 
 void mTreatOtherData(const QString& contents, const QString& label, qint64 pageIndex,
-                     DataObject& data, PageListRows& list, bool listOnly)
+                     DataObject& data, QList<PageListRow>& rows, bool listOnly)
 {
-    treatPageText(ContentsMarkup::pageText(contents), label, pageIndex, data, list, listOnly);
+    treatPageText(ContentsMarkup::pageText(contents), label, pageIndex, data, rows, listOnly);
 }
 
 void mTreatLine(const QString& contents, const QString& label, qint64 pageIndex, DataObject& data,
-                PageListRows& list, bool listOnly, bool showIndex)
+                QList<PageListRow>& rows, bool listOnly, bool showIndex)
 {
     const ContentsMarkup::Parts parts = ContentsMarkup::read(contents);
     for (const ContentsMarkup::Span& heading : parts.headings)
-        treatHeading(heading.inner(contents), label, pageIndex, data, list, listOnly);
+        treatHeading(heading.inner(contents), label, pageIndex, data, rows, listOnly);
     if (!listOnly || showIndex) {
         for (const ContentsMarkup::Span& item : parts.indexItems)
-            treatIndexItem(item.inner(contents), label, pageIndex, data, list, listOnly, showIndex);
+            treatIndexItem(item.inner(contents), label, pageIndex, data, rows, listOnly, showIndex);
     }
-    treatPageText(parts.pageText, label, pageIndex, data, list, listOnly);
+    treatPageText(parts.pageText, label, pageIndex, data, rows, listOnly);
 }
 
 } // namespace PageTreatments

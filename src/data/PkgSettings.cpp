@@ -1,8 +1,6 @@
 #include "data/PkgSettings.h"
 
 #include "data/DataObject.h"
-#include "data/DataTabControls.h"
-#include "data/SearchPopup.h"
 #include "data/TextLineReader.h"
 #include "data/ThrottledYield.h"
 #include "modules/AtomicSave.h"
@@ -21,7 +19,7 @@ QString fileName()
     return QStringLiteral("PkgSettings.txt");
 }
 
-void mReadPkgSettings(const QString& packageFolder, DataObject& data, DataTabControls& tab)
+void mReadPkgSettings(const QString& packageFolder, DataObject& data)
 {
     const QString path = PathText::join(packageFolder, fileName());
     if (!QFileInfo(path).isFile())
@@ -37,18 +35,15 @@ void mReadPkgSettings(const QString& packageFolder, DataObject& data, DataTabCon
     }
     while (data.PkgPref.size() < 4)
         data.PkgPref.append(0);
-    tab.setShowIndexPressed(data.PkgPref[3] == 1);
 }
 
-void mWritePkgSettings(const DataObject& data, DataTabControls& tab)
+void mWritePkgSettings(const DataObject& data, const Choices& choices)
 {
-    if (tab.protectPref())
-        return;
     const QString path = PathText::join(data.DataPackageFi, fileName());
-    const QString text = QString::number(tab.SearchObjectPU().listIndex()) + QLatin1Char('\n')
-        + QString::number(tab.SearchObjectPUNum().listIndex()) + QLatin1Char('\n')
-        + DataModule::mDataMod_ConvertBooleanTo1or0(tab.pageSizeSetting()) + QLatin1Char('\n')
-        + DataModule::mDataMod_ConvertBooleanTo1or0(tab.showIndexPressed()) + QLatin1Char('\n');
+    const QString text = QString::number(choices.textRow) + QLatin1Char('\n')
+        + QString::number(choices.numberRow) + QLatin1Char('\n')
+        + DataModule::mDataMod_ConvertBooleanTo1or0(choices.pageSize) + QLatin1Char('\n')
+        + DataModule::mDataMod_ConvertBooleanTo1or0(choices.showIndex) + QLatin1Char('\n');
     if (data.DataPackageFi.isEmpty())
         throw IOError(QStringLiteral("%1 could not be written: the data has no package.").arg(fileName()));
     AtomicSave::mWriteText(path, text);

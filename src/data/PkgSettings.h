@@ -6,20 +6,25 @@
 #include <QString>
 
 class DataObject;
-class DataTabControls;
 
 namespace PkgSettings {
 
 QString fileName();
 
-// Reads the settings into data.PkgPref (four zeros stay when the file is
-// missing; missing or non-numeric lines read as 0) and sets the tab's "Index"
-// button to whether the fourth value is 1.
-void mReadPkgSettings(const QString& packageFolder, DataObject& data, DataTabControls& tab);
+// What a data tab's controls stand at, as the file stores it.
+struct Choices {
+    int textRow = 0;     // the text popup's chosen row, -1 for none
+    int numberRow = 0;   // the number popup's chosen row, -1 for none
+    bool pageSize = false; // the page-size setting is 1
+    bool showIndex = false; // the "Index" button is pressed
+};
 
-// Rewrites the whole file from the tab's controls as they stand, unless the
-// window protects the settings meanwhile. Saved atomically; a file that cannot
-// be written raises an IOError.
-void mWritePkgSettings(const DataObject& data, DataTabControls& tab);
+// Reads the settings into data.PkgPref (four zeros stay when the file is
+// missing; missing or non-numeric lines read as 0).
+void mReadPkgSettings(const QString& packageFolder, DataObject& data);
+
+// Rewrites the whole file in the data's package from the tab's choices.
+// Saved atomically; a file that cannot be written raises an IOError.
+void mWritePkgSettings(const DataObject& data, const Choices& choices);
 
 } // namespace PkgSettings

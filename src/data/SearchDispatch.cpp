@@ -1,9 +1,6 @@
 #include "data/SearchDispatch.h"
 
 #include "data/DataObject.h"
-#include "data/DataTabControls.h"
-#include "data/PageListRows.h"
-#include "data/SearchPopup.h"
 #include "data/ThrottledYield.h"
 #include "platform/core/Numbers.h"
 
@@ -12,37 +9,34 @@ namespace SearchDispatch {
 
 namespace {
 
-enum TextRow { ChapterName = 0, ContentsRow = 1 };
-enum NumberRow { BookPage = 0, PdfPage = 1 };
-
 // The number popup serves numbers, bracketed words and, while a marked index
 // ("*") is chosen in it, signature marks such as "a12".
-bool usesNumberPopup(const QString& word, DataTabControls& tab)
+bool usesNumberPopup(const SearchRequest& request)
 {
+    const QString& word = request.word;
     if (Numbers::readNumber(word) != 0.0 || word.startsWith(QLatin1Char('[')))
         return true;
-    return mIsFormatSearchWord(word) && tab.SearchObjectPUNum().text().startsWith(QLatin1Char('*'));
+    return mIsFormatSearchWord(word) && request.numberRowName.startsWith(QLatin1Char('*'));
 }
 
-// The page of an index row of a popup. No chosen row and the separator row
-// name no index and so find nothing.
-qint64 searchIndexRow(DataObject& data, const SearchPopup& popup, const QString& word)
+// The page of the index a popup's chosen row names. No chosen row and the
+// separator row name no index and so find nothing.
+qint64 searchIndexRow(DataObject& data, int row, const QString& indexName, const QString& word)
 {
-    if (popup.listIndex() < SearchPopup::fixedRowCount)
+    if (row < SearchRequest::fixedRowCount)
         return -1;
-    return data.mSearchIndex(popup.text(), word);
+    return data.mSearchIndex(indexName, word);
 }
 
-qint64 searchNumber(DataObject& data, DataTabControls& tab, const QString& word)
+qint64 searchNumber(DataObject& data, const SearchRequest& request)
 {
-    const SearchPopup& popup = tab.SearchObjectPUNum();
-    switch (popup.listIndex()) {
-    case BookPage:
-        return data.mGetBookPage(word);
-    case PdfPage:
-        return Numbers::toInteger(Numbers::readNumber(word) - 1.0);
+    switch (request.numberRow) {
+    case SearchRequest::BookPage:
+        return data.mGetBookPage(request.word);
+    case SearchRequest::PdfPage:
+        return Numbers::toInteger(Numbers::readNumber(request.word) - 1.0);
     default:
-        return searchIndexRow(data, popup, word);
+        return searchIndexRow(data, request.numberRow, request.numberRowName, request.word);
     }
 }
 
@@ -59,29 +53,23 @@ qint64 stepThroughHits(DataObject& data, const QString& word, SearchHitCursor::K
     return cursor.currentPage();
 }
 
-qint64 searchText(DataObject& data, DataTabControls& tab, const QString& word)
+qint64 searchText(DataObject& data, const SearchRequest& request)
 {
-    const SearchPopup& popup = tab.SearchObjectPU();
-    switch (popup.listIndex()) {
-    case ChapterName:
-        return stepThroughHits(data, word, SearchHitCursor::Kind::ChapterNames);
-    case ContentsRow:
-        return stepThroughHits(data, word, SearchHitCursor::Kind::Contents);
+    switch (request.textRow) {
+    case SearchRequest::ChapterName:
+        return stepThroughHits(data, request.word, SearchHitCursor::Kind::ChapterNames);
+    case SearchRequest::Contents:
+        return stepThroughHits(data, request.word, SearchHitCursor::Kind::Contents);
     default:
-        return searchIndexRow(data, popup, word);
+        return searchIndexRow(data, request.textRow, request.textRowName, request.word);
     }
 }
 
-// The first row of the list whose tag is the page; -1 for none. The row count
-// is asked afresh: the list may be rebuilt during a turn of the event loop.
-int firstRowOf(const PageListRows& list, qint64 page)
+// The first row of the data's page list that shows the page; -1 for none.
+int firstRowOf(const DataObject& data, qint64 page)
 {
-    for (int row = 0; row < list.rowCount(); ++row) {
-        if (list.cellTag(row, 0) == page)
-            return row;
-        ThrottledYield::yield();
-    }
-    return -1;
+    const qsizetype row = data.RowPage.indexOf(page);
+    return row < 0 ? -1 : int(row);
 }
 
 } // namespace
@@ -101,17 +89,16 @@ bool mIsFormatSearchWord(const QString& word)
     return false;
 }
 
-SearchOutcome mSearch(DataObject& data, DataTabControls& tab)
+SearchOutcome mSearch(DataObject& data, const SearchRequest& request)
 {
-    const QString word = tab.searchWord();
-    if (word.isEmpty())
+    if (request.word.isEmpty())
         return {};
     // The search gives the event loop turns; the user's input waits for it
-    // (see LongOperation), so the word and the list stay as they were.
-    const qint64 page = usesNumberPopup(word, tab) ? searchNumber(data, tab, word) : searchText(data, tab, word);
+    // (see LongOperation), so the data's rows stay as they were.
+    const qint64 page = usesNumberPopup(request) ? searchNumber(data, request) : searchText(data, request);
     if (page == -1)
         return {SearchOutcome::Result::NotFound, -1, -1, notFoundMessage()};
-    const int row = firstRowOf(tab.LB(), page);
+    const int row = firstRowOf(data, page);
     return {SearchOutcome::Result::Found, page, row, QString()};
 }
 

@@ -1,26 +1,24 @@
 #pragma once
-// One search in one data tab: the word in the tab's search field, the popup
-// that the word calls for, the search that the popup's chosen row names, and
-// the first row of the tab's page list that carries the page found. The search
-// changes no control; it returns what it found for the tab to show.
+// One search in one data tab: the popup that the word calls for, the search
+// that the popup's chosen row names, and the first row of the data's page list
+// that shows the page found (DataObject::RowPage). The search is given what
+// the user asked and returns what it found; the tab shows it.
 #include "data/SearchOutcome.h"
+#include "data/SearchRequest.h"
 
 #include <QString>
 
 class DataObject;
-class DataTabControls;
 
 namespace SearchDispatch {
 
 // The message left in the status line when a search finds nothing.
 QString notFoundMessage();
 
-// Runs the search of the tab's search field on the tab's data. A chapter-name
-// or contents search moves the data's hit cursor (DataObject::SearchResult).
-// The search gives the event loop turns; when by its end the field holds
-// another word, or a later search of the data has started, the outcome is
-// Nothing.
-SearchOutcome mSearch(DataObject& data, DataTabControls& tab);
+// Runs the search asked for on the data. An empty word finds Nothing. A
+// chapter-name or contents search moves the data's hit cursor
+// (DataObject::SearchResult).
+SearchOutcome mSearch(DataObject& data, const SearchRequest& request);
 
 // Whether the word holds a digit 1 to 9 (a signature mark such as "a12").
 bool mIsFormatSearchWord(const QString& word);

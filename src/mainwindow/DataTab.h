@@ -44,6 +44,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QWidget;
+struct SearchOutcome;
 
 class DataTab : public QObject {
     Q_OBJECT
@@ -190,6 +191,10 @@ private:
     QWidget* filesTab() const;
     // Runs a handler for one of this tab's controls under the program's guard.
     void handle(const std::function<void()>& handler);
+    // Shows what a search found: selects the first row that shows the page
+    // (which shows it), or moves the page view to a page that no row shows;
+    // and writes the status line. Nothing to show changes nothing.
+    void showSearchOutcome(const SearchOutcome& outcome);
     // The page pane; raises OutOfRangeError until the right half is made.
     PagePane& pane() const;
     bool eventFilter(QObject* watched, QEvent* event) override;

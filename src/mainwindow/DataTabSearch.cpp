@@ -9,14 +9,47 @@
 #include "data/SearchDispatch.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TreePageListRows.h"
-#include "mainwindow/WindowDataTab.h"
 #include "pageview/PagePane.h"
 #include "platform/BevelButton.h"
 #include "platform/core/Errors.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+
+namespace {
+
+// What the user asked: the search field's word and each popup's chosen row.
+SearchRequest searchRequestOf(const DataTab::Controls& controls)
+{
+    SearchRequest request;
+    request.word = controls.SearchTF->text();
+    request.textRow = controls.SearchObjectPU->currentIndex();
+    request.textRowName = controls.SearchObjectPU->currentText();
+    request.numberRow = controls.SearchObjectPUNum->currentIndex();
+    request.numberRowName = controls.SearchObjectPUNum->currentText();
+    return request;
+}
+
+// Chooses `row` of the popup; a row it does not have chooses none.
+void choose(QComboBox* popup, int row)
+{
+    popup->setCurrentIndex(row >= 0 && row < popup->count() ? row : -1);
+}
+
+// The data read: the page list's rows, the index names after each popup's
+// fixed rows and the rows chosen in them.
+void showReading(const DataTab::Controls& controls, const PackageReader::Reading& reading)
+{
+    TreePageListRows(controls.LB).setRows(reading.rows);
+    controls.SearchObjectPU->addItems(reading.textIndexNames);
+    controls.SearchObjectPUNum->addItems(reading.numberIndexNames);
+    choose(controls.SearchObjectPU, reading.textRow);
+    choose(controls.SearchObjectPUNum, reading.numberRow);
+}
+
+} // namespace
 
 // --- The page list -------------------------------------------------------------
 
@@ -52,8 +85,8 @@ void DataTab::reloadList(bool showIndex)
     const std::shared_ptr<DataObject> data = m_data;
     if (!data)
         return;
-    WindowDataTab controls(m_window, *this);
-    PackageReader::mReloadList(*data, controls, showIndex);
+    if (const std::optional<QList<PageListRow>> rows = PackageReader::mReloadList(*data, showIndex))
+        TreePageListRows(m_controls.LB).setRows(*rows);
 }
 
 // --- The search ----------------------------------------------------------------
@@ -77,11 +110,30 @@ void DataTab::search()
     if (!data || m_controls.SearchTF->text().isEmpty())
         return;
     m_window.setStatusText(QString());
-    WindowDataTab controls(m_window, *this);
     // The search gives the event loop turns; nothing can close the window or
     // its tab meanwhile (see LongOperation).
-    const SearchOutcome outcome = SearchDispatch::mSearch(*data, controls);
-    controls.showSearchOutcome(outcome);
+    showSearchOutcome(SearchDispatch::mSearch(*data, searchRequestOf(m_controls)));
+}
+
+void DataTab::showSearchOutcome(const SearchOutcome& outcome)
+{
+    if (outcome.result == SearchOutcome::Result::Nothing)
+        return;
+    m_window.setStatusText(outcome.status);
+    if (outcome.result != SearchOutcome::Result::Found)
+        return;
+    TreePageListRows rows(m_controls.LB);
+    rows.setSelectedRow(-1);
+    if (outcome.row >= 0 && outcome.row < rows.rowCount()) {
+        // Selecting the row shows its page.
+        rows.setSelectedRow(outcome.row);
+        return;
+    }
+    // No row shows the page: the page view goes to it (a negative page is
+    // ignored, one past the end shows the last).
+    showPage(outcome.page);
+    if (outcome.page >= 0)
+        m_window.showAndActivate();
 }
 
 void DataTab::searchTextChanged()
@@ -113,14 +165,14 @@ void DataTab::searchPopupChanged()
 
 void DataTab::readSettings(const QString& packageFolder)
 {
-    WindowDataTab controls(m_window, *this);
-    PkgSettings::mReadPkgSettings(packageFolder, *m_data, controls);
+    PkgSettings::mReadPkgSettings(packageFolder, *m_data);
+    m_controls.ShowIndexBV->setValue(m_data->PkgPref.value(3) == 1);
 }
 
 void DataTab::readData(const QString& packageFolder)
 {
-    WindowDataTab controls(m_window, *this);
-    PackageReader::mReadData(packageFolder, *m_data, controls);
+    if (const std::optional<PackageReader::Reading> reading = PackageReader::mReadData(packageFolder, *m_data))
+        showReading(m_controls, *reading);
 }
 
 void DataTab::writeSettings()
@@ -130,6 +182,12 @@ void DataTab::writeSettings()
     const std::shared_ptr<DataObject> data = m_data;
     if (!data)
         throw NilObjectError(QStringLiteral("Tab %1 has no data.").arg(m_index));
-    WindowDataTab controls(m_window, *this);
-    PkgSettings::mWritePkgSettings(*data, controls);
+    PkgSettings::Choices choices;
+    choices.textRow = m_controls.SearchObjectPU->currentIndex();
+    choices.numberRow = m_controls.SearchObjectPUNum->currentIndex();
+    // The page-size button exists once the tab's page view is built; the
+    // view keeps it in step with the page size the user chose.
+    choices.pageSize = m_controls.PageSizeSeg && m_controls.PageSizeSeg->value();
+    choices.showIndex = m_controls.ShowIndexBV->value();
+    PkgSettings::mWritePkgSettings(*data, choices);
 }

@@ -1,79 +1,52 @@
 #include "mainwindow/TreePageListRows.h"
 
+#include "data/ThrottledYield.h"
+
 #include <QTreeWidget>
+
+namespace {
+
+QTreeWidgetItem* itemOf(const PageListRow& row)
+{
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, row.label);
+    item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    item->setText(1, row.text);
+    item->setData(0, TreePageListRows::TagRole, row.page);
+    return item;
+}
+
+} // namespace
 
 TreePageListRows::TreePageListRows(QTreeWidget* list)
     : m_list(list)
 {
 }
 
-TreePageListRows::~TreePageListRows()
+void TreePageListRows::setRows(const QList<PageListRow>& rows)
 {
-    flush();
-}
-
-void TreePageListRows::flush()
-{
-    if (m_pending.isEmpty())
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const PageListRow& row : rows) {
+        items.append(itemOf(row));
+        ThrottledYield::yield();
+    }
+    if (!m_list) {
+        qDeleteAll(items);
         return;
-    if (m_list)
-        m_list->addTopLevelItems(m_pending);
-    else
-        qDeleteAll(m_pending);
-    m_pending.clear();
-}
-
-QTreeWidgetItem* TreePageListRows::item(int row) const
-{
-    const int shown = m_list ? m_list->topLevelItemCount() : 0;
-    if (row < 0)
-        return nullptr;
-    if (row < shown)
-        return m_list->topLevelItem(row);
-    return m_pending.value(row - shown, nullptr);
-}
-
-void TreePageListRows::deleteAllRows()
-{
-    qDeleteAll(m_pending);
-    m_pending.clear();
-    if (m_list)
-        m_list->clear();
-}
-
-void TreePageListRows::addRow(const QString& column0)
-{
-    auto* row = new QTreeWidgetItem;
-    row->setText(0, column0);
-    m_pending.append(row);
+    }
+    m_list->clear();
+    m_list->addTopLevelItems(items);
 }
 
 int TreePageListRows::rowCount() const
 {
-    return (m_list ? m_list->topLevelItemCount() : 0) + int(m_pending.size());
-}
-
-void TreePageListRows::setCellAlignment(int row, int column, Qt::Alignment alignment)
-{
-    if (QTreeWidgetItem* cell = item(row))
-        cell->setTextAlignment(column, alignment | Qt::AlignVCenter);
-}
-
-void TreePageListRows::setCellText(int row, int column, const QString& text)
-{
-    if (QTreeWidgetItem* cell = item(row))
-        cell->setText(column, text);
-}
-
-void TreePageListRows::setCellTag(int row, int column, qint64 tag)
-{
-    if (QTreeWidgetItem* cell = item(row))
-        cell->setData(column, TagRole, tag);
+    return m_list ? m_list->topLevelItemCount() : 0;
 }
 
 qint64 TreePageListRows::cellTag(int row, int column) const
 {
-    const QTreeWidgetItem* cell = item(row);
+    const QTreeWidgetItem* cell = m_list ? m_list->topLevelItem(row) : nullptr;
     return cell ? cell->data(column, TagRole).toLongLong() : -1;
 }
 
@@ -87,7 +60,6 @@ int TreePageListRows::selectedRow() const
 
 void TreePageListRows::setSelectedRow(int row)
 {
-    flush();
     if (!m_list)
         return;
     QTreeWidgetItem* cell = m_list->topLevelItem(row);
@@ -97,14 +69,4 @@ void TreePageListRows::setSelectedRow(int row)
     }
     m_list->setCurrentItem(cell);
     m_list->scrollToItem(cell, QAbstractItemView::PositionAtCenter);
-}
-
-void TreePageListRows::addPageRow(const QString& label, const QString& text, qint64 pageIndex)
-{
-    auto* row = new QTreeWidgetItem;
-    row->setText(0, label);
-    row->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-    row->setText(1, text);
-    row->setData(0, TagRole, pageIndex);
-    m_pending.append(row);
 }

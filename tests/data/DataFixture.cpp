@@ -33,6 +33,14 @@ QByteArray withLineEnds(const QByteArray& text, const QByteArray& lineEnd)
     return result;
 }
 
+QStringList describe(const QList<PageListRow>& rows)
+{
+    QStringList lines;
+    for (const PageListRow& row : rows)
+        lines.append(row.label + QLatin1Char('|') + row.text + QLatin1Char('|') + QString::number(row.page));
+    return lines;
+}
+
 } // namespace DataFixture
 
 DataTest::DataTest()
@@ -62,8 +70,8 @@ void DataTest::openPackage(const QByteArray& dataTxt, const QByteArray& pkgSetti
         file.write(pkgSettings);
     }
     data.DataPackageFi = package;
-    tab.protect = true; // as while the window builds the tab
-    PkgSettings::mReadPkgSettings(package, data, tab);
-    PackageReader::mReadData(package, data, tab);
-    tab.protect = false;
+    PkgSettings::mReadPkgSettings(package, data);
+    const std::optional<PackageReader::Reading> read = PackageReader::mReadData(package, data);
+    EXPECT_TRUE(read.has_value());
+    reading = read.value_or(PackageReader::Reading());
 }

@@ -3,9 +3,8 @@
 // that most of them read: headings, index items of a text index, of a numeric
 // index and of a marked index, section numbers, Roman and volume pages, an
 // empty label, a label without contents, and lines that must be skipped.
-#include "support/core/MemoryDataTab.h"
-
 #include "data/DataObject.h"
+#include "data/PackageReader.h"
 #include "platform/core/ScriptedDialogs.h"
 
 #include <QByteArray>
@@ -18,6 +17,8 @@ namespace DataFixture {
 QByteArray compositeDataTxt();
 // `text` with every LF replaced by `lineEnd`.
 QByteArray withLineEnds(const QByteArray& text, const QByteArray& lineEnd);
+// "label|text|page" per row, for comparing whole lists in one line.
+QStringList describe(const QList<PageListRow>& rows);
 
 } // namespace DataFixture
 
@@ -29,12 +30,14 @@ protected:
     // Makes the package folder `name` in the temporary folder holding
     // `dataTxt` as its Data.txt (none when `dataTxt` is null); returns its path.
     QString writePackage(const QString& name, const QByteArray& dataTxt);
-    // Reads `dataTxt` as a new tab: the settings (when given), then the page table.
+    // Reads `dataTxt` as a new tab does: the settings (when given), then the
+    // page table, whose reading is kept in `reading`.
     void openPackage(const QByteArray& dataTxt, const QByteArray& pkgSettings = QByteArray());
 
     QTemporaryDir temp;
     ScriptedDialogs dialogs;
     DataObject data;
-    MemoryDataTab tab;
+    // What the tab shows of the package opened last.
+    PackageReader::Reading reading;
     QString package;
 };

@@ -36,7 +36,7 @@ protected:
     void exportIndexes(const QByteArray& dataTxt)
     {
         const QString folder = writePackage("Lexicon.pkg", dataTxt);
-        PackageReader::mReadData(folder, data, tab);
+        ASSERT_TRUE(PackageReader::mReadData(folder, data));
         dialogs.folderAnswers.enqueue(chosen);
         data.mExportIndex();
     }
@@ -98,7 +98,7 @@ TEST_F(IndexExportTest, ADataWithoutIndexesGivesAnEmptyFolder)
 TEST_F(IndexExportTest, ACancelledChoiceWritesNothing)
 {
     const QString folder = writePackage("Lexicon.pkg", "1\t</Names/_/Abel/>\n");
-    PackageReader::mReadData(folder, data, tab);
+    ASSERT_TRUE(PackageReader::mReadData(folder, data));
     data.mExportIndex();
     EXPECT_EQ(dialogs.log, QStringList({"書き出し結果を入れるフォルダを選択してください。", "chooseFolder: "}));
     EXPECT_TRUE(entriesOf(chosen).isEmpty());

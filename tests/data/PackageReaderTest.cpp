@@ -1,6 +1,9 @@
-// Reading a package's page table into the data and its tab, and re-listing it.
+// Reading a package's page table into the data and what its tab shows, and
+// re-listing it.
 #include "DataFixture.h"
 
+#include "data/EditorDataFile.h"
+#include "data/EditorPageTable.h"
 #include "data/PackageReader.h"
 
 #include <QDir>
@@ -68,19 +71,28 @@ void expectCompositeModel(const DataObject& data)
     EXPECT_EQ(data.DataName, "Book");
 }
 
+QList<qint64> pagesOf(const QList<PageListRow>& rows)
+{
+    QList<qint64> pages;
+    for (const PageListRow& row : rows)
+        pages.append(row.page);
+    return pages;
+}
+
+using DataFixture::describe;
+
 } // namespace
 
 TEST_F(DataTest, CompositePageTableFillsModelRowsAndPopups)
 {
     openPackage(DataFixture::compositeDataTxt());
     expectCompositeModel(data);
-    EXPECT_EQ(tab.list.describe(), kRowsWithoutIndex);
-    for (const MemoryPageList::Row& row : tab.list.rows)
-        EXPECT_EQ(row.alignment0, Qt::AlignRight);
-    EXPECT_EQ(tab.textPopup.rows, QStringList({"Chapter name", "Contents", "-", "Names"}));
-    EXPECT_EQ(tab.numberPopup.rows, QStringList({"Book page", "Pdf page", "-", "\u00A7", "*Sig"}));
-    EXPECT_EQ(tab.textPopup.chosen, 0);
-    EXPECT_EQ(tab.numberPopup.chosen, 0);
+    EXPECT_EQ(describe(reading.rows), kRowsWithoutIndex);
+    EXPECT_EQ(data.RowPage, pagesOf(reading.rows));
+    EXPECT_EQ(reading.textIndexNames, QStringList({"Names"}));
+    EXPECT_EQ(reading.numberIndexNames, QStringList({"\u00A7", "*Sig"}));
+    EXPECT_EQ(reading.textRow, 0);
+    EXPECT_EQ(reading.numberRow, 0);
     EXPECT_TRUE(dialogs.log.isEmpty());
 }
 
@@ -89,39 +101,40 @@ TEST_F(DataTest, EveryKindOfLineEndReadsAlike)
     for (const QByteArray& lineEnd : {QByteArray("\r\n"), QByteArray("\r")}) {
         SCOPED_TRACE(lineEnd.toHex().toStdString());
         DataObject other;
-        MemoryDataTab otherTab;
         const QString folder =
             writePackage("Book" + QString::fromLatin1(lineEnd.toHex()) + ".pkg",
                          DataFixture::withLineEnds(DataFixture::compositeDataTxt(), lineEnd));
-        PackageReader::mReadData(folder, other, otherTab);
+        const std::optional<PackageReader::Reading> read = PackageReader::mReadData(folder, other);
+        ASSERT_TRUE(read);
         other.DataName = "Book";
         expectCompositeModel(other);
-        EXPECT_EQ(otherTab.list.describe(), kRowsWithoutIndex);
+        EXPECT_EQ(describe(read->rows), kRowsWithoutIndex);
     }
 }
 
 TEST_F(DataTest, StoredIndexSettingShowsIndexRowsAfterHeadingsBeforeText)
 {
     openPackage(DataFixture::compositeDataTxt(), "3\n4\n0\n1\n");
-    EXPECT_TRUE(tab.showIndex);
-    EXPECT_EQ(tab.list.describe(), kRowsWithIndex);
-    EXPECT_EQ(tab.textPopup.chosen, 3);
-    EXPECT_EQ(tab.numberPopup.chosen, 4);
+    EXPECT_EQ(describe(reading.rows), kRowsWithIndex);
+    for (const PageListRow& row : reading.rows)
+        EXPECT_EQ(row.indexRow, row.text.startsWith(u'\u25BA')) << row.text.toStdString();
+    EXPECT_EQ(data.RowPage, pagesOf(reading.rows));
+    EXPECT_EQ(reading.textRow, 3);
+    EXPECT_EQ(reading.numberRow, 4);
     expectCompositeModel(data);
 }
 
 TEST_F(DataTest, ReListingTogglesIndexRowsAndLeavesTheModel)
 {
     openPackage(DataFixture::compositeDataTxt());
-    PackageReader::mReloadList(data, tab, true);
-    EXPECT_EQ(tab.list.describe(), kRowsWithIndex);
-    PackageReader::mReloadList(data, tab, true);
-    EXPECT_EQ(tab.list.describe(), kRowsWithIndex);
-    PackageReader::mReloadList(data, tab, false);
-    EXPECT_EQ(tab.list.describe(), kRowsWithoutIndex);
-    // Re-listing twice never doubled the entries, nor the popups' rows.
+    for (const bool showIndex : {true, true, false}) {
+        const std::optional<QList<PageListRow>> rows = PackageReader::mReloadList(data, showIndex);
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(describe(*rows), showIndex ? kRowsWithIndex : kRowsWithoutIndex);
+        EXPECT_EQ(data.RowPage, pagesOf(*rows));
+    }
+    // Re-listing twice never doubled the entries.
     expectCompositeModel(data);
-    EXPECT_EQ(tab.textPopup.rowCount(), 4);
 }
 
 TEST_F(DataTest, ReListingReadsTheFileAsItNowIsButSearchesKeepTheFirstReading)
@@ -131,10 +144,11 @@ TEST_F(DataTest, ReListingReadsTheFileAsItNowIsButSearchesKeepTheFirstReading)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("x\t<<New heading>>\ny\tnew text</Other/_/t/>\n");
     file.close();
-    PackageReader::mReloadList(data, tab, true);
+    const std::optional<QList<PageListRow>> rows = PackageReader::mReloadList(data, true);
+    ASSERT_TRUE(rows);
     EXPECT_EQ(data.PageName, QStringList({"x", "y"}));
-    EXPECT_EQ(tab.list.describe(),
-              QStringList({"x|\u25B7New heading|0", "y|\u25BAOther: t|1", "y|     new text|1"}));
+    EXPECT_EQ(describe(*rows), QStringList({"x|\u25B7New heading|0", "y|\u25BAOther: t|1", "y|     new text|1"}));
+    EXPECT_EQ(data.RowPage, QList<qint64>({0, 1, 1}));
     EXPECT_EQ(data.TableItem.size(), 4);
     EXPECT_FALSE(data.IndexDictionary.hasKey("Other"));
 }
@@ -142,17 +156,17 @@ TEST_F(DataTest, ReListingReadsTheFileAsItNowIsButSearchesKeepTheFirstReading)
 TEST_F(DataTest, MissingPageTableIsReportedAndChangesNothing)
 {
     const QString folder = writePackage("Empty.pkg", QByteArray());
-    PackageReader::mReadData(folder, data, tab);
+    EXPECT_FALSE(PackageReader::mReadData(folder, data));
     EXPECT_EQ(dialogs.messages, QStringList({PackageReader::noDataMessage()}));
     EXPECT_TRUE(data.PageName.isEmpty());
-    EXPECT_EQ(tab.textPopup.rowCount(), 3);
+    EXPECT_TRUE(data.DataName.isEmpty());
 
     openPackage(DataFixture::compositeDataTxt());
     QFile::remove(QDir(package).filePath("Data.txt"));
-    PackageReader::mReloadList(data, tab, true);
+    EXPECT_FALSE(PackageReader::mReloadList(data, true));
     EXPECT_EQ(dialogs.messages.size(), 2);
-    EXPECT_EQ(tab.list.describe(), kRowsWithoutIndex);
     EXPECT_EQ(data.PageName, kCompositeLabels);
+    EXPECT_EQ(data.RowPage, pagesOf(reading.rows));
 }
 
 TEST_F(DataTest, BadPageTablesOpenWithWhatCanBeRead)
@@ -177,10 +191,11 @@ TEST_F(DataTest, BadPageTablesOpenWithWhatCanBeRead)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DataObject model;
-        MemoryDataTab view;
-        PackageReader::mReadData(writePackage(QString("%1.pkg").arg(c.what), c.text), model, view);
+        const std::optional<PackageReader::Reading> read =
+            PackageReader::mReadData(writePackage(QString("%1.pkg").arg(c.what), c.text), model);
+        ASSERT_TRUE(read);
         EXPECT_EQ(model.PageName, c.labels);
-        EXPECT_EQ(view.list.describe(), c.rows);
+        EXPECT_EQ(describe(read->rows), c.rows);
         EXPECT_TRUE(model.IndexNames.isEmpty());
         EXPECT_TRUE(model.TableItem.isEmpty());
     }
@@ -212,16 +227,14 @@ TEST_F(DataTest, APageTableThatIsNotTextIsReportedAsDamaged)
         SCOPED_TRACE(c.what);
         dialogs.messages.clear();
         DataObject model;
-        MemoryDataTab view;
-        PackageReader::mReadData(writePackage(QString("%1.pkg").arg(c.what), c.text), model, view);
+        PackageReader::mReadData(writePackage(QString("%1.pkg").arg(c.what), c.text), model);
         EXPECT_EQ(dialogs.messages,
                   c.damaged ? QStringList({PackageReader::damagedDataMessage()}) : QStringList());
     }
 
     // What can be read still opens, every line on its own page.
     DataObject model;
-    MemoryDataTab view;
-    PackageReader::mReadData(writePackage("Nul.pkg", withNul), model, view);
+    ASSERT_TRUE(PackageReader::mReadData(writePackage("Nul.pkg", withNul), model));
     EXPECT_EQ(model.PageName, QStringList({"1", "2", "3"}));
     EXPECT_EQ(model.ContentsNum, QList<qint64>({0, 1, 2}));
     EXPECT_EQ(model.Contents.last(), "three");
@@ -263,31 +276,27 @@ TEST_F(DataTest, StoredPopupRowsAreChosenAndUnknownOnesFallBackToTheFirst)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings.toStdString());
         data.PkgPref = {0, 0, 0, 0};
-        tab = MemoryDataTab();
         data.IndexNames.clear();
         data.IndexNature.clear();
         data.IndexDictionary.clear();
         data.PageName.clear();
         openPackage(DataFixture::compositeDataTxt(), c.settings);
-        EXPECT_EQ(tab.textPopup.chosen, c.textRow);
-        EXPECT_EQ(tab.numberPopup.chosen, c.numberRow);
+        EXPECT_EQ(reading.textRow, c.textRow);
+        EXPECT_EQ(reading.numberRow, c.numberRow);
     }
 }
 
-TEST_F(DataTest, IndexButtonPressedDuringTheReadingReListsOnceTheReadingIsDone)
+TEST_F(DataTest, TheEditorFindsThePagesTheReaderFinds)
 {
-    package = writePackage("Book.pkg", DataFixture::compositeDataTxt());
-    data.DataPackageFi = package;
-    bool pressed = false;
-    tab.list.onRowAdded = [&] {
-        // The user presses "Index" while the reading gives the event loop a turn.
-        if (!pressed && tab.list.rows.size() == 3) {
-            pressed = true;
-            PackageReader::mReloadList(data, tab, true);
-        }
-    };
-    PackageReader::mReadData(package, data, tab);
-    EXPECT_TRUE(pressed);
-    EXPECT_EQ(tab.list.describe(), kRowsWithIndex);
-    expectCompositeModel(data);
+    // One line rule serves both: the editor's rows are the reader's pages,
+    // each with its label and its whole contents field.
+    openPackage(DataFixture::compositeDataTxt());
+    EditorPageTable table;
+    EditorDataFile::read(QDir(package).filePath("Data.txt"), table);
+    QStringList labels;
+    for (int row = 0; row < table.rowCount(); ++row)
+        labels.append(table.bookPage(row));
+    EXPECT_EQ(labels, data.PageName);
+    EXPECT_EQ(table.contents(5), "<<Chapter 2>>Second chapter text</NAMES/_/Seth/>");
+    EXPECT_EQ(table.contents(7), "no label text <<unclosed");
 }

@@ -5,14 +5,16 @@
 
 namespace {
 
+using DataFixture::describe;
+using Rows = QList<PageListRow>;
+
 // Runs the three treatments on one line, one after another; and checks that
 // the reading's all-at-once treatment of the same line gives the same.
-void treat(DataObject& data, MemoryPageList& list, const QString& contents, const QString& label,
+void treat(DataObject& data, Rows& list, const QString& contents, const QString& label,
            qint64 page, bool listOnly, bool showIndex)
 {
     DataObject atOnce;
-    MemoryPageList atOnceList;
-    atOnceList.rows = list.rows;
+    Rows atOnceList = list;
     atOnce.TableItem = data.TableItem;
     atOnce.Contents = data.Contents;
     atOnce.IndexNames = data.IndexNames;
@@ -24,7 +26,7 @@ void treat(DataObject& data, MemoryPageList& list, const QString& contents, cons
     PageTreatments::mTreatIndex(contents, label, page, data, list, listOnly, showIndex);
     PageTreatments::mTreatOtherData(contents, label, page, data, list, listOnly);
 
-    EXPECT_EQ(atOnceList.describe(), list.describe());
+    EXPECT_EQ(describe(atOnceList), describe(list));
     EXPECT_EQ(atOnce.TableItem, data.TableItem);
     EXPECT_EQ(atOnce.Contents, data.Contents);
     EXPECT_EQ(atOnce.IndexNames, data.IndexNames);
@@ -56,19 +58,19 @@ TEST_F(DataTest, HeadingsAndPageTextOfOneLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.contents.toStdString());
         DataObject model;
-        MemoryPageList list;
+        Rows list;
         treat(model, list, c.contents, "1", 4, false, false);
-        EXPECT_EQ(list.describe(), c.rows);
+        EXPECT_EQ(describe(list), c.rows);
         EXPECT_EQ(model.TableItem, c.headings);
         EXPECT_EQ(model.TableItemNum, QList<qint64>(c.headings.size(), 4));
         EXPECT_EQ(model.Contents, c.texts);
         EXPECT_EQ(model.ContentsNum, QList<qint64>(c.texts.size(), 4));
 
         // Rows only: the same rows, the model untouched.
-        MemoryPageList again;
+        Rows again;
         DataObject untouched;
         treat(untouched, again, c.contents, "1", 4, true, false);
-        EXPECT_EQ(again.describe(), c.rows);
+        EXPECT_EQ(describe(again), c.rows);
         EXPECT_TRUE(untouched.TableItem.isEmpty());
         EXPECT_TRUE(untouched.Contents.isEmpty());
     }
@@ -92,33 +94,33 @@ TEST_F(DataTest, IndexItemsGiveEntriesAndRows)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.contents.toStdString());
         DataObject model;
-        MemoryPageList list;
+        Rows list;
         PageTreatments::mTreatIndex(c.contents, "L", 3, model, list, false, true);
         EXPECT_EQ(model.IndexNames, QStringList({c.name}));
         EXPECT_EQ(model.IndexDictionary.value(c.name), c.entries);
-        EXPECT_EQ(list.describe(), c.rows);
+        EXPECT_EQ(describe(list), c.rows);
         // The reading's all-at-once treatment records the same.
         DataObject atOnce;
-        MemoryPageList atOnceRows;
+        Rows atOnceRows;
         PageTreatments::mTreatLine(c.contents, "L", 3, atOnce, atOnceRows, false, true);
         EXPECT_EQ(atOnce.IndexDictionary.value(c.name), c.entries);
-        EXPECT_EQ(atOnceRows.describe().mid(0, c.rows.size()), c.rows);
+        EXPECT_EQ(describe(atOnceRows).mid(0, c.rows.size()), c.rows);
     }
 }
 
 TEST_F(DataTest, IndexNamesJoinWithoutRegardToCaseAndKeepTheirFirstSpelling)
 {
-    MemoryPageList list;
+    Rows list;
     PageTreatments::mTreatIndex("</Names/_/Abel/>", "1", 0, data, list, false, false);
     PageTreatments::mTreatIndex("</NAMES/_/Cain/></Other/_/x/>", "2", 1, data, list, false, false);
     EXPECT_EQ(data.IndexNames, QStringList({"Names", "Other"}));
     EXPECT_EQ(data.IndexDictionary.value("names"), "Abel\t0\t\tCain\t1");
-    EXPECT_TRUE(list.rows.isEmpty());
+    EXPECT_TRUE(list.isEmpty());
 
     // Rows only and no index rows: nothing at all changes.
     PageTreatments::mTreatIndex("</New/_/y/>", "3", 2, data, list, true, false);
     EXPECT_EQ(data.IndexNames.size(), 2);
-    EXPECT_TRUE(list.rows.isEmpty());
+    EXPECT_TRUE(list.isEmpty());
 }
 
 TEST(PageTreatments, TheFirstItemOfAnIndexDecidesItsNature)
@@ -139,7 +141,7 @@ TEST(PageTreatments, TheFirstItemOfAnIndexDecidesItsNature)
 
 TEST_F(DataTest, LaterItemsNeverChangeTheNature)
 {
-    MemoryPageList list;
+    Rows list;
     PageTreatments::mTreatIndex("</Words/_/alpha/></Words/_/12/>", "1", 0, data, list, false, false);
     PageTreatments::mTreatIndex("</Nums/_/1/></Nums/_/beta/>", "1", 0, data, list, false, false);
     EXPECT_EQ(data.IndexNature, QList<qint64>({0, 1}));
@@ -149,16 +151,16 @@ TEST_F(DataTest, ItemsAreTakenAsTheyStandAndCuttingMakesNoNewOne)
 {
     // Taking "</N/_/x/>" out leaves "</y/>", which the field itself never held
     // as an item; the page text keeps what is left.
-    MemoryPageList list;
+    Rows list;
     treat(data, list, "<</N/_/x/>/y/>", "1", 0, false, true);
     EXPECT_EQ(data.IndexNames, QStringList({"N"}));
     EXPECT_EQ(data.IndexDictionary.value("N"), "x\t0");
     EXPECT_FALSE(data.IndexDictionary.hasKey("y"));
-    EXPECT_EQ(list.describe(), QStringList({"1|\u25BAN: x|0", "1|     </y/>|0"}));
+    EXPECT_EQ(describe(list), QStringList({"1|\u25BAN: x|0", "1|     </y/>|0"}));
 
     // The same for headings: "<<<<a>>>>" holds the heading "<<a" and the text ">>".
     DataObject other;
-    MemoryPageList rows;
+    Rows rows;
     treat(other, rows, "<<<<a>>>>", "1", 0, false, false);
     EXPECT_EQ(other.TableItem, QStringList({"<<a"}));
     EXPECT_EQ(other.Contents, QStringList({">>"}));
@@ -168,10 +170,10 @@ TEST_F(DataTest, ALineOfManyHeadingsAndItemsIsReadInOnePass)
 {
     const int count = 200000;
     const QString contents = QStringLiteral("<<h>></N/_/t/>").repeated(count) + QStringLiteral("tail");
-    MemoryPageList list;
+    Rows list;
     treat(data, list, contents, "1", 0, false, false);
     EXPECT_EQ(data.TableItem.size(), count);
     EXPECT_EQ(data.IndexDictionary.value("N").size(), qsizetype(count) * 5 - 2);
     EXPECT_EQ(data.Contents, QStringList({"tail"}));
-    EXPECT_EQ(list.rows.size(), count + 1);
+    EXPECT_EQ(list.size(), count + 1);
 }

@@ -1,5 +1,4 @@
-// The package settings file: read into PkgPref and the "Index" button, written
-// from the tab's controls.
+// The package settings file: read into PkgPref, written from the tab's choices.
 #include "DataFixture.h"
 
 #include "data/PkgSettings.h"
@@ -26,14 +25,13 @@ TEST_F(DataTest, SettingsAreReadLineByLineAsNumbers)
         const char* what;
         QByteArray text; // null: no file
         QList<qint64> pref;
-        bool showIndex;
     } cases[] = {
-        {"missing", QByteArray(), {0, 0, 0, 0}, false},
-        {"one line", "1", {1, 0, 0, 0}, false},
-        {"fractions, signs, words", "1.9\n-1\nword\n1\n", {1, -1, 0, 1}, true},
-        {"empty lines", "\n\n\n\n", {0, 0, 0, 0}, false},
-        {"fourth value 2", "0\r\n0\r\n1\r\n2\r\n", {0, 0, 1, 2}, false},
-        {"extra lines", "3\r4\r0\r1\r7\r", {3, 4, 0, 1, 7}, true},
+        {"missing", QByteArray(), {0, 0, 0, 0}},
+        {"one line", "1", {1, 0, 0, 0}},
+        {"fractions, signs, words", "1.9\n-1\nword\n1\n", {1, -1, 0, 1}},
+        {"empty lines", "\n\n\n\n", {0, 0, 0, 0}},
+        {"fourth value 2", "0\r\n0\r\n1\r\n2\r\n", {0, 0, 1, 2}},
+        {"extra lines", "3\r4\r0\r1\r7\r", {3, 4, 0, 1, 7}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -44,54 +42,41 @@ TEST_F(DataTest, SettingsAreReadLineByLineAsNumbers)
             file.write(c.text);
         }
         DataObject model;
-        MemoryDataTab view;
-        PkgSettings::mReadPkgSettings(folder, model, view);
+        PkgSettings::mReadPkgSettings(folder, model);
         EXPECT_EQ(model.PkgPref, c.pref);
-        EXPECT_EQ(view.showIndex, c.showIndex);
         EXPECT_EQ(QFile::exists(QDir(folder).filePath("PkgSettings.txt")), !c.text.isNull());
     }
 }
 
-TEST_F(DataTest, SettingsAreWrittenFromTheControlsAsTheyStand)
+TEST_F(DataTest, SettingsAreWrittenFromTheChoicesAsTheyStand)
 {
     openPackage(DataFixture::compositeDataTxt(), "3\n4\n0\n0\n");
     const QString path = QDir(package).filePath("PkgSettings.txt");
 
-    tab.textPopup.setListIndex(-1);
-    tab.numberPopup.setListIndex(1);
-    tab.showIndex = true;
-    tab.pageSize = true; // the user switched the page size
-    PkgSettings::mWritePkgSettings(data, tab);
+    // No text row chosen, "Pdf page", the page size switched, index rows shown.
+    PkgSettings::mWritePkgSettings(data, {-1, 1, true, true});
     EXPECT_EQ(readAll(path), QByteArray("-1\n1\n1\n1\n"));
 
     // Read back into a new tab, the values are those written.
     DataObject model;
-    MemoryDataTab view;
-    PkgSettings::mReadPkgSettings(package, model, view);
+    PkgSettings::mReadPkgSettings(package, model);
     EXPECT_EQ(model.PkgPref, QList<qint64>({-1, 1, 1, 1}));
-    EXPECT_TRUE(view.showIndex);
 
-    tab.pageSize = false;
-    tab.showIndex = false;
-    PkgSettings::mWritePkgSettings(data, tab);
+    PkgSettings::mWritePkgSettings(data, {-1, 1, false, false});
     EXPECT_EQ(readAll(path), QByteArray("-1\n1\n0\n0\n"));
 }
 
-TEST_F(DataTest, NothingIsWrittenWhileTheSettingsAreProtected)
+TEST_F(DataTest, ReadingAPackageWritesNoSettings)
 {
+    // The reading chose the popups' rows, but only the tab writes settings.
     openPackage(DataFixture::compositeDataTxt());
-    const QString path = QDir(package).filePath("PkgSettings.txt");
-    // Opening the tab wrote nothing, though the popups' rows were chosen.
-    EXPECT_FALSE(QFile::exists(path));
-    tab.protect = true;
-    PkgSettings::mWritePkgSettings(data, tab);
-    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(QDir(package).filePath("PkgSettings.txt")));
 }
 
 TEST_F(DataTest, SettingsThatCannotBeWrittenRaiseAnError)
 {
     data.DataPackageFi = QDir(temp.path()).filePath("no such folder.pkg");
-    EXPECT_THROW(PkgSettings::mWritePkgSettings(data, tab), IOError);
+    EXPECT_THROW(PkgSettings::mWritePkgSettings(data, {}), IOError);
 }
 
 TEST_F(DataTest, SettingsOnAFullDiskKeepTheOldFileAndRaiseAnError)
@@ -106,7 +91,6 @@ TEST_F(DataTest, SettingsOnAFullDiskKeepTheOldFileAndRaiseAnError)
         old.write("3\n4\n0\n1\n");
     }
     disk.fill();
-    tab.showIndex = false;
-    EXPECT_THROW(PkgSettings::mWritePkgSettings(data, tab), IOError);
+    EXPECT_THROW(PkgSettings::mWritePkgSettings(data, {}), IOError);
     EXPECT_EQ(readAll(path), QByteArray("3\n4\n0\n1\n"));
 }

@@ -1,17 +1,14 @@
 // Searches of a data tab against the composite page table: which popup a word
-// goes to, what each row searches, which page and row it finds, how a repeated
-// search steps through its hits, and which outcomes are dropped because the
-// user moved on while the search gave the event loop turns.
+// goes to, what each row searches, which page and row it finds, and how a
+// repeated search steps through its hits. A search takes what the user asked
+// (a word, the popups' chosen rows) and the data; no control takes part.
 #include "DataFixture.h"
 
 #include "data/PackageReader.h"
 #include "data/SearchDispatch.h"
-#include "data/ThrottledYield.h"
 
 #include <QDir>
 #include <QFile>
-#include <QThread>
-#include <QTimer>
 
 #include <limits>
 #include <string>
@@ -29,16 +26,30 @@ struct SearchCase {
     bool onARow;   // a row of the list carries the page
 };
 
+// A popup's rows as the tab shows them: its fixed rows (the separator has no
+// text), then the index names that the reading listed.
+QString rowText(const QStringList& fixedRows, const QStringList& indexNames, int row)
+{
+    return (fixedRows + indexNames).value(row);
+}
+
 } // namespace
 
 class SearchTest : public DataTest {
 protected:
     SearchTest() { openPackage(DataFixture::compositeDataTxt()); }
 
+    // Searches `word` with the rows `textRow` and `numberRow` chosen, as the
+    // tab asks for it.
     SearchOutcome search(const QString& word)
     {
-        tab.word = word;
-        return SearchDispatch::mSearch(data, tab);
+        SearchRequest request;
+        request.word = word;
+        request.textRow = textRow;
+        request.textRowName = rowText({"Chapter name", "Contents", ""}, reading.textIndexNames, textRow);
+        request.numberRow = numberRow;
+        request.numberRowName = rowText({"Book page", "Pdf page", ""}, reading.numberIndexNames, numberRow);
+        return SearchDispatch::mSearch(data, request);
     }
 
     // The page found by the search of `word`; -1 when nothing was found.
@@ -47,11 +58,14 @@ protected:
     // The first row of the list that carries `page`; -1 for none.
     int firstRowOf(qint64 page) const
     {
-        for (int row = 0; row < tab.list.rowCount(); ++row)
-            if (tab.list.cellTag(row, 0) == page)
+        for (int row = 0; row < reading.rows.size(); ++row)
+            if (reading.rows[row].page == page)
                 return row;
         return -1;
     }
+
+    int textRow = 0;
+    int numberRow = 0;
 };
 
 const qint64 kBeyond = std::numeric_limits<qint64>::max();
@@ -98,8 +112,8 @@ TEST_F(SearchTest, EachPopupRowFindsItsPageAndRow)
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " text row " + std::to_string(c.textRow) + " number row "
                      + std::to_string(c.numberRow));
-        tab.textPopup.chosen = c.textRow;
-        tab.numberPopup.chosen = c.numberRow;
+        textRow = c.textRow;
+        numberRow = c.numberRow;
         const SearchOutcome outcome = search(QString::fromUtf8(c.word));
         EXPECT_EQ(outcome.result, c.result);
         EXPECT_EQ(outcome.page, c.page);
@@ -110,13 +124,13 @@ TEST_F(SearchTest, EachPopupRowFindsItsPageAndRow)
 
 TEST_F(SearchTest, TheFirstRowOfThePageIsFound)
 {
-    tab.textPopup.chosen = 1;
+    textRow = 1;
     EXPECT_EQ(search("first words").row, 3); // the heading row "Part I" of page 2
 }
 
 TEST_F(SearchTest, RepeatedSearchesStepThroughTheHitsAndWrapAround)
 {
-    tab.textPopup.chosen = 1;
+    textRow = 1;
     QList<qint64> shown;
     for (int press = 0; press < 4; ++press)
         shown.append(pageOf("garden"));
@@ -124,9 +138,9 @@ TEST_F(SearchTest, RepeatedSearchesStepThroughTheHitsAndWrapAround)
     EXPECT_EQ(data.SearchResult.hits(), QList<qint64>({3, 9}));
 
     // An index search in between keeps the stepping where it was.
-    tab.textPopup.chosen = 3;
+    textRow = 3;
     search("garden");
-    tab.textPopup.chosen = 1;
+    textRow = 1;
     EXPECT_EQ(pageOf("garden"), 3);
 
     // A changed word searches anew.
@@ -138,11 +152,11 @@ TEST_F(SearchTest, RepeatedSearchesStepThroughTheHitsAndWrapAround)
 TEST_F(SearchTest, AnotherKindOfSearchOrAResetGathersAfresh)
 {
     // "chapter" heads pages 2 and 5 and stands in the text of page 5.
-    tab.textPopup.chosen = 0;
+    textRow = 0;
     EXPECT_EQ(pageOf("chapter"), 2);
-    tab.textPopup.chosen = 1;
+    textRow = 1;
     EXPECT_EQ(pageOf("chapter"), 5);
-    tab.textPopup.chosen = 0;
+    textRow = 0;
     EXPECT_EQ(pageOf("chapter"), 2);
     EXPECT_EQ(pageOf("chapter"), 5);
 
@@ -179,7 +193,7 @@ TEST(SearchHitCursor, StepsRoundItsHitsForItsWordAndKindOnly)
 
 TEST_F(SearchTest, AnEmptyWordDoesNothing)
 {
-    tab.textPopup.chosen = 1;
+    textRow = 1;
     search("garden");
     const SearchOutcome outcome = search("");
     EXPECT_EQ(outcome.result, Result::Nothing);
@@ -207,7 +221,7 @@ TEST_F(SearchTest, SearchesFollowTheModelAsItNowStands)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("1\ta\n4\tb\n");
     file.close();
-    PackageReader::mReloadList(data, tab, false);
+    ASSERT_TRUE(PackageReader::mReloadList(data, false));
     EXPECT_EQ(data.mGetBookPage("4"), 1);
     data.Contents.append("A garden party");
     data.ContentsNum.append(12);
@@ -235,4 +249,34 @@ TEST(ContentsSearch, TheFirstSearchOfAListFindsWhatLaterOnesDo)
         EXPECT_EQ(data.mSearchTableItem("STRASSE"), QList<qint64>({8}));
         EXPECT_EQ(data.mSearchTableItem("eleve"), QList<qint64>({7}));
     }
+}
+
+TEST(SearchDispatch, ARequestAndAPageTableAreAllASearchNeeds)
+{
+    // A page table made by hand: page 1 has two rows, page 2 none.
+    DataObject data;
+    data.Constructor();
+    data.PageName = {"i", "1", "2", "3"};
+    data.Contents = {"Preface", "A garden path", "The garden gate"};
+    data.ContentsNum = {0, 1, 3};
+    data.RowPage = {0, 1, 1, 3};
+    SearchRequest request;
+    request.word = "garden";
+    request.textRow = SearchRequest::Contents;
+    const SearchOutcome first = SearchDispatch::mSearch(data, request);
+    EXPECT_EQ(first.result, Result::Found);
+    EXPECT_EQ(first.page, 1);
+    EXPECT_EQ(first.row, 1);
+    EXPECT_EQ(SearchDispatch::mSearch(data, request).row, 3); // the next hit
+
+    request.word = "2";
+    request.numberRow = SearchRequest::BookPage;
+    const SearchOutcome rowless = SearchDispatch::mSearch(data, request);
+    EXPECT_EQ(rowless.page, 2);
+    EXPECT_EQ(rowless.row, -1);
+
+    request.word = "4";
+    request.numberRow = 4;
+    request.numberRowName = "No such index";
+    EXPECT_EQ(SearchDispatch::mSearch(data, request).result, Result::NotFound);
 }

@@ -281,10 +281,18 @@ TEST_F(LibraryWindowTest, ClicksAndDropsWhileAPackageOpensDoNotReachTheWindow)
         QTest::mouseClick(window->OpenBT(), Qt::LeftButton);
         QTest::mouseDClick(window->FileLB()->viewport(), Qt::LeftButton);
         QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+        // The new tab's "Index" button, made before its list is filled.
+        if (auto* index = window->findChild<QWidget*>("ShowIndexBV(1)"))
+            QTest::mouseClick(index, Qt::LeftButton);
     });
     openFromList("1 Book.pkg");
     EXPECT_TRUE(interrupted);
     expectTabs(window, 2);
+    // The list shows what the stored settings ask for: no index rows.
+    EXPECT_FALSE(window->ShowIndexBV(1)->value());
+    EXPECT_GT(window->LB(1)->topLevelItemCount(), 0);
+    for (const QString& text : column(window->LB(1), 1))
+        EXPECT_FALSE(text.startsWith(QString::fromUtf8("►"))) << text.toStdString();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join("|").toStdString();
 }
