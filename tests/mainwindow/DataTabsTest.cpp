@@ -289,9 +289,9 @@ TEST_F(LibraryWindowTest, ClicksAndDropsWhileAPackageOpensDoNotReachTheWindow)
     EXPECT_TRUE(interrupted);
     expectTabs(window, 2);
     // The list shows what the stored settings ask for: no index rows.
-    EXPECT_FALSE(window->ShowIndexBV(1)->value());
-    EXPECT_GT(window->LB(1)->topLevelItemCount(), 0);
-    for (const QString& text : column(window->LB(1), 1))
+    EXPECT_FALSE(window->dataTab(1).controls().ShowIndexBV->value());
+    EXPECT_GT(window->dataTab(1).controls().LB->topLevelItemCount(), 0);
+    for (const QString& text : column(window->dataTab(1).controls().LB, 1))
         EXPECT_FALSE(text.startsWith(QString::fromUtf8("►"))) << text.toStdString();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join("|").toStdString();
