@@ -8,3 +8,8 @@ void PageListRows::addPageRow(const QString& label, const QString& text, qint64 
     setCellText(row, 1, text);
     setCellTag(row, 0, pageIndex);
 }
+
+void PageListRows::addMarkedPageRow(const QString& label, const QString& mark, const QString& text, qint64 pageIndex)
+{
+    addPageRow(label, mark + text, pageIndex);
+}

@@ -23,4 +23,8 @@ public:
     // `text` in column 1, the page index as the tag of column 0. A list widget
     // may override it to add the row in one step.
     virtual void addPageRow(const QString& label, const QString& text, qint64 pageIndex);
+    // The same with `mark` shown in front of `text`. A list widget may keep
+    // `text` as given, sharing the page text the data keeps, and join the two
+    // only when the row is shown: a book's page texts are then held once.
+    virtual void addMarkedPageRow(const QString& label, const QString& mark, const QString& text, qint64 pageIndex);
 };

@@ -115,7 +115,7 @@ void treatPageText(const QString& text, const QString& label, qint64 pageIndex, 
 {
     if (text.isEmpty())
         return;
-    list.addPageRow(label, rowText(kTextIndent, text), pageIndex);
+    list.addMarkedPageRow(label, kTextIndent, text, pageIndex);
     if (!listOnly) {
         data.Contents.append(text);
         data.ContentsNum.append(pageIndex);

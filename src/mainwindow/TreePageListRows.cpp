@@ -2,6 +2,53 @@
 
 #include <QTreeWidget>
 
+namespace {
+
+// A page row whose column 1 shows a mark in front of a page text, the text
+// kept as given (sharing the data's copy) and joined to the mark only when
+// the row is read. A text set on the column later replaces both.
+class MarkedPageRow : public QTreeWidgetItem {
+public:
+    MarkedPageRow(const QString& mark, const QString& text)
+        : m_mark(mark)
+        , m_text(text)
+    {
+        // The row has its two columns, as one given its text has.
+        QTreeWidgetItem::setData(1, Qt::DisplayRole, QString());
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        if (column == 1 && m_joined && (role == Qt::DisplayRole || role == Qt::EditRole))
+            return QVariant(m_mark + m_text);
+        return QTreeWidgetItem::data(column, role);
+    }
+
+    void setData(int column, int role, const QVariant& value) override
+    {
+        if (column == 1 && (role == Qt::DisplayRole || role == Qt::EditRole) && m_joined) {
+            m_joined = false;
+            m_mark.clear();
+            m_text.clear();
+        }
+        QTreeWidgetItem::setData(column, role, value);
+    }
+
+private:
+    QString m_mark;
+    QString m_text;
+    bool m_joined = true;
+};
+
+void fillPageRow(QTreeWidgetItem& row, const QString& label, qint64 pageIndex)
+{
+    row.setText(0, label);
+    row.setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    row.setData(0, TreePageListRows::TagRole, pageIndex);
+}
+
+} // namespace
+
 TreePageListRows::TreePageListRows(QTreeWidget* list)
     : m_list(list)
 {
@@ -102,9 +149,15 @@ void TreePageListRows::setSelectedRow(int row)
 void TreePageListRows::addPageRow(const QString& label, const QString& text, qint64 pageIndex)
 {
     auto* row = new QTreeWidgetItem;
-    row->setText(0, label);
-    row->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    fillPageRow(*row, label, pageIndex);
     row->setText(1, text);
-    row->setData(0, TagRole, pageIndex);
+    m_pending.append(row);
+}
+
+void TreePageListRows::addMarkedPageRow(const QString& label, const QString& mark, const QString& text,
+                                        qint64 pageIndex)
+{
+    auto* row = new MarkedPageRow(mark, text);
+    fillPageRow(*row, label, pageIndex);
     m_pending.append(row);
 }

@@ -35,6 +35,7 @@ public:
     // Selects `row` (-1: none), which runs the list's change handler.
     void setSelectedRow(int row);
     void addPageRow(const QString& label, const QString& text, qint64 pageIndex) override;
+    void addMarkedPageRow(const QString& label, const QString& mark, const QString& text, qint64 pageIndex) override;
 
     // Puts the waiting rows into the widget.
     void flush();
