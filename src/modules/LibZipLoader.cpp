@@ -6,12 +6,7 @@ namespace LibZip {
 
 const Functions& functions()
 {
-    static const Functions* loaded = nullptr;
-    if (!loaded) {
-        using Entry = const Functions* (*)();
-        loaded = reinterpret_cast<Entry>(LazyLibrary::resolve("parvelonde_zip", "parvelonde_zip_functions"))();
-    }
-    return *loaded;
+    return LazyLibrary::table<Functions>("parvelonde_zip", "parvelonde_zip_functions");
 }
 
 } // namespace LibZip

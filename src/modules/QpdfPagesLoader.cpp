@@ -7,12 +7,7 @@ namespace QpdfPages {
 
 const Functions& functions()
 {
-    static const Functions* loaded = nullptr;
-    if (!loaded) {
-        using Entry = const Functions* (*)();
-        loaded = reinterpret_cast<Entry>(LazyLibrary::resolve("parvelonde_qpdf", "parvelonde_qpdf_pages"))();
-    }
-    return *loaded;
+    return LazyLibrary::table<Functions>("parvelonde_qpdf", "parvelonde_qpdf_pages");
 }
 
 void check(const Outcome& outcome, const QString& pdf, const QString& failed)

@@ -11,4 +11,15 @@ namespace LazyLibrary {
 // the reason, when it cannot be loaded or lacks the symbol.
 void* resolve(const char* name, const char* symbol);
 
+// The table of functions that the library `name` hands out through its entry
+// point `entry` (a function without arguments that returns its address),
+// loaded on the first call; a call that failed is tried again on the next.
+template <typename Table>
+const Table& table(const char* name, const char* entry)
+{
+    using Entry = const Table* (*)();
+    static const Table* const loaded = reinterpret_cast<Entry>(resolve(name, entry))();
+    return *loaded;
+}
+
 } // namespace LazyLibrary
