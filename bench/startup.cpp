@@ -12,7 +12,9 @@
 // ("program_ms", "hello_ms") and of each pair's ratio ("x_hello"); the same
 // for the processor time of the whole run ("program_cpu_ms", "hello_cpu_ms",
 // "x_hello_cpu"); the shared libraries mapped when the window is shown
-// ("program_libraries", "hello_libraries").
+// ("program_libraries", "hello_libraries"). Other programs on the machine only
+// ever add time, so the fastest runs are shown too ("program_min_ms",
+// "hello_min_ms", and their ratio "x_hello_min").
 //
 // Run by hand: build/bench/bench_startup
 #include "support/core/TempHome.h"
@@ -24,6 +26,8 @@
 #include "Medians.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -68,16 +72,23 @@ void BM_StartToMainWindowShown(benchmark::State& state)
         helloLibraries = hello.libraries;
     }
     qunsetenv("PARVELONDE_QUIT_WHEN_SHOWN");
+    if (programMs.empty())
+        return;
     state.counters["program_ms"] = medianOf(programMs);
     state.counters["hello_ms"] = medianOf(helloMs);
     state.counters["x_hello"] = medianOf(ratios);
+    const double programMin = *std::min_element(programMs.begin(), programMs.end());
+    const double helloMin = *std::min_element(helloMs.begin(), helloMs.end());
+    state.counters["program_min_ms"] = programMin;
+    state.counters["hello_min_ms"] = helloMin;
+    state.counters["x_hello_min"] = programMin / helloMin;
     state.counters["program_cpu_ms"] = medianOf(programCpu);
     state.counters["hello_cpu_ms"] = medianOf(helloCpu);
     state.counters["x_hello_cpu"] = medianOf(cpuRatios);
     state.counters["program_libraries"] = programLibraries;
     state.counters["hello_libraries"] = helloLibraries;
 }
-BENCHMARK(BM_StartToMainWindowShown)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToMainWindowShown)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
