@@ -29,16 +29,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPdfDocument>
-#include <QRandomGenerator>
 #include <QTreeWidget>
 #include "BareRender.h"
+#include "BookDataTxt.h"
 #include "BenchMain.h"
 #include "ReadAndSplit.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -77,57 +76,13 @@ void openMinimally(const QString& package, const QSize& pixels)
 
 constexpr int kPages = 10000;
 
-// The words of a history of the Low Countries, a few of them accented.
-const char* const kVocabulary[] = {
-    "the", "of", "and", "to", "in", "a", "that", "was", "his", "by", "with", "for", "as", "on",
-    "which", "from", "their", "were", "had", "this", "they", "not", "but", "at", "all", "who",
-    "king", "duke", "count", "city", "council", "war", "peace", "treaty", "church", "abbey",
-    "bishop", "merchants", "guild", "cloth", "harbour", "siege", "army", "fleet", "provinces",
-    "estates", "charter", "privileges", "revolt", "taxes", "trade", "river", "walls", "year",
-    "Ghent", "Bruges", "Antwerp", "Li\xC3\xA8ge", "Brabant", "Flanders", "Hainaut", "Namur",
-    "Philip", "Charles", "Margaret", "Maximilian", "Jacqueline", "Orange", "Burgundy", "Habsburg",
-    "r\xC3\xA9gent", "\xC3\xA9" "chevins", "ch\xC3\xA2telain", "fran\xC3\xA7" "aise", "M\xC3\xBCnster",
-};
-
-QByteArray paragraph(QRandomGenerator& random, int words)
-{
-    QByteArray text;
-    for (int i = 0; i < words; ++i) {
-        if (i > 0)
-            text += i % 17 == 0 ? ". " : (i % 7 == 0 ? ", " : " ");
-        text += kVocabulary[random.bounded(int(std::size(kVocabulary)))];
-    }
-    return text + '.';
-}
-
-// Page labels in Arabic numbers; a heading every 20 pages; a person on about
-// half of the pages (a text index), a section number every 5 pages (a numeric
-// index); 60 to 140 words of text.
-QByteArray dataTxt()
-{
-    QRandomGenerator random(224);
-    QByteArray text;
-    for (int page = 0; page < kPages; ++page) {
-        text += QByteArray::number(page + 1) + '\t';
-        if (page % 20 == 0)
-            text += "<<Chapter " + QByteArray::number(page / 20 + 1) + ". " + paragraph(random, 5) + ">>";
-        if (random.bounded(2) == 0)
-            text += "</Persons/_/" + QByteArray(kVocabulary[56 + random.bounded(16)]) + ' '
-                + QByteArray::number(page) + "/>";
-        if (page % 5 == 0)
-            text += "</Sections/_/" + QByteArray::number(page / 5 + 1) + "/>";
-        text += paragraph(random, 60 + random.bounded(81)) + '\n';
-    }
-    return text;
-}
-
 void BM_OpenTenThousandPagePackage(benchmark::State& state)
 {
     AppSession session;
     const QString package = session.home.activeData() + QStringLiteral("/Big.pkg");
     QDir().mkpath(package);
     QFile data(package + QStringLiteral("/Data.txt"));
-    if (!data.open(QIODevice::WriteOnly) || data.write(dataTxt()) < 0
+    if (!data.open(QIODevice::WriteOnly) || data.write(BookDataTxt::make(kPages)) < 0
         || !PdfFixture::write(package + QStringLiteral("/Big.pdf"), kPages)) {
         state.SkipWithError("the package could not be written");
         return;

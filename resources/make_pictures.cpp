@@ -181,6 +181,11 @@ int main(int argc, char** argv)
                QStringLiteral("GoForward-small.png"), "PNG");
     ok &= save(picture(44, 44, Qt::white, drawLaunch), folder, QStringLiteral("Launch-22.jpg"), "JPG", 92);
     ok &= save(picture(512, 512, Qt::transparent, drawIcon), folder, QStringLiteral("ParvelondeICN.png"), "PNG");
-    ok &= save(picture(1088, 360, Qt::white, drawLogo), folder, QStringLiteral("Ostrel_Logo.png"), "PNG");
+    const QImage logo = picture(1088, 360, Qt::white, drawLogo);
+    ok &= save(logo, folder, QStringLiteral("Ostrel_Logo.png"), "PNG");
+    // The file page shows the logo in 145 x 40 pixels: this copy, twice that
+    // size, is read in a fraction of the time the full one takes.
+    ok &= save(logo.scaled(290, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), folder,
+               QStringLiteral("Ostrel_Logo-small.png"), "PNG");
     return ok ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/QuitWhenShown.h"
 #include "modules/FileTypes1.h"
 #include "platform/QtDialogs.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     Dialogs::setInstance(&dialogs);
     // The Open event is the first event the application object receives.
     QTimer::singleShot(0, &app, [&app] { app.Event_Open(); });
+    QuitWhenShown::installIfAsked(app);
     const int result = app.exec();
     Dialogs::setInstance(nullptr);
     return result;

@@ -48,9 +48,11 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     return label;
 }
 
-// The whole picture stretched over the whole canvas; the proportions are not kept.
-void drawStretched(QPainter& painter, const QWidget* canvas, const QPixmap& picture)
+// The whole picture stretched over the whole canvas; the proportions are not
+// kept. `read` gives the picture read at a size in device pixels.
+void drawStretched(QPainter& painter, const QWidget* canvas, QPixmap (*read)(const QSize&))
 {
+    const QPixmap picture = read(canvas->size() * canvas->devicePixelRatio());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(QRect(0, 0, canvas->width(), canvas->height()), picture,
                        QRect(0, 0, picture.width(), picture.height()));
@@ -144,12 +146,12 @@ QString AboutWindow::webUrl()
 
 void AboutWindow::Canvas1_Paint(QPainter& painter)
 {
-    drawStretched(painter, Canvas1, AppResources::Ostrel_Logo());
+    drawStretched(painter, Canvas1, AppResources::Ostrel_Logo);
 }
 
 void AboutWindow::Canvas2_Paint(QPainter& painter)
 {
-    drawStretched(painter, Canvas2, AppResources::ParvelondeICN());
+    drawStretched(painter, Canvas2, AppResources::ParvelondeICN);
 }
 
 void AboutWindow::BevelButton1_Action()

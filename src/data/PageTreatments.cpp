@@ -115,7 +115,7 @@ void treatPageText(const QString& text, const QString& label, qint64 pageIndex, 
 {
     if (text.isEmpty())
         return;
-    rows.append({label, rowText(kTextIndent, text), pageIndex, false});
+    rows.append({label, text, pageIndex, false, kTextIndent});
     if (!listOnly) {
         data.Contents.append(text);
         data.ContentsNum.append(pageIndex);

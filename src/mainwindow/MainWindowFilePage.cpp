@@ -79,7 +79,8 @@ void MainWindow::FiveKCB_Action()
 void MainWindow::Canvas1_Paint(QPainter& g, const QSize& size)
 {
     // Stretched over the whole canvas; the logo's proportions are not kept.
-    const QPixmap logo = AppResources::Ostrel_Logo();
+    // It is read at the canvas's size in device pixels.
+    const QPixmap logo = AppResources::Ostrel_Logo((QSizeF(size) * g.device()->devicePixelRatioF()).toSize());
     if (logo.isNull())
         return;
     g.drawPixmap(QRect(QPoint(0, 0), size), logo, logo.rect());

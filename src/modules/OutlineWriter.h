@@ -12,12 +12,11 @@
 //
 // The bookmarks stand in the order given; several may lead to one page. Each
 // leads to the top of its page. Any outline the PDF had is replaced.
+#include "modules/QpdfPages.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
-class QPDF;
-class QPDFObjectHandle;
 
 class OutlineWriter {
 public:
@@ -44,15 +43,9 @@ public:
 
 private:
     QByteArray copyWithOutline();
-    QPDFObjectHandle buildOutline(QPDF& pdf);
-
-    struct Bookmark {
-        QString title;
-        int page;   // 1-based
-    };
 
     QString m_pdfPath;
     QString m_rootTitle;
-    QList<Bookmark> m_bookmarks;
+    QList<QpdfPages::Bookmark> m_bookmarks;
     int m_skipped = 0;
 };

@@ -1,5 +1,6 @@
 #include "modules/ZipWriter.h"
 
+#include "modules/LibZip.h"
 #include "platform/core/Errors.h"
 #include "platform/core/EventLoop.h"
 
@@ -12,13 +13,12 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zip.h>
 
 namespace {
 
 QString libzipError(zip_t* archive)
 {
-    return QString::fromLocal8Bit(zip_strerror(archive));
+    return QString::fromLocal8Bit(LibZip::functions().zip_strerror(archive));
 }
 
 // The windows stay responsive while the archive's data is written.
@@ -39,30 +39,30 @@ ZipWriter::ZipWriter(const QString& archive)
     : m_path(archive)
 {
     int error = 0;
-    m_zip = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_EXCL, &error);
+    m_zip = LibZip::functions().zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_EXCL, &error);
     if (!m_zip) {
         zip_error_t reason;
-        zip_error_init_with_code(&reason, error);
-        const QString text = QString::fromLocal8Bit(zip_error_strerror(&reason));
-        zip_error_fini(&reason);
+        LibZip::functions().zip_error_init_with_code(&reason, error);
+        const QString text = QString::fromLocal8Bit(LibZip::functions().zip_error_strerror(&reason));
+        LibZip::functions().zip_error_fini(&reason);
         throw IOError(QStringLiteral("The archive \"%1\" cannot be written: %2").arg(archive, text));
     }
-    zip_register_progress_callback_with_state(m_zip, 0.01, yieldWhileWriting, nullptr, nullptr);
+    LibZip::functions().zip_register_progress_callback_with_state(m_zip, 0.01, yieldWhileWriting, nullptr, nullptr);
 }
 
 ZipWriter::~ZipWriter()
 {
     if (m_zip)
-        zip_discard(m_zip);
+        LibZip::functions().zip_discard(m_zip);
 }
 
 void ZipWriter::addFile(const QString& entryName, const QString& file, const QDateTime& modified)
 {
-    zip_source_t* source = zip_source_file(m_zip, QFile::encodeName(file).constData(), 0, -1);
-    const zip_int64_t index = source ? zip_file_add(m_zip, entryName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+    zip_source_t* source = LibZip::functions().zip_source_file(m_zip, QFile::encodeName(file).constData(), 0, -1);
+    const zip_int64_t index = source ? LibZip::functions().zip_file_add(m_zip, entryName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
         if (source)
-            zip_source_free(source);
+            LibZip::functions().zip_source_free(source);
         throw IOError(QStringLiteral("\"%1\" cannot be added to the archive: %2").arg(file, libzipError(m_zip)));
     }
     ++m_entries;
@@ -79,11 +79,11 @@ void ZipWriter::addLink(const QString& entryName, const QString& link, const QDa
     // libzip frees the copy once the archive is written.
     void* data = std::malloc(target.size() + 1);
     std::memcpy(data, target.c_str(), target.size() + 1);
-    zip_source_t* source = zip_source_buffer(m_zip, data, target.size(), 1);
-    const zip_int64_t index = source ? zip_file_add(m_zip, entryName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+    zip_source_t* source = LibZip::functions().zip_source_buffer(m_zip, data, target.size(), 1);
+    const zip_int64_t index = source ? LibZip::functions().zip_file_add(m_zip, entryName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
         if (source)
-            zip_source_free(source);
+            LibZip::functions().zip_source_free(source);
         else
             std::free(data);
         throw IOError(QStringLiteral("\"%1\" cannot be added to the archive: %2").arg(link, libzipError(m_zip)));
@@ -94,9 +94,9 @@ void ZipWriter::addLink(const QString& entryName, const QString& link, const QDa
 
 void ZipWriter::setEntryProperties(qint64 index, const QDateTime& modified, quint32 attributes, quint8 system)
 {
-    if (zip_set_file_compression(m_zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 9) != 0
-        || zip_file_set_mtime(m_zip, zip_uint64_t(index), time_t(modified.toSecsSinceEpoch()), 0) != 0
-        || zip_file_set_external_attributes(m_zip, zip_uint64_t(index), 0, system, attributes) != 0)
+    if (LibZip::functions().zip_set_file_compression(m_zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 9) != 0
+        || LibZip::functions().zip_file_set_mtime(m_zip, zip_uint64_t(index), time_t(modified.toSecsSinceEpoch()), 0) != 0
+        || LibZip::functions().zip_file_set_external_attributes(m_zip, zip_uint64_t(index), 0, system, attributes) != 0)
         throw IOError(QStringLiteral("The archive \"%1\" cannot be written: %2").arg(m_path, libzipError(m_zip)));
 }
 
@@ -106,14 +106,14 @@ void ZipWriter::close(const QString& comment)
     if (m_entries == 0) {
         // libzip writes no file for an archive without entries; this one
         // must exist all the same, with its comment.
-        zip_discard(m_zip);
+        LibZip::functions().zip_discard(m_zip);
         m_zip = nullptr;
         writeEmptyArchive(text);
         return;
     }
-    if (zip_set_archive_comment(m_zip, text.constData(), zip_uint16_t(text.size())) != 0 || zip_close(m_zip) != 0) {
+    if (LibZip::functions().zip_set_archive_comment(m_zip, text.constData(), zip_uint16_t(text.size())) != 0 || LibZip::functions().zip_close(m_zip) != 0) {
         const QString reason = libzipError(m_zip);
-        zip_discard(m_zip);
+        LibZip::functions().zip_discard(m_zip);
         m_zip = nullptr;
         throw IOError(QStringLiteral("The archive \"%1\" cannot be written: %2").arg(m_path, reason));
     }

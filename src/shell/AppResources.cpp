@@ -1,5 +1,6 @@
 #include "shell/AppResources.h"
 
+#include "shell/ScaledPicture.h"
 #include "shell/SharedPicture.h"
 
 // The pictures are compiled into the app library; a static library's resource
@@ -23,12 +24,25 @@ QPixmap shared(SharedPicture& slot)
     return slot.picture();
 }
 
+QPixmap scaled(ScaledPicture& slot, const QSize& pixels)
+{
+    registerPictures();
+    return slot.picture(pixels);
+}
+
 } // namespace
 
 QPixmap Ostrel_Logo()
 {
     static SharedPicture slot(QStringLiteral(":/pictures/Ostrel_Logo.png"));
     return shared(slot);
+}
+
+QPixmap Ostrel_Logo(const QSize& pixels)
+{
+    static ScaledPicture slot({QStringLiteral(":/pictures/Ostrel_Logo.png"),
+                               QStringLiteral(":/pictures/Ostrel_Logo-small.png")});
+    return scaled(slot, pixels);
 }
 
 QPixmap camera()
@@ -71,6 +85,12 @@ QPixmap ParvelondeICN()
 {
     static SharedPicture slot(QStringLiteral(":/pictures/ParvelondeICN.png"));
     return shared(slot);
+}
+
+QPixmap ParvelondeICN(const QSize& pixels)
+{
+    static ScaledPicture slot({QStringLiteral(":/pictures/ParvelondeICN.png")});
+    return scaled(slot, pixels);
 }
 
 } // namespace AppResources

@@ -37,7 +37,7 @@ QStringList describe(const QList<PageListRow>& rows)
 {
     QStringList lines;
     for (const PageListRow& row : rows)
-        lines.append(row.label + QLatin1Char('|') + row.text + QLatin1Char('|') + QString::number(row.page));
+        lines.append(row.label + QLatin1Char('|') + row.shownText() + QLatin1Char('|') + QString::number(row.page));
     return lines;
 }
 

@@ -117,7 +117,7 @@ TEST_F(DataTest, StoredIndexSettingShowsIndexRowsAfterHeadingsBeforeText)
     openPackage(DataFixture::compositeDataTxt(), "3\n4\n0\n1\n");
     EXPECT_EQ(describe(reading.rows), kRowsWithIndex);
     for (const PageListRow& row : reading.rows)
-        EXPECT_EQ(row.indexRow, row.text.startsWith(u'\u25BA')) << row.text.toStdString();
+        EXPECT_EQ(row.indexRow, row.shownText().startsWith(u'\u25BA')) << row.shownText().toStdString();
     EXPECT_EQ(data.RowPage, pagesOf(reading.rows));
     EXPECT_EQ(reading.textRow, 3);
     EXPECT_EQ(reading.numberRow, 4);

@@ -1,4 +1,5 @@
 #include "shell/AppResources.h"
+#include "shell/ScaledPicture.h"
 #include "shell/SharedPicture.h"
 #include "support/core/TempHome.h"
 
@@ -56,4 +57,46 @@ TEST(SharedPicture, AMissingFileGivesNoPictureUntilItIsBack)
 
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_EQ(slot.picture().cacheKey(), loaded.cacheKey()) << "once loaded, never read again";
+}
+
+TEST(ScaledPicture, ReadsTheSmallestFileLargeEnoughAtTheSizeAsked)
+{
+    QTemporaryDir dir;
+    // The same picture at two sizes, told apart by their colour.
+    const QString large = dir.filePath(QStringLiteral("large.png"));
+    const QString small = dir.filePath(QStringLiteral("small.png"));
+    QImage image(400, 100, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(large));
+    image = QImage(80, 20, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(small));
+    ScaledPicture picture({large, small});
+
+    const struct {
+        QSize pixels;
+        QColor colour;
+    } cases[] = {
+        {{40, 10}, Qt::blue},    // the small file is large enough
+        {{80, 20}, Qt::blue},
+        {{81, 20}, Qt::red},     // wider than the small file
+        {{800, 200}, Qt::red},   // larger than both: the largest, scaled up
+    };
+    for (const auto& c : cases) {
+        const QPixmap shown = picture.picture(c.pixels);
+        ASSERT_EQ(shown.size(), c.pixels);
+        EXPECT_EQ(shown.toImage().pixelColor(c.pixels.width() / 2, c.pixels.height() / 2), c.colour)
+            << c.pixels.width() << "x" << c.pixels.height();
+    }
+    const QPixmap first = picture.picture({40, 10});
+    EXPECT_EQ(picture.picture({40, 10}).cacheKey(), first.cacheKey()) << "kept for the same size";
+    EXPECT_TRUE(ScaledPicture({dir.filePath(QStringLiteral("missing.png"))}).picture({40, 10}).isNull());
+    EXPECT_TRUE(picture.picture(QSize(0, 10)).isNull());
+}
+
+TEST(AppResources, TheLogoAndTheIconAreReadAtTheSizeAsked)
+{
+    for (const QSize pixels : {QSize(145, 40), QSize(290, 80), QSize(544, 180), QSize(1088, 360)})
+        EXPECT_EQ(AppResources::Ostrel_Logo(pixels).size(), pixels);
+    EXPECT_EQ(AppResources::ParvelondeICN(QSize(100, 100)).size(), QSize(100, 100));
 }

@@ -1,0 +1,31 @@
+#include "mainwindow/TreePageListRows.h"
+
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+// A page text row keeps its text apart from its mark, but reads as the two
+// joined wherever the row is read, until another text is set on it.
+TEST(TreePageListRows, AMarkedRowReadsAsItsMarkAndTextJoined)
+{
+    QTreeWidget list;
+    list.setColumnCount(2);
+    const QString mark = QStringLiteral("     ");
+    TreePageListRows rows(&list);
+    rows.setRows({{QStringLiteral("12"), QStringLiteral("page text"), 11, false, mark},
+                  {QStringLiteral("13"), QStringLiteral("next page"), 12, false, mark},
+                  {QStringLiteral("13"), QStringLiteral("\u25B7heading"), 12, false, QString()}});
+    ASSERT_EQ(list.topLevelItemCount(), 3);
+    QTreeWidgetItem* row = list.topLevelItem(0);
+    EXPECT_EQ(row->columnCount(), 2);
+    EXPECT_EQ(row->text(0), QStringLiteral("12"));
+    EXPECT_EQ(row->text(1), QStringLiteral("     page text"));
+    EXPECT_EQ(row->data(1, Qt::EditRole).toString(), QStringLiteral("     page text"));
+    EXPECT_EQ(list.model()->index(1, 1).data().toString(), QStringLiteral("     next page"));
+    EXPECT_EQ(list.topLevelItem(2)->text(1), QStringLiteral("\u25B7heading"));
+    EXPECT_EQ(rows.cellTag(0, 0), 11);
+
+    row->setText(1, QStringLiteral("changed"));
+    EXPECT_EQ(row->text(1), QStringLiteral("changed"));
+    EXPECT_EQ(list.topLevelItem(1)->text(1), QStringLiteral("     next page"));
+}
