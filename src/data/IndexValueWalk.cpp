@@ -51,43 +51,6 @@ IndexValueWalk::IndexValueWalk(QStringView value)
 {
 }
 
-bool IndexValueWalk::next()
-{
-    if (m_finished)
-        return false;
-    const qsizetype n = m_value.size();
-    const QChar* text = m_value.data();
-    qsizetype firstTab = -1;
-    qsizetype secondTab = -1;
-    qsizetype nextStart = -1;
-    qsizetype end = m_start;
-    for (; end < n; ++end) {
-        if (text[end] != QLatin1Char('\t'))
-            continue;
-        // Hyphens between two TABs are dropped by folding: the TABs then
-        // stand together and end the entry.
-        qsizetype after = end + 1;
-        while (after < n && text[after] == QLatin1Char('-'))
-            ++after;
-        if (after < n && text[after] == QLatin1Char('\t')) {
-            nextStart = after + 1;
-            break;
-        }
-        if (firstTab < 0)
-            firstTab = end;
-        else if (secondTab < 0)
-            secondTab = end;
-    }
-    m_rawTerm = m_value.mid(m_start, (firstTab < 0 ? end : firstTab) - m_start);
-    m_rawPage = firstTab < 0 ? QStringView()
-                             : m_value.mid(firstTab + 1, (secondTab < 0 ? end : secondTab) - firstTab - 1);
-    m_finished = nextStart < 0;
-    m_start = nextStart;
-    m_termFolded = false;
-    m_keyMade = false;
-    return true;
-}
-
 QStringView IndexValueWalk::term()
 {
     if (!m_termFolded) {
@@ -106,28 +69,6 @@ QStringView IndexValueWalk::key()
         m_keyMade = true;
     }
     return m_key;
-}
-
-int IndexValueWalk::compareTerm(QStringView word)
-{
-    // Folding an ASCII character drops a hyphen and makes a small letter a
-    // capital; an ASCII character sorts before any other unit, lifted or not.
-    qsizetype at = 0;
-    for (const QChar c : m_rawTerm) {
-        char16_t u = c.unicode();
-        if (u >= 0x80)
-            return compareByCodePoints(term(), word);
-        if (u == u'-')
-            continue;
-        if (u >= u'a' && u <= u'z')
-            u -= 32;
-        if (at == word.size())
-            return 1;
-        const char16_t w = word[at++].unicode();
-        if (u != w)
-            return u < w ? -1 : 1;
-    }
-    return at == word.size() ? 0 : -1;
 }
 
 int IndexValueWalk::compareKey(QStringView word)
