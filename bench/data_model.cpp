@@ -11,8 +11,9 @@
 //  - the first contents search of a fresh process: the same loop, once, in
 //    that process (each run is a child process of this program, at 10,000
 //    and at 100,000 pages);
-//  - index and book-page look-ups: a scan comparing the word with every term
-//    of the index, or with every page label.
+//  - index look-ups: a scan comparing the word with every term of the index
+//    as a plain loop does (case ignored, or the terms read as numbers);
+//  - book-page look-ups: a scan comparing the word with every page label.
 //
 // Run by hand: build/bench/bench_data_model
 #include "data/DataObject.h"
@@ -219,10 +220,17 @@ public:
     {
         if (m_times.empty())
             return;
-        std::nth_element(m_times.begin(), m_times.begin() + m_times.size() / 2, m_times.end());
-        const double median = m_times[m_times.size() / 2];
+        const double median = this->median();
         state.counters["baseline_ms"] = baselineMs;
         state.counters["x_baseline"] = baselineMs > 0 ? median / baselineMs : 0;
+    }
+
+    double median()
+    {
+        if (m_times.empty())
+            return 0;
+        std::nth_element(m_times.begin(), m_times.begin() + m_times.size() / 2, m_times.end());
+        return m_times[m_times.size() / 2];
     }
 
 private:
@@ -267,6 +275,40 @@ double scanMs(const QStringList& texts, const QString& word)
             before += text.compare(word) < 0;
         benchmark::DoNotOptimize(before);
     });
+}
+
+// The index look-ups' scan: each term compared with the word as a plain loop
+// over the index compares it, for its order: case ignored as the index
+// search ignores it, or, in a numeric index, each term read as a number.
+// The scan's figure before it compared that way (case-sensitively, by text)
+// is printed beside it as "old_baseline_ms".
+double indexScanMs(const QStringList& terms, const QString& word, bool numeric)
+{
+    if (numeric) {
+        const qint64 wanted = word.toLongLong();
+        return medianMs([&] {
+            qsizetype before = 0;
+            for (const QString& term : terms)
+                before += term.toLongLong() < wanted;
+            benchmark::DoNotOptimize(before);
+        });
+    }
+    return medianMs([&] {
+        qsizetype before = 0;
+        for (const QString& term : terms)
+            before += term.compare(word, Qt::CaseInsensitive) < 0;
+        benchmark::DoNotOptimize(before);
+    });
+}
+
+void reportIndexScan(benchmark::State& state, Figure& figure, const QString& indexValue, const QString& word)
+{
+    const QStringList terms = termsOf(indexValue);
+    const bool numeric = state.range(0) == 1;
+    const double oldBaselineMs = scanMs(terms, word);
+    figure.report(state, indexScanMs(terms, word, numeric));
+    state.counters["old_baseline_ms"] = oldBaselineMs;
+    state.counters["x_old_baseline"] = oldBaselineMs > 0 ? figure.median() / oldBaselineMs : 0;
 }
 
 // Reading.
@@ -437,7 +479,7 @@ void BM_IndexLookUpFirstOfData(benchmark::State& state)
         figure.time([&] { benchmark::DoNotOptimize(data.mSearchIndex(name, word)); });
     }
     state.SetLabel(index.name);
-    figure.report(state, scanMs(termsOf(data.IndexDictionary.value(name)), word));
+    reportIndexScan(state, figure, data.IndexDictionary.value(name), word);
 }
 BENCHMARK(BM_IndexLookUpFirstOfData)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -452,7 +494,7 @@ void BM_IndexLookUpRepeated(benchmark::State& state)
     for (auto _ : state)
         figure.time([&] { benchmark::DoNotOptimize(data.mSearchIndex(name, word)); });
     state.SetLabel(index.name);
-    figure.report(state, scanMs(termsOf(data.IndexDictionary.value(name)), word));
+    reportIndexScan(state, figure, data.IndexDictionary.value(name), word);
 }
 BENCHMARK(BM_IndexLookUpRepeated)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 

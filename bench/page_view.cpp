@@ -1,20 +1,27 @@
 // Stepping to the next page of a book in the page view: the step and the
-// repaint that shows the page, as the reader waits for them. The pages weigh
-// what a real book's pages weigh (BookPdf.h); beside each figure stands a bare
+// repaint that shows the page, as the reader waits for them. Two books: one
+// whose pages weigh what a real book's pages weigh (BookPdf.h), and the
+// generated 10,000-page book of the other benchmarks, whose light pages (a
+// line each) render in a fraction of a millisecond, so that whatever the view
+// adds to a render shows. Beside each figure stands a bare
 // QPdfDocument::render of the same page at the same size, measured in the
 // same run.
 //  - AfterIdle: the event loop ran between two steps (as it does between two
 //    key presses), so the page was rendered ahead and comes from the cache.
 //  - WithoutIdle: steps follow each other at once, so every page is rendered
 //    when it is shown.
-// The argument is the fit: 0 the whole page, 1 the page's width.
+// The arguments: the fit (0 the whole page, 1 the page's width), then the
+// book (0 real pages, 1 light pages).
 //
 // Run by hand: build/bench/bench_page_view
 #include "platform/PageView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPdfDocument>
+
+#include "support/core/PdfFixture.h"
 
 #include "BareRender.h"
 #include "BenchMain.h"
@@ -24,24 +31,33 @@
 
 namespace {
 
-constexpr int kPages = 200;
-QString book()
+constexpr int kRealPages = 200;
+constexpr int kLightPages = 10000;
+
+// The book of pages of real weight (0) or of light pages (1), written once.
+QString book(int kind)
 {
-    const QString path = benchFolder().filePath(QStringLiteral("book.pdf"));
-    BookPdf::write(path, kPages);
+    const QString path = benchFolder().filePath(kind == 0 ? QStringLiteral("real.pdf") : QStringLiteral("light.pdf"));
+    if (!QFile::exists(path)) {
+        if (kind == 0)
+            BookPdf::write(path, kRealPages);
+        else
+            PdfFixture::write(path, kLightPages);
+    }
     return path;
 }
 
-// A shown view of the book, fitted to the page (range 0) or to its width (range 1).
+// A shown view of a book (range 1), fitted to the page (range 0 = 0) or to
+// its width (range 0 = 1).
 struct ShownBook {
     QPdfDocument document;
     QPdfDocument bare;   // the baseline's own copy, so that it shares no cache
     PageView view;
 
-    explicit ShownBook(int fit)
+    ShownBook(int fit, int kind)
     {
-        document.load(book());
-        bare.load(book());
+        document.load(book(kind));
+        bare.load(book(kind));
         view.resize(600, 430);
         view.show();
         view.setDocument(&document);
@@ -57,7 +73,7 @@ struct ShownBook {
     {
         QElapsedTimer clock;
         clock.start();
-        if (view.currentPage() == kPages - 1)
+        if (view.currentPage() == view.pageCount() - 1)
             view.goToFirstPage();
         else
             view.goToNextPage();
@@ -78,7 +94,8 @@ struct ShownBook {
 // each step, as a reader's pause does, so that the view can prepare ahead.
 void stepThroughBook(benchmark::State& state, bool idleBetween)
 {
-    ShownBook shown(int(state.range(0)));
+    ShownBook shown(int(state.range(0)), int(state.range(1)));
+    state.SetLabel(state.range(1) == 0 ? "real pages" : "light pages");
     double measured = 0;
     double baseline = 0;
     for (auto _ : state) {
@@ -103,8 +120,8 @@ void BM_NextPageWithoutIdle(benchmark::State& state)
     stepThroughBook(state, false);
 }
 
-BENCHMARK(BM_NextPageAfterIdle)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NextPageWithoutIdle)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextPageAfterIdle)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextPageWithoutIdle)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

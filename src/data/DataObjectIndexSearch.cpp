@@ -4,6 +4,7 @@
 // of the matching term or of the entry just before where the word would stand.
 #include "data/DataObject.h"
 
+#include "data/IndexValueWalk.h"
 #include "data/ThrottledYield.h"
 #include "platform/core/Numbers.h"
 
@@ -25,72 +26,81 @@ void replaceFirst(QString& text, QLatin1String what, QLatin1String with)
         text.replace(at, what.size(), with);
 }
 
-// Compares by Unicode code points. UTF-16 units already sort so, except that
-// the units of surrogate pairs (characters past U+FFFF) must sort after U+E000
-// to U+FFFF; the first differing unit is lifted accordingly.
-int compareByCodePoints(QStringView a, QStringView b)
-{
-    const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x == y)
-            continue;
-        auto lift = [](char16_t u) -> int {
-            if (u >= 0xE000)
-                return u - 0x800;
-            if (u >= 0xD800)
-                return u + 0x2000;
-            return u;
-        };
-        return lift(x) < lift(y) ? -1 : 1;
+// The prepared entries of an index, walked as IndexValueWalk walks a value.
+class PreparedWalk {
+public:
+    explicit PreparedWalk(const Entries& entries)
+        : m_entries(entries)
+    {
     }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
+    bool next() { return ++m_at < m_entries.size(); }
+    QStringView term() const { return m_entries[m_at].term; }
+    int compareTerm(QStringView word) const { return compareByCodePoints(m_entries[m_at].term, word); }
+    int compareKey(QStringView word) const { return compareByCodePoints(m_entries[m_at].key, word); }
+    qint64 number() const { return m_entries[m_at].number; }
+    qint64 page() const { return m_entries[m_at].page; }
+    void remember() { m_remembered = m_at; }
+    qint64 rememberedPage() const { return m_remembered < 0 ? 1 : m_entries[m_remembered].page; }
 
-qint64 searchBracketed(const Entries& entries, QString word)
+private:
+    const Entries& m_entries;
+    qsizetype m_at = -1;
+    qsizetype m_remembered = -1;
+};
+
+template <typename Walk>
+qint64 searchBracketed(Walk& walk, QString word)
 {
     replaceFirst(word, QLatin1String(".]"), QLatin1String("]"));
-    for (const SearchCache::IndexEntry& entry : entries) {
-        QString term = entry.term.toString();
+    while (walk.next()) {
+        QString term = walk.term().toString();
         replaceFirst(term, QLatin1String(".]"), QLatin1String("]"));
         if (term == word)
-            return entry.page;
+            return walk.page();
         ThrottledYield::yield();
     }
     return -1;
 }
 
-qint64 searchNumeric(const Entries& entries, const QString& word)
+template <typename Walk>
+qint64 searchNumeric(Walk& walk, const QString& word)
 {
     const qint64 wanted = Numbers::readInteger(word);
-    qint64 previous = 1;
-    for (const SearchCache::IndexEntry& entry : entries) {
-        const qint64 term = entry.number;
+    while (walk.next()) {
+        const qint64 term = walk.number();
         if (term == wanted)
-            return entry.page;
+            return walk.page();
         if (term > wanted)
-            return previous;
-        previous = entry.page;
+            break;
+        walk.remember();
         ThrottledYield::yield();
     }
-    return previous;
+    return walk.rememberedPage();
 }
 
-qint64 searchText(const Entries& entries, const QString& word, bool marked)
+template <typename Walk>
+qint64 searchText(Walk& walk, const QString& word, bool marked)
 {
-    qint64 previous = 1;
-    for (const SearchCache::IndexEntry& entry : entries) {
-        const QStringView key = marked ? entry.key : entry.term;
-        const int order = compareByCodePoints(key, word);
+    while (walk.next()) {
+        const int order = marked ? walk.compareKey(word) : walk.compareTerm(word);
         if (order == 0)
-            return entry.page;
+            return walk.page();
         if (order > 0)
-            return previous;
-        previous = entry.page;
+            break;
+        walk.remember();
         ThrottledYield::yield();
     }
-    return previous;
+    return walk.rememberedPage();
+}
+
+template <typename Walk>
+qint64 search(Walk& walk, const QString& word, bool marked, bool bracketed, bool numeric)
+{
+    if (bracketed)
+        return searchBracketed(walk, word);
+    if (numeric)
+        return searchNumeric(walk, word);
+    return searchText(walk, word, marked);
 }
 
 bool isDigit(QChar c)
@@ -248,15 +258,16 @@ qint64 DataObject::mSearchIndex(const QString& indexName, const QString& w)
         word = mFormatSearchWord(word);
     const bool bracketed = word.startsWith(QLatin1Char('['));
     const bool numeric = !bracketed && Numbers::readNumber(word) != 0.0;
-    // The copy keeps the texts that the entries look into, whatever happens
-    // to the cache during a turn of the event loop.
-    const SearchCache::PreparedIndex index = pSearchCache.indexEntries(*value, marked, numeric);
-    const Entries& entries = index.entries;
-    if (bracketed)
-        return searchBracketed(entries, word);
-    if (numeric)
-        return searchNumeric(entries, word);
-    return searchText(entries, word, marked);
+    // The copies keep the texts that the walks look into, whatever happens
+    // to the data or the cache during a turn of the event loop.
+    const std::optional<SearchCache::PreparedIndex> index = pSearchCache.indexEntries(*value, marked, numeric);
+    if (!index) {
+        const QString source = *value;
+        IndexValueWalk walk(source);
+        return search(walk, word, marked, bracketed, numeric);
+    }
+    PreparedWalk walk(index->entries);
+    return search(walk, word, marked, bracketed, numeric);
 }
 
 QString DataObject::mFormatSearchWord(const QString& s)

@@ -1,6 +1,7 @@
 #include "data/SearchCache.h"
 
 #include "data/DataObject.h"
+#include "data/IndexValueWalk.h"
 #include "data/SearchFolding.h"
 #include "data/ThrottledYield.h"
 #include "modules/ThisAppliModule.h"
@@ -19,26 +20,6 @@ bool sameText(const QString& a, const QString& b)
 bool sameList(const QStringList& a, const QStringList& b)
 {
     return a.constData() == b.constData() && a.size() == b.size();
-}
-
-// A page or a term read as a number, as Numbers::readInteger reads it. Pages
-// are plain rows of digits, and the terms of most indexes begin with a
-// letter: both are read on the spot.
-qint64 integerOf(QStringView text)
-{
-    qint64 value = 0;
-    qsizetype i = 0;
-    for (; i < text.size() && i <= 15; ++i) {
-        const char16_t u = text[i].unicode();
-        if (u < u'0' || u > u'9')
-            break;
-        value = value * 10 + (u - u'0');
-    }
-    if (i > 0 && i == text.size() && i <= 15)
-        return value;
-    if (i == 0 && !text.isEmpty() && ((text[0].unicode() | 0x20) >= u'a' && (text[0].unicode() | 0x20) <= u'z'))
-        return 0;
-    return Numbers::readInteger(text);
 }
 
 // The number of entries in an index value: one more than its pairs of TABs,
@@ -80,7 +61,7 @@ QList<SearchCache::IndexEntry> splitEntries(QStringView text)
         const QStringView term = text.mid(start, (firstTab < 0 ? end : firstTab) - start);
         const QStringView page = firstTab < 0 ? QStringView()
             : text.mid(firstTab + 1, (secondTab < 0 ? end : secondTab) - firstTab - 1);
-        *entry++ = {term, integerOf(page), 0, {}};
+        *entry++ = {term, indexInteger(page), 0, {}};
         if (end >= text.size())
             return entries;
         start = end + 2;
@@ -154,24 +135,32 @@ QList<qint64> SearchCache::romanValues(const QStringList& texts)
     return m_romans.values;
 }
 
-SearchCache::PreparedIndex SearchCache::indexEntries(const QString& entries, bool marked, bool numbered)
+std::optional<SearchCache::PreparedIndex> SearchCache::indexEntries(const QString& entries, bool marked,
+                                                                    bool numbered)
 {
     // Keyed by the value's storage: a shallow copy kept here shares it until
     // the value is written to.
     const void* key = entries.constData();
     auto found = m_indexes.find(key);
     if (found == m_indexes.end() || !sameText(found->source, entries)) {
+        PreparedIndex seen;
+        seen.source = entries;
+        m_indexes.insert(key, seen);
+        return std::nullopt;
+    }
+    if (!found->made) {
         // The whole value is folded at once and then split: no TAB is folded,
         // so the entries are those of the value as it stands.
         PreparedIndex prepared;
         prepared.source = entries;
         prepared.folded = comparable(entries);
         prepared.entries = splitEntries(prepared.folded);
+        prepared.made = true;
         found = m_indexes.insert(key, prepared);
     }
     if (numbered && !found->numbered) {
         for (IndexEntry& entry : found->entries)
-            entry.number = integerOf(entry.term);
+            entry.number = indexInteger(entry.term);
         found->numbered = true;
     }
     if (marked && !found->keyed)

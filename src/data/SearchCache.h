@@ -65,13 +65,17 @@ public:
         QString folded;           // the value folded as `comparable` does
         QString keys;             // the sort keys of the terms, one after another
         QList<IndexEntry> entries;
+        bool made = false;        // the entries are made (not on a first look-up)
         bool keyed = false;       // the entries carry their sort keys
         bool numbered = false;    // the entries carry their terms' numbers
     };
     // The index value `entries` ("term TAB page" joined by two TABs), with the
     // sort keys of its terms when `marked`, and their terms read as numbers
-    // when `numbered`. What a search does not compare is not made.
-    PreparedIndex indexEntries(const QString& entries, bool marked, bool numbered);
+    // when `numbered`. What a search does not compare is not made. Nothing
+    // the first time a value is asked for: its first look-up walks the value
+    // as it stands (IndexValueWalk), which costs a fraction of preparing it,
+    // and a value looked up again is prepared for keeps.
+    std::optional<PreparedIndex> indexEntries(const QString& entries, bool marked, bool numbered);
 
 private:
     // `texts` folded into one block.

@@ -255,4 +255,9 @@ QString comparable(QStringView text)
     return converted(text, Mode::Capitals, true);
 }
 
+void writeComparable(QString& to, QStringView text)
+{
+    convert(text, Mode::Capitals, true, to, 0);
+}
+
 } // namespace SearchFolding

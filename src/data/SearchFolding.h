@@ -18,5 +18,8 @@ void appendCaseFolded(QString& to, QStringView text);
 // Accents folded, every "-" removed, then capitals: the form of the index
 // search (what mStrMod_RemoveAccentFromLetters(text).remove('-').toUpper() gives).
 QString comparable(QStringView text);
+// The same, written into `to` in place of what it held: one buffer serves
+// many texts folded one at a time.
+void writeComparable(QString& to, QStringView text);
 
 } // namespace SearchFolding

@@ -1,5 +1,7 @@
 #include "platform/PageRenderCache.h"
 
+#include "platform/PageOnWhite.h"
+
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
 
@@ -38,9 +40,10 @@ QImage PageRenderCache::image(QPdfDocument* document, int page, const QSize& siz
                                | QPdfDocumentRenderOptions::RenderFlag::ImageAliased
                                | QPdfDocumentRenderOptions::RenderFlag::PathAliased);
     QImage image = document->render(page, size, options);
-    // Kept in the format a paint draws without converting: otherwise every
-    // paint of a cached page converts it again while the window waits.
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    // Kept as a paint draws it, so that a paint only copies it: otherwise
+    // every paint of a cached page converts and blends it again while the
+    // window waits.
+    PageOnWhite::lay(image);
     ++m_renderCount;
     m_entries.prepend({page, size, antiAlias, image});
     while (m_entries.size() > m_capacity)

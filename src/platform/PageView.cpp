@@ -8,6 +8,7 @@
 #include <QPdfPageNavigator>
 #include <QPdfSelection>
 #include <QScrollBar>
+#include <QRegion>
 #include <QTimer>
 
 #include <algorithm>
@@ -33,6 +34,9 @@ PageView::PageView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
+    // The paint covers every pixel of the viewport: the background Qt would
+    // fill first is never seen.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 PageView::~PageView() = default;
@@ -448,13 +452,22 @@ void PageView::prefetchNeighbours()
 void PageView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), palette().color(QPalette::Mid));
-    if (currentPage() < 0)
+    if (currentPage() < 0) {
+        painter.fillRect(viewport()->rect(), palette().color(QPalette::Mid));
         return;
+    }
     const QPoint origin = pageOrigin();
+    const QRect page(origin, pageImageSize());
+    // The margins around the page, and the page: no pixel is filled twice.
+    for (const QRect& margin : QRegion(viewport()->rect()).subtracted(page))
+        painter.fillRect(margin, palette().color(QPalette::Mid));
+    // The page comes opaque, on white; a page that could not be rendered
+    // shows as a blank one.
     const QImage image = pageImage(m_page);
-    painter.fillRect(QRect(origin, pageImageSize()), Qt::white);
-    painter.drawImage(origin, image);
+    if (image.isNull())
+        painter.fillRect(page, Qt::white);
+    else
+        painter.drawImage(origin, image);
     if (m_selection.isValid() && m_selection.page == m_page) {
         painter.save();
         painter.translate(origin);

@@ -69,6 +69,38 @@ TEST_F(DataTest, MarkedIndexFoldsAccentsCaseAndNumbersIntoItsKeys)
                      {"e-1", 3}, {"e1.4", 3}, {"e3", 4}, {"z0", 4}, {"aa1", 6}, {"AA1", 6}, {"ab1", 6}});
 }
 
+// A first look-up walks the index value as it stands and folds terms as it
+// goes; later ones walk entries prepared from the value folded as a whole.
+// Both find the same pages, also where folding drops the hyphens between two
+// TABs (which then end an entry), in empty entries, and in terms that are not
+// plain ASCII.
+TEST_F(DataTest, AFirstLookUpFindsWhatLaterOnesFind)
+{
+    const QString values[] = {
+        QStringLiteral("a\t1\t-\tb\t2\t\tc\t3\t-\t\td\t4"),
+        QStringLiteral("b-\t1\t\tA\u00E9-x\t2\t-\t-\tc\t3\t\t\t\t4\t\td\t-5\t\t"),
+        QStringLiteral("Saint-Denis\t12\t\tabbot\t8\t\tZ\u00DFa\t9\t\t\u0130b\t10"),
+        QStringLiteral("1\t0\t\t5\t3\t\t1-0\t7\t\t12abc\t9\t\t-20\t11\t\t\u00E91\t12"),
+        QStringLiteral("A1\t0\t\taa1\t1\t\tb-2\t2\t\t\u00C91\t3\t\tab1.6\t4\t\t[12.]\t5"),
+        QStringLiteral("\U0001F600a\t5\t\t\uFB01\t6\t\tz\t7\t1\t\tzz\t-"),
+        QString(), QStringLiteral("\t\t"), QStringLiteral("x"), QStringLiteral("-\t\t-"),
+    };
+    const char* const words[] = {"", "a", "ab", "b", "c", "d", "zz", "zzz", "1", "5", "7", "10", "12",
+                                 "20", "[12]", "aa1", "z9", "\xC3\xA9" "1", "saint-denis", "fi",
+                                 "\xF0\x9F\x98\x80", "-", "zssa"};
+    for (const QString& value : values) {
+        for (const char* name : {"Plain", "*Marked"}) {
+            data.IndexDictionary.setValue(QString::fromLatin1(name), value);
+            for (const char* word : words) {
+                data.pSearchCache = SearchCache();
+                const qint64 first = data.mSearchIndex(QString::fromLatin1(name), QString::fromUtf8(word));
+                const qint64 later = data.mSearchIndex(QString::fromLatin1(name), QString::fromUtf8(word));
+                EXPECT_EQ(first, later) << name << " / " << value.toStdString() << " / " << word;
+            }
+        }
+    }
+}
+
 TEST_F(DataTest, AnIndexNameThatNoIndexHasFindsNothing)
 {
     data.IndexDictionary.setValue("Names", "Abel\t1");

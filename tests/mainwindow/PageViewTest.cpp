@@ -281,3 +281,26 @@ TEST_F(PageViewTest, WithoutADocumentEveryCommandDoesNothing)
     EXPECT_EQ(view.document(), nullptr);
     EXPECT_EQ(view.currentPage(), -1);
 }
+
+// The page is drawn on white, its text over it, and the view's margins
+// around it in the palette's mid colour; no part is left unpainted.
+TEST_F(PageViewTest, ThePageIsDrawnOnWhiteBetweenMargins)
+{
+    open(2);
+    view.setAutoScales(true);
+    QApplication::processEvents();
+    const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QSize page = view.rowSizeForPage(0).toSize();
+    const int left = (600 - page.width()) / 2;
+    const QRgb mid = view.palette().color(QPalette::Mid).rgb();
+    EXPECT_EQ(shown.pixel(left / 2, 200), mid);
+    EXPECT_EQ(shown.pixel(600 - left / 2, 200), mid);
+    EXPECT_EQ(shown.pixel(left + 2, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(left + page.width() - 3, 427), qRgb(255, 255, 255));
+    // "Page 1" stands near the top left of the page.
+    int dark = 0;
+    for (int y = 0; y < page.height() / 4; ++y)
+        for (int x = left; x < left + page.width() / 2; ++x)
+            dark += qGray(shown.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 20);
+}

@@ -1,0 +1,67 @@
+// A rendered page laid on white: the pixels QPainter gives when it draws the
+// page over white, whatever mix of transparent, opaque and partly covered
+// pixels a line holds.
+#include "platform/PageOnWhite.h"
+#include "support/core/PdfFixture.h"
+
+#include <QPainter>
+#include <QPdfDocument>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void expectAsPaintedOverWhite(const QImage& page)
+{
+    QImage laid = page.copy();
+    PageOnWhite::lay(laid);
+    QImage expected(page.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter(&expected).drawImage(0, 0, page);
+    ASSERT_EQ(laid.format(), QImage::Format_RGB32);
+    ASSERT_EQ(laid.size(), expected.size());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            ASSERT_EQ(laid.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+}
+
+} // namespace
+
+// Lines whose length is no multiple of four; rows of clear, opaque, coloured
+// clear and half-covered pixels, each broken by one pixel of the next kind;
+// then pixels of every colour and alpha.
+TEST(PageOnWhite, GivesThePixelsOfAPaintOverWhite)
+{
+    QImage image(13, 40, QImage::Format_ARGB32);
+    QRandomGenerator random(7);
+    const QRgb kinds[] = {0u, 0xFF102030u, 0x00FFFFFFu, 0x80FF8040u};
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int kind = (y + (x == y % 13 ? 1 : 0)) % 4;
+            image.setPixel(x, y, y < 20 ? kinds[kind] : random.generate());
+        }
+    }
+    expectAsPaintedOverWhite(image);
+}
+
+TEST(PageOnWhite, ARenderedPageGivesThePixelsOfAPaintOverWhite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    ASSERT_TRUE(PdfFixture::write(path, 1));
+    QPdfDocument document;
+    ASSERT_EQ(document.load(path), QPdfDocument::Error::None);
+    const QImage page = document.render(0, QSize(301, 425));
+    ASSERT_EQ(page.format(), QImage::Format_ARGB32);
+    expectAsPaintedOverWhite(page);
+}
+
+TEST(PageOnWhite, OtherFormatsAreLaidOnWhiteToo)
+{
+    QImage image(5, 3, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setPixel(4, 2, qRgba(0, 0, 64, 128));
+    expectAsPaintedOverWhite(image);
+}
