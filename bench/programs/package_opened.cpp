@@ -6,6 +6,7 @@
 #include "Settle.h"
 
 #include "app/App.h"
+#include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "modules/FileTypes1.h"
 #include "platform/PageView.h"
@@ -36,11 +37,11 @@ int main(int argc, char** argv)
     window->mMakeNewTab(QString::fromLocal8Bit(argv[1]));
     window->pTabProtect = false;
     const int tab = window->TB()->value();
-    PageView* view = window->PDFView(tab);
+    PageView* view = window->dataTab(tab).controls().PDFView;
     settle([&] { return view->renderCount() > 0; });
     for (const QString& message : std::as_const(dialogs.messages))
         std::fprintf(stderr, "%s\n", qPrintable(message));
-    reportOpened(window->LB(tab)->topLevelItemCount());
+    reportOpened(window->dataTab(tab).controls().LB->topLevelItemCount());
     app.quitProgram();
     return 0;
 }
