@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -187,5 +188,11 @@ int main(int argc, char** argv)
     // size, is read in a fraction of the time the full one takes.
     ok &= save(logo.scaled(290, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), folder,
                QStringLiteral("Ostrel_Logo-small.png"), "PNG");
+    // On a screen of ordinary density the 145 x 40 pixels themselves, scaled
+    // from the copy above as a read at that size scales it: the same pixels,
+    // with no scaling at start.
+    QImageReader shown(folder + QStringLiteral("/Ostrel_Logo-small.png"));
+    shown.setScaledSize(QSize(145, 40));
+    ok &= save(shown.read(), folder, QStringLiteral("Ostrel_Logo-145x40.png"), "PNG");
     return ok ? 0 : 1;
 }

@@ -176,10 +176,11 @@ QLineEdit* DataTab::makeFindTF()
 
 namespace {
 
-BevelButton* pictureButton(const QPixmap& picture)
+// The tool row's buttons start hidden: each reads its picture when first shown.
+BevelButton* pictureButton(QPixmap (*readPicture)())
 {
     auto* button = new BevelButton;
-    button->setPicture(picture);
+    button->setPicture(readPicture);
     return button;
 }
 
@@ -187,7 +188,7 @@ BevelButton* pictureButton(const QPixmap& picture)
 
 BevelButton* DataTab::makePrevPageBV()
 {
-    BevelButton* button = pictureButton(AppResources::GoBacksmall());
+    BevelButton* button = pictureButton(&AppResources::GoBacksmall);
     m_window.place(button, filesTab(), {395, 35, 40, 22}, Left | Top);
     // A picture alone names nothing to a screen reader.
     button->setAccessibleName(QStringLiteral("Previous page"));
@@ -201,7 +202,7 @@ BevelButton* DataTab::makePrevPageBV()
 
 BevelButton* DataTab::makeNextPageBV()
 {
-    BevelButton* button = pictureButton(AppResources::GoForwardsmall());
+    BevelButton* button = pictureButton(&AppResources::GoForwardsmall);
     m_window.place(button, filesTab(), {438, 35, 40, 22}, Left | Top);
     // A picture alone names nothing to a screen reader.
     button->setAccessibleName(QStringLiteral("Next page"));
@@ -215,7 +216,7 @@ BevelButton* DataTab::makeNextPageBV()
 
 BevelButton* DataTab::makeLaunchBV()
 {
-    BevelButton* button = pictureButton(AppResources::Launch22());
+    BevelButton* button = pictureButton(&AppResources::Launch22);
     m_window.place(button, filesTab(), {612, 35, 30, 22}, Left | Top);
     // A picture alone names nothing to a screen reader.
     button->setAccessibleName(QStringLiteral("Open the PDF in its own program"));
@@ -241,7 +242,7 @@ QLineEdit* DataTab::makePageNumTF()
 
 BevelButton* DataTab::makeCameraBV()
 {
-    BevelButton* button = pictureButton(AppResources::camera());
+    BevelButton* button = pictureButton(&AppResources::camera);
     m_window.place(button, filesTab(), {646, 35, 30, 22}, Left | Top);
     // A picture alone names nothing to a screen reader.
     button->setAccessibleName(QStringLiteral("Capture the page"));
@@ -267,7 +268,7 @@ QCheckBox* DataTab::makeCanvasCB()
 
 BevelButton* DataTab::makePageSizeSeg()
 {
-    BevelButton* button = pictureButton(AppResources::cmd_FillHeight());
+    BevelButton* button = pictureButton(&AppResources::cmd_FillHeight);
     m_window.place(button, filesTab(), {579, 35, 30, 22}, Left | Top);
     // A picture alone names nothing to a screen reader.
     button->setAccessibleName(QStringLiteral("Page size: fit the width or the height"));

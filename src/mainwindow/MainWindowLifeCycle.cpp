@@ -24,8 +24,11 @@
 void MainWindow::Event_Open()
 {
     const DataTab::Controls& filePage = dataTab(0).controls();
-    // The file page shows no page list and no search popup.
+    // The file page shows no page list and no search popup. The hidden list's
+    // header is hidden too: a list lays its header out even while hidden, and
+    // measuring its titles loads a bold font that the start never shows.
     filePage.LB->hide();
+    filePage.LB->setHeaderHidden(true);
     EventLoop::yield();
     filePage.SearchObjectPU->hide();
     EventLoop::yield();

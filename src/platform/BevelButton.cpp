@@ -50,9 +50,31 @@ void BevelButton::checkStateSet()
 
 void BevelButton::setPicture(const QPixmap& picture)
 {
+    m_readPicture = nullptr;
     m_picture = picture;
     setIcon(picture.isNull() ? QIcon() : QIcon(picture));
     setToolButtonStyle(picture.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+}
+
+void BevelButton::setPicture(std::function<QPixmap()> readPicture)
+{
+    setPicture(QPixmap());
+    m_readPicture = std::move(readPicture);
+    // The style decides the button's size hint; it is that of a picture
+    // button from the start.
+    setToolButtonStyle(m_readPicture ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+}
+
+QPixmap BevelButton::picture() const
+{
+    return m_readPicture ? m_readPicture() : m_picture;
+}
+
+void BevelButton::showEvent(QShowEvent* event)
+{
+    if (m_readPicture)
+        setPicture(m_readPicture());
+    QToolButton::showEvent(event);
 }
 
 void BevelButton::paintEvent(QPaintEvent* event)

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include <functional>
+
 class BevelButton : public QToolButton {
     Q_OBJECT
 public:
@@ -20,9 +22,14 @@ public:
     // The picture shown, returned as given: a shared picture keeps its
     // cacheKey(), so callers can tell which one a button shows.
     void setPicture(const QPixmap& picture);
-    QPixmap picture() const { return m_picture; }
+    // A picture read only when the button is first shown (or asked for its
+    // picture): a button that starts hidden costs no decoding at start.
+    void setPicture(std::function<QPixmap()> readPicture);
+    QPixmap picture() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
+
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override;
     void checkStateSet() override;
@@ -35,4 +42,5 @@ private:
     // user's, and runs the button's command as a click does.
     bool m_clickOrCode = false;
     QPixmap m_picture;
+    std::function<QPixmap()> m_readPicture;  // set until the picture is read
 };

@@ -41,7 +41,8 @@ QPixmap Ostrel_Logo()
 QPixmap Ostrel_Logo(const QSize& pixels)
 {
     static ScaledPicture slot({QStringLiteral(":/pictures/Ostrel_Logo.png"),
-                               QStringLiteral(":/pictures/Ostrel_Logo-small.png")});
+                               QStringLiteral(":/pictures/Ostrel_Logo-small.png"),
+                               QStringLiteral(":/pictures/Ostrel_Logo-145x40.png")});
     return scaled(slot, pixels);
 }
 

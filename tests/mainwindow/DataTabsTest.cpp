@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -92,6 +93,10 @@ TEST_F(LibraryWindowTest, OpeningAPackageBuildsItsTabOnBothPanels)
 
     QTreeWidget* list = window->dataTab(1).controls().LB;
     EXPECT_TRUE(list->isVisible());
+    // The tab's list shows its column titles; the file page's hidden one has none.
+    EXPECT_TRUE(list->header()->isVisible());
+    EXPECT_GT(list->header()->height(), 0);
+    EXPECT_TRUE(window->dataTab(0).controls().LB->isHeaderHidden());
     EXPECT_FALSE(window->dataTab(1).controls().WaitST->isVisible());
     EXPECT_EQ(column(list, 1).mid(0, 3),
               (QStringList{QString::fromUtf8("▷Preface"), "     A word before the book", "     How to read it"}));

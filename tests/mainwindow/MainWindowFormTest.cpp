@@ -4,6 +4,7 @@
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "pageview/NewSmartCanvas.h"
+#include "shell/AppResources.h"
 #include "platform/BevelButton.h"
 #include "platform/PageView.h"
 #include "platform/PaintCanvas.h"
@@ -179,6 +180,35 @@ TEST_F(MainWindowForm, ControlsCarryTheirCaptionsHintsAndItems)
         EXPECT_EQ(p.popup->itemText(0), p.first);
         EXPECT_EQ(p.popup->itemText(1), p.second);
         EXPECT_EQ(p.popup->currentIndex(), p.selected);
+    }
+}
+
+TEST_F(MainWindowForm, ToolRowButtonsReadTheirPicturesWhenFirstShown)
+{
+    const DataTab::Controls& c = w->dataTab(0).controls();
+    const struct {
+        BevelButton* button;
+        QPixmap picture;
+    } cases[] = {
+        {c.PrevPageBV, AppResources::GoBacksmall()},   {c.NextPageBV, AppResources::GoForwardsmall()},
+        {c.LaunchBV, AppResources::Launch22()},        {c.CameraBV, AppResources::camera()},
+        {c.PageSizeSeg, AppResources::cmd_FillHeight()},
+    };
+    for (const auto& k : cases) {
+        const QString name = k.button->objectName();
+        // Hidden since the start: nothing decoded for the screen yet, but
+        // the button already tells which picture it carries and is sized
+        // as a picture button.
+        ASSERT_TRUE(k.button->isHidden()) << qPrintable(name);
+        EXPECT_TRUE(k.button->icon().isNull()) << qPrintable(name);
+        EXPECT_EQ(k.button->toolButtonStyle(), Qt::ToolButtonIconOnly) << qPrintable(name);
+        EXPECT_EQ(k.button->picture().cacheKey(), k.picture.cacheKey()) << qPrintable(name);
+        k.button->show();
+        EXPECT_FALSE(k.button->icon().isNull()) << qPrintable(name);
+        EXPECT_EQ(k.button->picture().cacheKey(), k.picture.cacheKey()) << qPrintable(name);
+        // A picture set later replaces the one read on showing.
+        k.button->setPicture(AppResources::cmd_FillWidth());
+        EXPECT_EQ(k.button->picture().cacheKey(), AppResources::cmd_FillWidth().cacheKey()) << qPrintable(name);
     }
 }
 

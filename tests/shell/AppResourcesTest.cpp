@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -99,4 +100,17 @@ TEST(AppResources, TheLogoAndTheIconAreReadAtTheSizeAsked)
     for (const QSize pixels : {QSize(145, 40), QSize(290, 80), QSize(544, 180), QSize(1088, 360)})
         EXPECT_EQ(AppResources::Ostrel_Logo(pixels).size(), pixels);
     EXPECT_EQ(AppResources::ParvelondeICN(QSize(100, 100)).size(), QSize(100, 100));
+}
+
+TEST(AppResources, TheLogoAtItsShownSizeIsTheLargerCopyScaled)
+{
+    // The file page shows the logo in 145 x 40 pixels, read from a copy of
+    // exactly that size; it must be the very picture the twice-as-large copy
+    // gives when scaled to that size.
+    AppResources::camera();   // makes sure the pictures are registered
+    QImageReader larger(QStringLiteral(":/pictures/Ostrel_Logo-small.png"));
+    larger.setScaledSize(QSize(145, 40));
+    const QImage expected = larger.read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(AppResources::Ostrel_Logo(QSize(145, 40)).toImage().convertToFormat(QImage::Format_ARGB32), expected);
 }
