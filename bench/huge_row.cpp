@@ -111,15 +111,9 @@ struct Package {
     bool ok = false;
 };
 
-// Made once, and let go before the application object goes (the session
-// closes its windows then).
 Package& thePackage()
 {
-    static Package* instance = [] {
-        qAddPostRoutine([] { delete instance; });
-        return new Package;
-    }();
-    return *instance;
+    return benchFixture<Package>();
 }
 
 void report(benchmark::State& state, const Watch& open, const Watch& select, double rssBefore)
