@@ -57,11 +57,15 @@ QList<QStringView> inners(QStringView contents, Marks marks)
     return found;
 }
 
-// `text` without `spans` (at least one), made in one piece.
+// `text` without `spans` (at least one), made in one piece of the size it
+// ends with: the page texts stay in memory as long as the data is open.
 QString without(QStringView text, const Spans& spans)
 {
+    qsizetype size = text.size();
+    for (const Span& span : spans)
+        size -= span.end - span.start;
     QString kept;
-    kept.reserve(text.size());
+    kept.reserve(size);
     qsizetype copiedUpTo = 0;
     for (const Span& span : spans) {
         kept += text.mid(copiedUpTo, span.start - copiedUpTo);

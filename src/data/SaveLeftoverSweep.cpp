@@ -28,9 +28,13 @@ int run(const QString& prefFolder, const QString& dataFolder, const QString& lib
     removed += SaveLeftovers::removeIn(dataFolder, {kPatternMenuFile});
     if (library.isEmpty())
         return removed;
-    const QStringList packages = QDir(library).entryList({QStringLiteral("*.pkg")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString& package : packages)
-        removed += SaveLeftovers::removeIn(PathText::join(library, package), packageFiles());
+    // The suffix is compared by hand: a name filter would compile a regular
+    // expression at every start-up.
+    const QStringList folders = QDir(library).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& folder : folders) {
+        if (folder.endsWith(QLatin1String(".pkg"), Qt::CaseInsensitive))
+            removed += SaveLeftovers::removeIn(PathText::join(library, folder), packageFiles());
+    }
     return removed;
 }
 

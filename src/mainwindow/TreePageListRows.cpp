@@ -6,29 +6,43 @@
 
 namespace {
 
-// A page row whose column 1 shows a mark in front of a page text, the text
-// kept as given (sharing the data's copy) and joined to the mark only when
-// the row is read. A text set on the column later replaces both.
-class MarkedPageRow : public QTreeWidgetItem {
+// A row of the page list. A book's list holds tens of thousands of rows, so
+// what every row has alike is answered by the row rather than stored in it as
+// item data: column 0's right alignment and its tag (the page). A page text
+// row's column 1 shows a mark in front of a page text, the text kept as
+// given (sharing the data's copy) and joined to the mark only when the row is
+// read. Whatever is set on one of these later replaces it.
+class PageRow : public QTreeWidgetItem {
 public:
-    MarkedPageRow(const QString& mark, const QString& text)
-        : m_mark(mark)
-        , m_text(text)
+    explicit PageRow(const PageListRow& row)
+        : m_page(row.page)
+        , m_mark(row.mark)
+        , m_text(row.mark.isEmpty() ? QString() : row.text)
+        , m_joined(!row.mark.isEmpty())
     {
+        QTreeWidgetItem::setData(0, Qt::DisplayRole, row.label);
         // The row has its two columns, as one given its text has.
-        QTreeWidgetItem::setData(1, Qt::DisplayRole, QString());
+        QTreeWidgetItem::setData(1, Qt::DisplayRole, m_joined ? QString() : row.text);
     }
 
     QVariant data(int column, int role) const override
     {
-        if (column == 1 && m_joined && (role == Qt::DisplayRole || role == Qt::EditRole))
+        if (column == 0 && role == Qt::TextAlignmentRole && m_aligned)
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        if (column == 0 && role == TreePageListRows::TagRole && m_tagged)
+            return QVariant(qlonglong(m_page));
+        if (column == 1 && m_joined && isText(role))
             return QVariant(m_mark + m_text);
         return QTreeWidgetItem::data(column, role);
     }
 
     void setData(int column, int role, const QVariant& value) override
     {
-        if (column == 1 && (role == Qt::DisplayRole || role == Qt::EditRole) && m_joined) {
+        if (column == 0 && role == Qt::TextAlignmentRole)
+            m_aligned = false;
+        if (column == 0 && role == TreePageListRows::TagRole)
+            m_tagged = false;
+        if (column == 1 && m_joined && isText(role)) {
             m_joined = false;
             m_mark.clear();
             m_text.clear();
@@ -37,21 +51,15 @@ public:
     }
 
 private:
+    static bool isText(int role) { return role == Qt::DisplayRole || role == Qt::EditRole; }
+
+    qint64 m_page;
     QString m_mark;
     QString m_text;
-    bool m_joined = true;
+    bool m_joined;
+    bool m_aligned = true;
+    bool m_tagged = true;
 };
-
-QTreeWidgetItem* itemOf(const PageListRow& row)
-{
-    QTreeWidgetItem* item = row.mark.isEmpty() ? new QTreeWidgetItem : new MarkedPageRow(row.mark, row.text);
-    item->setText(0, row.label);
-    item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-    if (row.mark.isEmpty())
-        item->setText(1, row.text);
-    item->setData(0, TreePageListRows::TagRole, row.page);
-    return item;
-}
 
 } // namespace
 
@@ -65,7 +73,7 @@ void TreePageListRows::setRows(const QList<PageListRow>& rows)
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
     for (const PageListRow& row : rows) {
-        items.append(itemOf(row));
+        items.append(new PageRow(row));
         ThrottledYield::yield();
     }
     if (!m_list) {

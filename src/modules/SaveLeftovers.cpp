@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace SaveLeftovers {
 
@@ -14,12 +13,33 @@ namespace {
 // The six letters Qt's temporary files add to the saved file's name.
 constexpr int kSuffixLength = 6;
 
+bool isAsciiLower(QChar c)
+{
+    return c >= u'a' && c <= u'z';
+}
+
+bool isAsciiUpper(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+
+// Six ASCII letters that do not read as a word: not all small, not all
+// capitals, not one capital followed by small letters. Checked by hand, so
+// that the sweep at start-up compiles no regular expression.
 bool isRandomLetters(QStringView suffix)
 {
-    static const QRegularExpression letters(QStringLiteral("^[A-Za-z]{6}$"));
-    static const QRegularExpression word(QStringLiteral("^([a-z]+|[A-Z]+|[A-Z][a-z]+)$"));
-    const QString text = suffix.toString();
-    return letters.match(text).hasMatch() && !word.match(text).hasMatch();
+    if (suffix.size() != kSuffixLength)
+        return false;
+    int lower = 0;
+    for (const QChar c : suffix) {
+        if (isAsciiLower(c))
+            ++lower;
+        else if (!isAsciiUpper(c))
+            return false;
+    }
+    const bool word = lower == kSuffixLength || lower == 0
+        || (lower == kSuffixLength - 1 && isAsciiUpper(suffix.front()));
+    return !word;
 }
 
 // The saved file's name when `name` has the shape of a leftover; else empty.

@@ -140,12 +140,15 @@ TEST(Startup, RemovesWhatInterruptedSavesLeftAndNothingElse)
         library + QStringLiteral("/Book.pkg/Data.txt.AbCdEf"),
         pref + QStringLiteral("/MainWinPref.txt.xYzAbC"),
         data + QStringLiteral("/EditWindowFormatMenu.txt.GhIjKl"),
+        library + QStringLiteral("/Upper.PKG/Data.txt.MnOpQr"),
     };
     // The user's own, or not a save's: they stay.
     const QStringList kept{
         library + QStringLiteral("/Book.pkg/Data.txt"),
         library + QStringLiteral("/Book.pkg/Data.txt.backup"),
         library + QStringLiteral("/Book.pkg/Data.txt.Backup"),
+        library + QStringLiteral("/Book.pkg/Data.txt.BACKUP"),
+        library + QStringLiteral("/Book.pkg/Data.txt.\u00C4bCdEf"),
         library + QStringLiteral("/Book.pkg/Data.txt.qWeRt1"),
         library + QStringLiteral("/Book.pkg/Notes.txt.qWeRtY"),
         library + QStringLiteral("/Book.pkg/Book.pdf.qWeRtY"),

@@ -29,3 +29,32 @@ TEST(TreePageListRows, AMarkedRowReadsAsItsMarkAndTextJoined)
     EXPECT_EQ(row->text(1), QStringLiteral("changed"));
     EXPECT_EQ(list.topLevelItem(1)->text(1), QStringLiteral("     next page"));
 }
+
+// Every row reads as right-aligned in column 0 with its page as tag, the
+// values the list's model, the editor and the exports read; what is set on a
+// row later takes their place.
+TEST(TreePageListRows, EveryRowReadsItsAlignmentAndPageUntilOthersAreSet)
+{
+    QTreeWidget list;
+    list.setColumnCount(2);
+    TreePageListRows rows(&list);
+    rows.setRows({{QStringLiteral("iv"), QStringLiteral("\u25B7heading"), 3, false, QString()},
+                  {QStringLiteral("5"), QStringLiteral("text"), 4, false, QStringLiteral("     ")}});
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    for (int i = 0; i < 2; ++i) {
+        QTreeWidgetItem* row = list.topLevelItem(i);
+        EXPECT_EQ(row->textAlignment(0), int(right));
+        EXPECT_EQ(list.model()->index(i, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), right);
+        EXPECT_FALSE(row->data(1, Qt::TextAlignmentRole).isValid());
+        EXPECT_EQ(row->data(0, TreePageListRows::TagRole).toLongLong(), i + 3);
+        EXPECT_FALSE(row->data(1, TreePageListRows::TagRole).isValid());
+    }
+    EXPECT_EQ(list.topLevelItem(0)->text(0), QStringLiteral("iv"));
+
+    QTreeWidgetItem* row = list.topLevelItem(1);
+    row->setData(0, TreePageListRows::TagRole, qlonglong(9));
+    row->setTextAlignment(0, Qt::AlignLeft);
+    EXPECT_EQ(rows.cellTag(1, 0), 9);
+    EXPECT_EQ(row->textAlignment(0), int(Qt::AlignLeft));
+    EXPECT_EQ(rows.cellTag(0, 0), 3);
+}

@@ -38,6 +38,8 @@ TEST(PlaceFile, NumbersTakeTheDefaultWhereALineIsMissingOrDamaged)
         {"abc\n20\n\n400\nextra\n", {7, 20, 900, 400}},     // damaged and empty lines
         {"12.9\n  +3\n", {12, 3, 900, 600}},                // fractions dropped, blanks skipped
         {"99999999999\n-99999999999\n", {INT_MAX, INT_MIN, 900, 600}},  // held within int
+        {"\r\r\n5\n", {7, 8, 5, 600}},                     // a CR then a CR LF: two empty lines
+        {"+-3\n- 4\n.x\n", {7, 8, 900, 600}},             // a sign or a point without a digit
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
