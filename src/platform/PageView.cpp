@@ -48,7 +48,7 @@ void PageView::setDocument(QPdfDocument* document)
     if (m_document)
         disconnect(m_document, nullptr, this, nullptr);
     m_document = document;
-    m_cache->clear();
+    clearCaches();
     m_selection = {};
     m_navigator->clear();
     const int oldPage = m_page;
@@ -58,12 +58,12 @@ void PageView::setDocument(QPdfDocument* document)
         connect(m_document, &QObject::destroyed, this, [this] {
             m_document = nullptr;
             m_page = -1;
-            m_cache->clear();
+            clearCaches();
             m_selection = {};
             viewport()->update();
         });
         connect(m_document, &QPdfDocument::statusChanged, this, [this] {
-            m_cache->clear();
+            clearCaches();
             m_page = pageCount() > 0 ? std::clamp(m_page, 0, pageCount() - 1) : -1;
             updateAutoScale();
             updateScrollBars();
@@ -106,7 +106,14 @@ QSizeF PageView::pagePoints(int page) const
 {
     if (page < 0 || page >= pageCount())
         return {};
-    return m_document->pagePointSize(page);
+    for (const KnownPoints& known : m_knownPoints) {
+        if (known.page == page)
+            return known.size;
+    }
+    const QSizeF size = m_document->pagePointSize(page);
+    m_knownPoints[m_nextKnownPoints] = {page, size};
+    m_nextKnownPoints = 1 - m_nextKnownPoints;
+    return size;
 }
 
 QSizeF PageView::rowSizeForPage(int page) const
@@ -417,6 +424,13 @@ PageSelection PageView::findString(QPdfDocument* document, const QString& text, 
 
 // --- Cache ----------------------------------------------------------------------
 
+void PageView::clearCaches()
+{
+    m_cache->clear();
+    for (KnownPoints& known : m_knownPoints)
+        known = {};
+}
+
 int PageView::renderCount() const
 {
     return m_cache->renderCount();
@@ -436,9 +450,16 @@ QImage PageView::pageImage(int page)
 void PageView::prefetchNeighbours()
 {
     // Rendered once the event loop is idle, so that the next step shows a
-    // page from the cache.
-    QTimer::singleShot(0, this, [this, document = m_document, page = m_page] {
-        if (document != m_document || page != m_page || !m_document)
+    // page from the cache. One request waits at a time and serves the page
+    // shown by then: steps made without a pause would otherwise pile up
+    // requests, each of which every later event post has to walk past.
+    if (m_prefetchPending)
+        return;
+    m_prefetchPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_prefetchPending = false;
+        const int page = currentPage();
+        if (page < 0)
             return;
         for (int neighbour : {page + 1, page - 1}) {
             if (neighbour >= 0 && neighbour < pageCount())

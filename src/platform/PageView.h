@@ -143,6 +143,7 @@ private:
     void remember();
     void prefetchNeighbours();
     QImage pageImage(int page);
+    void clearCaches();
 
     QPdfDocument* m_document = nullptr;
     int m_page = -1;
@@ -150,9 +151,19 @@ private:
     bool m_autoScales = false;
     bool m_antiAlias = true;
     bool m_walkingHistory = false;
+    bool m_prefetchPending = false;
     PageSelection m_selection;
     QPointF m_dragStart;
     bool m_dragging = false;
     std::unique_ptr<PageRenderCache> m_cache;
+    // The sizes of the last two pages asked for: QPdfDocument reads its file
+    // to check that a page is loaded on every size query, and a step asks for
+    // the sizes of the page it leaves and the page it shows several times.
+    struct KnownPoints {
+        int page = -1;
+        QSizeF size;
+    };
+    mutable KnownPoints m_knownPoints[2];
+    mutable int m_nextKnownPoints = 0;
     QPdfPageNavigator* m_navigator = nullptr;
 };

@@ -29,21 +29,25 @@ void expectAsPaintedOverWhite(const QImage& page)
 
 } // namespace
 
-// Lines whose length is no multiple of four; rows of clear, opaque, coloured
-// clear and half-covered pixels, each broken by one pixel of the next kind;
-// then pixels of every colour and alpha.
+// Lines shorter than, as long as, and no multiple of the sixteen pixels laid
+// at a time; rows of clear, opaque, coloured clear and half-covered pixels,
+// each broken by one pixel of the next kind (in the last pixels too); then
+// pixels of every colour and alpha.
 TEST(PageOnWhite, GivesThePixelsOfAPaintOverWhite)
 {
-    QImage image(13, 40, QImage::Format_ARGB32);
-    QRandomGenerator random(7);
-    const QRgb kinds[] = {0u, 0xFF102030u, 0x00FFFFFFu, 0x80FF8040u};
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const int kind = (y + (x == y % 13 ? 1 : 0)) % 4;
-            image.setPixel(x, y, y < 20 ? kinds[kind] : random.generate());
+    for (int width : {13, 16, 37}) {
+        SCOPED_TRACE(width);
+        QImage image(width, 40, QImage::Format_ARGB32);
+        QRandomGenerator random(7);
+        const QRgb kinds[] = {0u, 0xFF102030u, 0x00FFFFFFu, 0x80FF8040u};
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int kind = (y + (x == (y * 7) % width ? 1 : 0)) % 4;
+                image.setPixel(x, y, y < 20 ? kinds[kind] : random.generate());
+            }
         }
+        expectAsPaintedOverWhite(image);
     }
-    expectAsPaintedOverWhite(image);
 }
 
 TEST(PageOnWhite, ARenderedPageGivesThePixelsOfAPaintOverWhite)

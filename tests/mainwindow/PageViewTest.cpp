@@ -255,6 +255,26 @@ TEST_F(PageViewTest, SteppingShowsPagesRenderedAheadFromTheCache)
     EXPECT_GT(view.renderCount(), rendered);
 }
 
+// Steps that follow each other at once leave one render ahead to do, for
+// the page they end on.
+TEST_F(PageViewTest, StepsWithoutAPauseRenderAheadForThePageTheyEndOn)
+{
+    open(8);
+    view.setAutoScales(true);
+    QApplication::processEvents();
+    for (int step = 0; step < 4; ++step) {
+        view.goToNextPage();
+        view.repaint();
+    }
+    ASSERT_EQ(view.currentPage(), 4);
+    const int rendered = view.renderCount();
+    QApplication::processEvents();
+    EXPECT_EQ(view.renderCount(), rendered + 1);  // the next page; the one before is cached
+    view.goToNextPage();
+    view.repaint();
+    EXPECT_EQ(view.renderCount(), rendered + 1);
+}
+
 TEST_F(PageViewTest, WithoutADocumentEveryCommandDoesNothing)
 {
     view.resize(600, 430);
