@@ -2,12 +2,14 @@
 // in it, as a damaged or machine-made file may have), opened in a main window
 // and in the data editor, and that row selected. Printed beside each figure,
 // measured in the same run on the same file: a plain read of the file split
-// into lines ("plain_read_ms") and the figure over it ("x_plain_read").
+// into lines and fields, the best of three ("plain_read_ms"), and the figure
+// over it ("x_plain_read").
 // "longest_pause_ms" is the longest time the event loop went without a turn
 // (the window frozen); "rss_growth_mb" what the process grew by.
 //
 // Run by hand: build/bench/bench_huge_row
 #include "BenchMain.h"
+#include "ReadAndSplit.h"
 
 #include "app/App.h"
 #include "editor/EditWindow.h"
@@ -98,9 +100,7 @@ struct Package {
         for (int i = 0; i < 3; ++i) {
             QElapsedTimer clock;
             clock.start();
-            QFile file(package + QStringLiteral("/Data.txt"));
-            if (file.open(QIODevice::ReadOnly))
-                benchmark::DoNotOptimize(QString::fromUtf8(file.readAll()).split(u'\n').size());
+            readAndSplit(package + QStringLiteral("/Data.txt"));
             best = qMin(best, clock.nsecsElapsed() / 1e6);
         }
         return best;

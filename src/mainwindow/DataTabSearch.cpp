@@ -32,12 +32,6 @@ SearchRequest searchRequestOf(const DataTab::Controls& controls)
     return request;
 }
 
-// Chooses `row` of the popup; a row it does not have chooses none.
-void choose(QComboBox* popup, int row)
-{
-    popup->setCurrentIndex(row >= 0 && row < popup->count() ? row : -1);
-}
-
 // The data read: the page list's rows, the index names after each popup's
 // fixed rows and the rows chosen in them.
 void showReading(const DataTab::Controls& controls, const PackageReader::Reading& reading)
@@ -45,8 +39,10 @@ void showReading(const DataTab::Controls& controls, const PackageReader::Reading
     TreePageListRows(controls.LB).setRows(reading.rows);
     controls.SearchObjectPU->addItems(reading.textIndexNames);
     controls.SearchObjectPUNum->addItems(reading.numberIndexNames);
-    choose(controls.SearchObjectPU, reading.textRow);
-    choose(controls.SearchObjectPUNum, reading.numberRow);
+    // The reading gives rows the popups have (a stored row they lack falls
+    // back to row 0), or -1 for none.
+    controls.SearchObjectPU->setCurrentIndex(reading.textRow);
+    controls.SearchObjectPUNum->setCurrentIndex(reading.numberRow);
 }
 
 } // namespace
