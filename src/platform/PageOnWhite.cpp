@@ -112,16 +112,23 @@ void layLine(QRgb* pixels, int width)
 
 } // namespace
 
-void lay(QImage& image)
+void layRows(QImage& image, int top, int bottom)
 {
     if (image.format() != QImage::Format_ARGB32)
         image.convertTo(QImage::Format_ARGB32);
+    top = qMax(0, top);
+    bottom = qMin(image.height(), bottom);
     // bits() detaches once; scanLine() would check for sharing on every line.
-    uchar* line = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    uchar* line = image.bits() + top * stride;
     const int width = image.width();
-    for (int y = 0; y < image.height(); ++y, line += stride)
+    for (int y = top; y < bottom; ++y, line += stride)
         layLine(reinterpret_cast<QRgb*>(line), width);
+}
+
+void lay(QImage& image)
+{
+    layRows(image, 0, image.height());
     image.reinterpretAsFormat(QImage::Format_RGB32);
 }
 

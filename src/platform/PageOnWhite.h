@@ -14,4 +14,10 @@ namespace PageOnWhite {
 // with the pixels that QPainter gives when it draws `image` over white.
 void lay(QImage& image);
 
+// Lays the rows from `top` up to `bottom` of `image` on white in place, and
+// leaves its format as it was (QImage::Format_ARGB32), so that the rest can
+// be laid when it is needed: those rows are then opaque pixels that
+// QImage::Format_RGB32 paints as they are.
+void layRows(QImage& image, int top, int bottom);
+
 } // namespace PageOnWhite

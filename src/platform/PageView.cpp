@@ -8,6 +8,7 @@
 #include <QPdfPageNavigator>
 #include <QPdfSelection>
 #include <QScrollBar>
+#include <QtMath>
 #include <QRegion>
 #include <QTimer>
 
@@ -436,15 +437,15 @@ int PageView::renderCount() const
     return m_cache->renderCount();
 }
 
+QSize PageView::pagePixels(int page) const
+{
+    const QSizeF size = rowSizeForPage(page) * devicePixelRatioF();
+    return QSize(qMax(1, qRound(size.width())), qMax(1, qRound(size.height())));
+}
+
 QImage PageView::pageImage(int page)
 {
-    const double ratio = devicePixelRatioF();
-    const QSizeF size = rowSizeForPage(page) * ratio;
-    QImage image = m_cache->image(m_document, page, QSize(qMax(1, qRound(size.width())),
-                                                          qMax(1, qRound(size.height()))),
-                                  m_antiAlias);
-    image.setDevicePixelRatio(ratio);
-    return image;
+    return m_cache->image(m_document, page, pagePixels(page), m_antiAlias);
 }
 
 void PageView::prefetchNeighbours()
@@ -483,12 +484,19 @@ void PageView::paintEvent(QPaintEvent*)
     for (const QRect& margin : QRegion(viewport()->rect()).subtracted(page))
         painter.fillRect(margin, palette().color(QPalette::Mid));
     // The page comes opaque, on white; a page that could not be rendered
-    // shows as a blank one.
-    const QImage image = pageImage(m_page);
-    if (image.isNull())
+    // shows as a blank one. Only the rows in sight are asked for.
+    const QRect shown = page & viewport()->rect();
+    const double ratio = devicePixelRatioF();
+    const int top = qFloor((shown.top() - origin.y()) * ratio);
+    const int bottom = qCeil((shown.bottom() + 1 - origin.y()) * ratio);
+    QImage rows = shown.isEmpty() ? QImage()
+                                  : m_cache->rows(m_document, m_page, pagePixels(m_page), m_antiAlias, top, bottom);
+    if (rows.isNull()) {
         painter.fillRect(page, Qt::white);
-    else
-        painter.drawImage(origin, image);
+    } else {
+        rows.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(origin.x(), origin.y() + top / ratio), rows);
+    }
     if (m_selection.isValid() && m_selection.page == m_page) {
         painter.save();
         painter.translate(origin);

@@ -142,6 +142,7 @@ private:
     void showAt(int page, const QPointF& topLeftPoint, bool record);
     void remember();
     void prefetchNeighbours();
+    QSize pagePixels(int page) const;
     QImage pageImage(int page);
     void clearCaches();
 

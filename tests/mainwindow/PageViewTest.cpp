@@ -2,6 +2,7 @@
 // find and selection, and its page cache. PDFs are made by the test; page i
 // shows "Page i+1".
 #include "platform/PageView.h"
+#include "platform/PageOnWhite.h"
 #include "support/core/PdfFixture.h"
 
 #include <QApplication>
@@ -323,4 +324,26 @@ TEST_F(PageViewTest, ThePageIsDrawnOnWhiteBetweenMargins)
         for (int x = left; x < left + page.width() / 2; ++x)
             dark += qGray(shown.pixel(x, y)) < 128;
     EXPECT_GT(dark, 20);
+}
+
+// A page taller than the view is laid on white band by band as it is
+// scrolled into sight: wherever the view is scrolled to, and back, it shows
+// the pixels of the page rendered and laid on white whole.
+TEST_F(PageViewTest, EveryPartScrolledToShowsThePageAsLaidWhole)
+{
+    open(2);
+    view.fitWidth();
+    QApplication::processEvents();
+    const QSizeF points = view.rowSizeForPage(0);
+    QImage whole = document.render(0, QSize(qRound(points.width()), qRound(points.height())));
+    PageOnWhite::lay(whole);
+    const QSize viewport = view.viewport()->size();
+    ASSERT_GT(maxScrollY(), 0);
+    for (int y : {0, maxScrollY() / 2, maxScrollY(), maxScrollY() / 3, 0}) {
+        view.verticalScrollBar()->setValue(y);
+        const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int width = qMin(viewport.width(), whole.width());
+        EXPECT_EQ(shown.copy(0, 0, width, viewport.height()), whole.copy(0, y, width, viewport.height()))
+            << "scrolled to " << y;
+    }
 }
