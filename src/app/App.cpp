@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "platform/DeferredIconStyle.h"
 #include "platform/LongOperation.h"
 
 #include "shell/MainMenuBar.h"
@@ -50,6 +51,7 @@ App::App(int& argc, char** argv)
     setApplicationName(QStringLiteral("Parvelonde"));
     setApplicationDisplayName(QStringLiteral("Parvelonde"));
     setApplicationVersion(QStringLiteral("%1.%2.%3").arg(MajorVersion).arg(MinorVersion).arg(BugVersion));
+    setStyle(new DeferredIconStyle(style()->name()));
     MainMenuBar::instance();
     AddMenuHandlers();
     // Commands such as Edit data close every main window before they open the

@@ -1,7 +1,8 @@
 #include "shell/ScaledPicture.h"
 
+#include "shell/PictureFileFormat.h"
+
 #include <QImage>
-#include <QImageReader>
 
 ScaledPicture::ScaledPicture(const QStringList& files)
     : m_files(files)
@@ -14,7 +15,9 @@ QPixmap ScaledPicture::picture(const QSize& pixels)
         return QPixmap();
     if (!m_picture.isNull() && m_picture.size() == pixels)
         return m_picture;
-    QImageReader reader(sourceFor(pixels));
+    const QString source = sourceFor(pixels);
+    QImageReader reader(source);
+    readInFormatOfSuffix(reader, source);
     reader.setScaledSize(pixels);
     const QImage image = reader.read();
     if (image.isNull())
@@ -30,7 +33,9 @@ QString ScaledPicture::sourceFor(const QSize& pixels) const
     QString best;
     QSize bestSize;
     for (const QString& file : m_files) {
-        const QSize size = QImageReader(file).size();
+        QImageReader header(file);
+        readInFormatOfSuffix(header, file);
+        const QSize size = header.size();
         if (!size.isValid())
             continue;
         const bool large = size.width() >= pixels.width() && size.height() >= pixels.height();

@@ -1,5 +1,7 @@
 #include "shell/SharedPicture.h"
 
+#include "shell/PictureFileFormat.h"
+
 SharedPicture::SharedPicture(const QString& path)
     : m_path(path)
 {
@@ -7,7 +9,10 @@ SharedPicture::SharedPicture(const QString& path)
 
 QPixmap SharedPicture::picture()
 {
-    if (m_picture.isNull())
-        m_picture.load(m_path);
+    if (m_picture.isNull()) {
+        QImageReader reader(m_path);
+        readInFormatOfSuffix(reader, m_path);
+        m_picture = QPixmap::fromImage(reader.read());
+    }
     return m_picture;
 }
