@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/DataTab.h"
+#include "shell/CreditsFont.h"
 #include "shell/MainMenuBar.h"
 #include "pageview/NewSmartCanvas.h"
 #include "platform/BevelButton.h"
@@ -190,7 +191,7 @@ void MainWindow::CreateControls()
     m_Label3->setObjectName(QStringLiteral("Label3"));
     m_Label3->setWordWrap(true);
     m_Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont bold = m_Label3->font();
+    QFont bold = CreditsFont::font(m_Label3->font());
     bold.setBold(true);
     bold.setPointSize(12);
     m_Label3->setFont(bold);

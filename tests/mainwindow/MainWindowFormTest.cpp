@@ -17,7 +17,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QFontInfo>
 #include <QLineEdit>
+#include <QRawFont>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -280,4 +282,23 @@ TEST_F(MainWindowForm, PanelsFollowEachOther)
     w->PDFTb()->tabBar()->setCurrentIndex(1);
     EXPECT_EQ(w->TB()->value(), 1);
     EXPECT_EQ(w->pCurrentIDIndex, 1);
+}
+
+// The credits are drawn in the font the program carries, which holds every
+// character of them: no desktop font, Japanese or other, is needed to show
+// them whole.
+TEST_F(MainWindowForm, TheCreditsFontHoldsEveryCharacterOfTheCredits)
+{
+    const QLabel* credits = w->Label3();
+    EXPECT_EQ(QFontInfo(credits->font()).family(), QStringLiteral("Parvelonde Credits"));
+    EXPECT_TRUE(QFontInfo(credits->font()).bold());
+    const QRawFont font = QRawFont::fromFont(credits->font());
+    ASSERT_TRUE(font.isValid());
+    const QString text = credits->text();
+    ASSERT_TRUE(text.contains(QStringLiteral("開発")));
+    for (const QChar c : text) {
+        if (c == u'\n')
+            continue;
+        EXPECT_TRUE(font.supportsCharacter(c)) << "U+" << QString::number(c.unicode(), 16).toStdString();
+    }
 }
