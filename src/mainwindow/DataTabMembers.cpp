@@ -10,6 +10,7 @@
 
 #include "pageview/NewSmartCanvas.h"
 #include "shell/AppResources.h"
+#include "shell/NoticeFont.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
 #include "platform/PageView.h"
@@ -57,9 +58,7 @@ QTreeWidget* DataTab::makeLB()
 QLabel* DataTab::makeWaitST()
 {
     auto* label = new QLabel(QStringLiteral("===お待ちください===\nデーターを読み込み中です。"));
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
+    label->setFont(NoticeFont::bold(label->font()));
     label->setStyleSheet(QStringLiteral("color: #FF0000;"));
     m_window.place(label, filePage(), {211, 43, 172, 48}, Left | Top);
     label->hide();

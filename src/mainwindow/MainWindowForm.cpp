@@ -4,8 +4,8 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/DataTab.h"
-#include "shell/CreditsFont.h"
 #include "shell/MainMenuBar.h"
+#include "shell/NoticeFont.h"
 #include "pageview/NewSmartCanvas.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
@@ -191,8 +191,7 @@ void MainWindow::CreateControls()
     m_Label3->setObjectName(QStringLiteral("Label3"));
     m_Label3->setWordWrap(true);
     m_Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont bold = CreditsFont::font(m_Label3->font());
-    bold.setBold(true);
+    QFont bold = NoticeFont::bold(m_Label3->font());
     bold.setPointSize(12);
     m_Label3->setFont(bold);
     m_Label3->setStyleSheet(QStringLiteral("color: #800080;"));

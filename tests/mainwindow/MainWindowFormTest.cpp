@@ -20,6 +20,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -284,21 +285,23 @@ TEST_F(MainWindowForm, PanelsFollowEachOther)
     EXPECT_EQ(w->pCurrentIDIndex, 1);
 }
 
-// The credits are drawn in the font the program carries, which holds every
-// character of them: no desktop font, Japanese or other, is needed to show
-// them whole.
-TEST_F(MainWindowForm, TheCreditsFontHoldsEveryCharacterOfTheCredits)
+// The bold notices (the credits, the wait notice) are drawn in the font the
+// program carries, which holds every character of them: no desktop font,
+// Japanese or other, is needed to show them whole.
+TEST_F(MainWindowForm, TheNoticeFontHoldsEveryCharacterOfTheNotices)
 {
-    const QLabel* credits = w->Label3();
-    EXPECT_EQ(QFontInfo(credits->font()).family(), QStringLiteral("Parvelonde Credits"));
-    EXPECT_TRUE(QFontInfo(credits->font()).bold());
-    const QRawFont font = QRawFont::fromFont(credits->font());
-    ASSERT_TRUE(font.isValid());
-    const QString text = credits->text();
-    ASSERT_TRUE(text.contains(QStringLiteral("開発")));
-    for (const QChar c : text) {
-        if (c == u'\n')
-            continue;
-        EXPECT_TRUE(font.supportsCharacter(c)) << "U+" << QString::number(c.unicode(), 16).toStdString();
+    for (const QLabel* notice : std::initializer_list<const QLabel*>{w->Label3(), w->dataTab(0).controls().WaitST}) {
+        SCOPED_TRACE(notice->objectName().toStdString());
+        EXPECT_EQ(QFontInfo(notice->font()).family(), QStringLiteral("Parvelonde Notices"));
+        EXPECT_TRUE(QFontInfo(notice->font()).bold());
+        const QRawFont font = QRawFont::fromFont(notice->font());
+        ASSERT_TRUE(font.isValid());
+        const QString text = notice->text();
+        ASSERT_TRUE(text.contains(QRegularExpression(QStringLiteral("[\\x{3040}-\\x{9fff}]"))));
+        for (const QChar c : text) {
+            if (c == u'\n')
+                continue;
+            EXPECT_TRUE(font.supportsCharacter(c)) << "U+" << QString::number(c.unicode(), 16).toStdString();
+        }
     }
 }

@@ -1,4 +1,4 @@
-#include "shell/CreditsFont.h"
+#include "shell/NoticeFont.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -9,7 +9,7 @@ static void registerFontResource()
     Q_INIT_RESOURCE(fonts);
 }
 
-namespace CreditsFont {
+namespace NoticeFont {
 
 namespace {
 
@@ -18,7 +18,7 @@ QString family()
 {
     static const QString registered = [] {
         registerFontResource();
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ParvelondeCredits-Bold.otf"));
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ParvelondeNotices-Bold.otf"));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QString() : families.first();
     }();
@@ -27,16 +27,16 @@ QString family()
 
 } // namespace
 
-QFont font(const QFont& base)
+QFont bold(const QFont& base)
 {
-    const QString credits = family();
-    if (credits.isEmpty())
-        return base;
     QFont result = base;
-    // The credits' font alone: with a second family Qt would also look up the
-    // desktop's fallback fonts for Japanese, and load one.
-    result.setFamilies({credits});
+    result.setBold(true);
+    const QString notices = family();
+    // The notices' font alone: with a second family Qt would also look up
+    // the desktop's fallback fonts for Japanese, and load one.
+    if (!notices.isEmpty())
+        result.setFamilies({notices});
     return result;
 }
 
-} // namespace CreditsFont
+} // namespace NoticeFont
