@@ -180,7 +180,9 @@ void PageView::showAt(int page, const QPointF& topLeftPoint, bool record)
     viewport()->update();
     if (changed)
         emit currentPageChanged(page);
-    prefetchNeighbours();
+    // Rendered ahead once the page shown is drawn: before, the pages ahead
+    // would keep the reader waiting for the one asked for.
+    m_renderAheadAfterPaint = true;
 }
 
 void PageView::goToPage(int page)
@@ -507,6 +509,10 @@ void PageView::paintEvent(QPaintEvent*)
         for (const QPolygonF& polygon : m_selection.bounds)
             painter.drawPolygon(polygon);
         painter.restore();
+    }
+    if (m_renderAheadAfterPaint) {
+        m_renderAheadAfterPaint = false;
+        prefetchNeighbours();
     }
 }
 

@@ -153,6 +153,7 @@ private:
     bool m_antiAlias = true;
     bool m_walkingHistory = false;
     bool m_prefetchPending = false;
+    bool m_renderAheadAfterPaint = false;
     PageSelection m_selection;
     QPointF m_dragStart;
     bool m_dragging = false;

@@ -10,6 +10,7 @@
 #include <QPdfDocument>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -274,6 +275,31 @@ TEST_F(PageViewTest, StepsWithoutAPauseRenderAheadForThePageTheyEndOn)
     view.goToNextPage();
     view.repaint();
     EXPECT_EQ(view.renderCount(), rendered + 1);
+}
+
+// Pages are rendered ahead only once the page shown has been drawn: a view
+// not on screen (a tab still being opened) renders nothing ahead, and once it
+// shows, the pages on either side are made ready while it is idle.
+TEST_F(PageViewTest, PagesAheadWaitForThePageShownToBeDrawn)
+{
+    open(8);
+    view.setAutoScales(true);
+    view.hide();
+    QApplication::processEvents();
+    const int rendered = view.renderCount();
+    view.goToPage(4);
+    QApplication::processEvents();
+    EXPECT_EQ(view.renderCount(), rendered);
+    view.show();
+    view.repaint();
+    // Page 4, then pages 5 and 3 while idle.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.renderCount() >= rendered + 3; }));
+    const int shown = view.renderCount();
+    view.goToNextPage();
+    view.repaint();
+    view.goToPage(3);
+    view.repaint();
+    EXPECT_EQ(view.renderCount(), shown);
 }
 
 TEST_F(PageViewTest, WithoutADocumentEveryCommandDoesNothing)
