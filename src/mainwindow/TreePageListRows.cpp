@@ -7,32 +7,30 @@
 namespace {
 
 // A row of the page list. A book's list holds tens of thousands of rows, so
-// what every row has alike is answered by the row rather than stored in it as
-// item data: column 0's right alignment and its tag (the page). A page text
-// row's column 1 shows a mark in front of a page text, the text kept as
-// given (sharing the data's copy) and joined to the mark only when the row is
-// read. Whatever is set on one of these later replaces it.
+// a row keeps only what it was made with and answers its cells from that:
+// the texts of its two columns (the page text sharing the data's copy, joined
+// to its mark only when read), column 0's right alignment and its tag (the
+// page). The item's own cell storage, two lists per row, stays empty. A value
+// set on a cell later is kept by the item as usual and replaces the row's
+// own.
 class PageRow : public QTreeWidgetItem {
 public:
     explicit PageRow(const PageListRow& row)
-        : m_page(row.page)
+        : m_label(row.label)
         , m_mark(row.mark)
-        , m_text(row.mark.isEmpty() ? QString() : row.text)
-        , m_joined(!row.mark.isEmpty())
+        , m_text(row.text)
+        , m_page(row.page)
     {
-        QTreeWidgetItem::setData(0, Qt::DisplayRole, row.label);
-        // The row has its two columns, as one given its text has.
-        QTreeWidgetItem::setData(1, Qt::DisplayRole, m_joined ? QString() : row.text);
     }
 
     QVariant data(int column, int role) const override
     {
+        if (isText(role) && ownsText(column))
+            return column == 0 ? QVariant(m_label) : QVariant(shownText());
         if (column == 0 && role == Qt::TextAlignmentRole && m_aligned)
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
         if (column == 0 && role == TreePageListRows::TagRole && m_tagged)
             return QVariant(qlonglong(m_page));
-        if (column == 1 && m_joined && isText(role))
-            return QVariant(m_mark + m_text);
         return QTreeWidgetItem::data(column, role);
     }
 
@@ -42,21 +40,28 @@ public:
             m_aligned = false;
         if (column == 0 && role == TreePageListRows::TagRole)
             m_tagged = false;
-        if (column == 1 && m_joined && isText(role)) {
-            m_joined = false;
-            m_mark.clear();
-            m_text.clear();
+        if (isText(role) && ownsText(column)) {
+            m_ownsText[column] = false;
+            if (column == 0) {
+                m_label.clear();
+            } else {
+                m_mark.clear();
+                m_text.clear();
+            }
         }
         QTreeWidgetItem::setData(column, role, value);
     }
 
 private:
     static bool isText(int role) { return role == Qt::DisplayRole || role == Qt::EditRole; }
+    bool ownsText(int column) const { return (column == 0 || column == 1) && m_ownsText[column]; }
+    QString shownText() const { return m_mark.isEmpty() ? m_text : m_mark + m_text; }
 
-    qint64 m_page;
+    QString m_label;
     QString m_mark;
     QString m_text;
-    bool m_joined;
+    qint64 m_page;
+    bool m_ownsText[2] = {true, true};
     bool m_aligned = true;
     bool m_tagged = true;
 };

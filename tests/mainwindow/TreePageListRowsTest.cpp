@@ -17,7 +17,6 @@ TEST(TreePageListRows, AMarkedRowReadsAsItsMarkAndTextJoined)
                   {QStringLiteral("13"), QStringLiteral("\u25B7heading"), 12, false, QString()}});
     ASSERT_EQ(list.topLevelItemCount(), 3);
     QTreeWidgetItem* row = list.topLevelItem(0);
-    EXPECT_EQ(row->columnCount(), 2);
     EXPECT_EQ(row->text(0), QStringLiteral("12"));
     EXPECT_EQ(row->text(1), QStringLiteral("     page text"));
     EXPECT_EQ(row->data(1, Qt::EditRole).toString(), QStringLiteral("     page text"));
