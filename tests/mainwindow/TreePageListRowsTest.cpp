@@ -26,7 +26,12 @@ TEST(TreePageListRows, AMarkedRowReadsAsItsMarkAndTextJoined)
 
     row->setText(1, QStringLiteral("changed"));
     EXPECT_EQ(row->text(1), QStringLiteral("changed"));
+    EXPECT_EQ(row->text(0), QStringLiteral("12"));
     EXPECT_EQ(list.topLevelItem(1)->text(1), QStringLiteral("     next page"));
+    // Each cell is replaced on its own.
+    list.topLevelItem(1)->setText(0, QStringLiteral("xiii"));
+    EXPECT_EQ(list.model()->index(1, 0).data().toString(), QStringLiteral("xiii"));
+    EXPECT_EQ(list.model()->index(1, 1).data().toString(), QStringLiteral("     next page"));
 }
 
 // Every row reads as right-aligned in column 0 with its page as tag, the
