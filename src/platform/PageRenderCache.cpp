@@ -52,12 +52,10 @@ PageRenderCache::Entry* PageRenderCache::entry(QPdfDocument* document, int page,
 // Kept as a paint draws it, so that a paint only copies it: otherwise every
 // paint of a cached page converts and blends it again while the window waits.
 // The rows laid always form one band, so that what is laid is known by its
-// two ends.
+// two ends. `top` and `bottom` lie within the image.
 void PageRenderCache::lay(Entry& entry, int top, int bottom)
 {
     QImage& image = entry.image;
-    top = qBound(0, top, image.height());
-    bottom = qBound(top, bottom, image.height());
     if (entry.laidTop == entry.laidBottom) {
         entry.laidTop = top;
         entry.laidBottom = top;
@@ -88,10 +86,10 @@ QImage PageRenderCache::rows(QPdfDocument* document, int page, const QSize& size
     Entry* found = entry(document, page, size, antiAlias);
     if (!found)
         return {};
-    lay(*found, top, bottom);
     const QImage& image = found->image;
     top = qBound(0, top, image.height());
     bottom = qBound(top, bottom, image.height());
+    lay(*found, top, bottom);
     return QImage(image.constBits() + top * image.bytesPerLine(), image.width(), bottom - top,
                   image.bytesPerLine(), QImage::Format_RGB32);
 }
