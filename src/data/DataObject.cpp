@@ -1,7 +1,5 @@
 #include "data/DataObject.h"
 
-#include <QPdfDocument>
-
 void DataObject::Constructor()
 {
     IndexDictionary.clear();

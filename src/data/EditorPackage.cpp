@@ -6,11 +6,11 @@
 #include "modules/PathText.h"
 #include "modules/SafeRename.h"
 #include "modules/UniqueFileName.h"
+#include "platform/core/QtPdfCalls.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPdfDocument>
 
 namespace EditorPackage {
 
@@ -110,10 +110,7 @@ QString newDataProblem(const QString& library, const QString& name)
 
 int pdfPageCount(const QString& pdf)
 {
-    QPdfDocument document;
-    if (!FileKinds::isRegularFile(pdf) || document.load(pdf) != QPdfDocument::Error::None)
-        return -1;
-    return document.pageCount();
+    return FileKinds::isRegularFile(pdf) ? QtPdfCalls::pageCountOf(pdf) : -1;
 }
 
 QString create(const QString& library, const QString& name, const QString& pdf, Package& made,

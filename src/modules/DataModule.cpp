@@ -1,8 +1,9 @@
 #include "modules/DataModule.h"
 
 #include "modules/FileKinds.h"
+#include "platform/core/QtPdfCalls.h"
 
-#include <QPdfDocument>
+#include <algorithm>
 
 namespace DataModule {
 
@@ -15,10 +16,7 @@ int mDataMod_GetPDFpagecount(const QString& pdfPath)
 {
     if (!FileKinds::isRegularFile(pdfPath))
         return 0;
-    QPdfDocument document;
-    if (document.load(pdfPath) != QPdfDocument::Error::None)
-        return 0;
-    return document.pageCount();
+    return std::max(QtPdfCalls::pageCountOf(pdfPath), 0);
 }
 
 } // namespace DataModule

@@ -4,9 +4,9 @@
 #include "pageview/NewSmartCanvas.h"
 #include "platform/EdgeLocks.h"
 #include "platform/PageView.h"
+#include "platform/core/QtPdfCalls.h"
 
 #include <QColor>
-#include <QPdfDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -55,11 +55,11 @@ NewSmartCanvas* PagePane::canvas() const
 bool PagePane::openPdf(const QString& pdfPath)
 {
     m_pdfPath = pdfPath;
-    auto document = std::make_shared<QPdfDocument>();
+    auto document = QtPdfCalls::newDocument();
     // Only a regular file is loaded: a named pipe in the PDF's place would hold
     // the window until someone writes into it.
     const bool opened = pdfPath.isEmpty()
-        || (FileKinds::isRegularFile(pdfPath) && document->load(pdfPath) == QPdfDocument::Error::None);
+        || (FileKinds::isRegularFile(pdfPath) && QtPdfCalls::functions().load(*document, pdfPath));
     m_view->setDocument(document.get());
     m_document = document;
     return opened;
@@ -91,7 +91,8 @@ QString PagePane::pageCounterText() const
 // Taken from the page's own size, so that the top is reached at any scale.
 void PagePane::goToTop(int page)
 {
-    m_view->goToDestination(page, QPointF(0, m_view->document()->pagePointSize(page).height()));
+    const QSizeF points = QtPdfCalls::functions().pagePointSize(*m_view->document(), page);
+    m_view->goToDestination(page, QPointF(0, points.height()));
 }
 
 void PagePane::showPage(qint64 page)

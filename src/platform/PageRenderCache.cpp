@@ -1,9 +1,7 @@
 #include "platform/PageRenderCache.h"
 
 #include "platform/PageOnWhite.h"
-
-#include <QPdfDocument>
-#include <QPdfDocumentRenderOptions>
+#include "platform/core/QtPdfCalls.h"
 
 PageRenderCache::PageRenderCache(int capacity)
     : m_capacity(capacity)
@@ -34,12 +32,7 @@ PageRenderCache::Entry* PageRenderCache::entry(QPdfDocument* document, int page,
     }
     if (!document || size.isEmpty())
         return nullptr;
-    QPdfDocumentRenderOptions options;
-    if (!antiAlias)
-        options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::TextAliased
-                               | QPdfDocumentRenderOptions::RenderFlag::ImageAliased
-                               | QPdfDocumentRenderOptions::RenderFlag::PathAliased);
-    QImage image = document->render(page, size, options);
+    QImage image = QtPdfCalls::functions().render(*document, page, size, antiAlias);
     if (image.isNull())
         return nullptr;
     ++m_renderCount;

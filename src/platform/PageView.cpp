@@ -1,12 +1,10 @@
 #include "platform/PageView.h"
 
 #include "platform/PageRenderCache.h"
+#include "platform/core/QtPdfCalls.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPdfDocument>
-#include <QPdfPageNavigator>
-#include <QPdfSelection>
 #include <QScrollBar>
 #include <QtMath>
 #include <QRegion>
@@ -25,7 +23,6 @@ constexpr double kMaxScale = 64.0;
 PageView::PageView(QWidget* parent)
     : QAbstractScrollArea(parent)
     , m_cache(std::make_unique<PageRenderCache>())
-    , m_navigator(new QPdfPageNavigator(this))
 {
     // No scroll bars take room from the page: the view is exactly as large as
     // its widget, so fitting a page's width to the widget fills it. Scrolling
@@ -47,23 +44,29 @@ PageView::~PageView() = default;
 void PageView::setDocument(QPdfDocument* document)
 {
     if (m_document)
-        disconnect(m_document, nullptr, this, nullptr);
+        disconnect(QtPdfCalls::functions().object(m_document), nullptr, this, nullptr);
     m_document = document;
     clearCaches();
     m_selection = {};
-    m_navigator->clear();
+    if (m_navigator)
+        QtPdfCalls::functions().clear(*m_navigator);
     const int oldPage = m_page;
     m_page = pageCount() > 0 ? 0 : -1;
     if (m_document) {
+        const QtPdfCalls::Functions& pdf = QtPdfCalls::functions();
+        // The history is made with the first document, so that a view that
+        // never shows one never loads QtPdf.
+        if (!m_navigator)
+            m_navigator = pdf.newNavigator(this);
         // A document that goes away or reloads leaves the view empty or at its start.
-        connect(m_document, &QObject::destroyed, this, [this] {
+        connect(pdf.object(m_document), &QObject::destroyed, this, [this] {
             m_document = nullptr;
             m_page = -1;
             clearCaches();
             m_selection = {};
             viewport()->update();
         });
-        connect(m_document, &QPdfDocument::statusChanged, this, [this] {
+        pdf.onStatusChanged(m_document, this, [this] {
             clearCaches();
             m_page = pageCount() > 0 ? std::clamp(m_page, 0, pageCount() - 1) : -1;
             updateAutoScale();
@@ -76,7 +79,7 @@ void PageView::setDocument(QPdfDocument* document)
     if (m_page >= 0) {
         const QPointF top(0, pagePoints(m_page).height());
         showAt(m_page, top, false);
-        m_navigator->update(m_page, top, m_scale);
+        QtPdfCalls::functions().update(*m_navigator, m_page, top, m_scale);
     }
     viewport()->update();
     if (m_page != oldPage)
@@ -91,9 +94,10 @@ QPdfDocument* PageView::document() const
 
 int PageView::pageCount() const
 {
-    if (!m_document || m_document->status() != QPdfDocument::Status::Ready)
+    if (!m_document)
         return 0;
-    return m_document->pageCount();
+    const QtPdfCalls::Functions& pdf = QtPdfCalls::functions();
+    return pdf.isReady(*m_document) ? pdf.pageCount(*m_document) : 0;
 }
 
 // --- Where the view stands ----------------------------------------------------
@@ -111,7 +115,7 @@ QSizeF PageView::pagePoints(int page) const
         if (known.page == page)
             return known.size;
     }
-    const QSizeF size = m_document->pagePointSize(page);
+    const QSizeF size = QtPdfCalls::functions().pagePointSize(*m_document, page);
     m_knownPoints[m_nextKnownPoints] = {page, size};
     m_nextKnownPoints = 1 - m_nextKnownPoints;
     return size;
@@ -159,7 +163,7 @@ QPointF PageView::currentLocation() const
 void PageView::remember()
 {
     if (currentPage() >= 0)
-        m_navigator->update(m_page, currentLocation(), m_scale);
+        QtPdfCalls::functions().update(*m_navigator, m_page, currentLocation(), m_scale);
 }
 
 void PageView::showAt(int page, const QPointF& topLeftPoint, bool record)
@@ -176,7 +180,7 @@ void PageView::showAt(int page, const QPointF& topLeftPoint, bool record)
     horizontalScrollBar()->setValue(qRound(topLeftPoint.x() * m_scale));
     verticalScrollBar()->setValue(qRound((pageHeight - topLeftPoint.y()) * m_scale));
     if (record)
-        m_navigator->jump(page, topLeftPoint, m_scale);
+        QtPdfCalls::functions().jump(*m_navigator, page, topLeftPoint, m_scale);
     viewport()->update();
     if (changed)
         emit currentPageChanged(page);
@@ -245,12 +249,12 @@ void PageView::scrollPageDown()
 
 bool PageView::canGoBack() const
 {
-    return currentPage() >= 0 && m_navigator->backAvailable();
+    return currentPage() >= 0 && QtPdfCalls::functions().backAvailable(*m_navigator);
 }
 
 bool PageView::canGoForward() const
 {
-    return currentPage() >= 0 && m_navigator->forwardAvailable();
+    return currentPage() >= 0 && QtPdfCalls::functions().forwardAvailable(*m_navigator);
 }
 
 void PageView::goBack()
@@ -258,8 +262,9 @@ void PageView::goBack()
     if (!canGoBack())
         return;
     remember();
-    m_navigator->back();
-    showAt(m_navigator->currentPage(), m_navigator->currentLocation(), false);
+    const QtPdfCalls::Functions& pdf = QtPdfCalls::functions();
+    pdf.back(*m_navigator);
+    showAt(pdf.currentPage(*m_navigator), pdf.currentLocation(*m_navigator), false);
 }
 
 void PageView::goForward()
@@ -267,8 +272,9 @@ void PageView::goForward()
     if (!canGoForward())
         return;
     remember();
-    m_navigator->forward();
-    showAt(m_navigator->currentPage(), m_navigator->currentLocation(), false);
+    const QtPdfCalls::Functions& pdf = QtPdfCalls::functions();
+    pdf.forward(*m_navigator);
+    showAt(pdf.currentPage(*m_navigator), pdf.currentLocation(*m_navigator), false);
 }
 
 // --- Scale ----------------------------------------------------------------------
@@ -403,23 +409,27 @@ void PageView::goToSelection(const PageSelection& selection)
 PageSelection PageView::findString(QPdfDocument* document, const QString& text, const PageSelection& after,
                                    Qt::CaseSensitivity sensitivity)
 {
-    if (!document || text.isEmpty() || document->status() != QPdfDocument::Status::Ready)
+    if (!document || text.isEmpty())
         return {};
-    const int pages = document->pageCount();
+    const QtPdfCalls::Functions& pdf = QtPdfCalls::functions();
+    if (!pdf.isReady(*document))
+        return {};
+    const int pages = pdf.pageCount(*document);
     int page = after.isValid() ? after.page : 0;
     int from = after.isValid() ? after.start + after.length : 0;
     for (; page < pages; ++page, from = 0) {
-        const QString pageText = document->getAllText(page).text();
+        const QString pageText = pdf.pageText(*document, page);
         const int found = pageText.indexOf(text, from, sensitivity);
         if (found < 0)
             continue;
-        const QPdfSelection hit = document->getSelectionAtIndex(page, found, int(text.size()));
         PageSelection selection;
         selection.page = page;
         selection.start = found;
         selection.length = int(text.size());
-        selection.text = hit.isValid() ? hit.text() : pageText.mid(found, text.size());
-        selection.bounds = hit.bounds();
+        QtPdfCalls::TextRun hit;
+        selection.text = pdf.textAt(*document, page, found, int(text.size()), hit, selection.bounds)
+            ? hit.text
+            : pageText.mid(found, text.size());
         return selection;
     }
     return {};
@@ -545,15 +555,14 @@ void PageView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_dragging || currentPage() < 0)
         return QAbstractScrollArea::mouseMoveEvent(event);
-    const QPdfSelection selection
-        = m_document->getSelection(m_page, m_dragStart, toPagePoint(event->position().toPoint()));
     PageSelection made;
-    if (selection.isValid()) {
+    QtPdfCalls::TextRun run;
+    if (QtPdfCalls::functions().textBetween(*m_document, m_page, m_dragStart,
+                                            toPagePoint(event->position().toPoint()), run, made.bounds)) {
         made.page = m_page;
-        made.start = selection.startIndex();
-        made.length = selection.endIndex() - selection.startIndex();
-        made.text = selection.text();
-        made.bounds = selection.bounds();
+        made.start = run.start;
+        made.length = run.end - run.start;
+        made.text = run.text;
     }
     m_selection = made.isValid() ? made : PageSelection();
     viewport()->update();

@@ -3,13 +3,24 @@
 
 #include <gtest/gtest.h>
 
-// The program's PDF writing lives in a library loaded on first use; one that
-// is missing, or lacks what is asked of it, is an error that names it.
+// The program's PDF reading and writing and its archives live in libraries
+// loaded on first use; one that is missing, or lacks what is asked of it, is
+// an error that names it.
 TEST(LazyLibrary, LoadsALibraryOnFirstUseAndNamesOneThatCannotBe)
 {
-    void* first = LazyLibrary::resolve("parvelonde_qpdf", "parvelonde_qpdf_pages");
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(LazyLibrary::resolve("parvelonde_qpdf", "parvelonde_qpdf_pages"), first);
+    const struct {
+        const char* library;
+        const char* entry;
+    } libraries[] = {
+        {"parvelonde_qtpdf", "parvelonde_qtpdf_calls"},
+        {"parvelonde_qpdf", "parvelonde_qpdf_pages"},
+        {"parvelonde_zip", "parvelonde_zip_functions"},
+    };
+    for (const auto& library : libraries) {
+        void* first = LazyLibrary::resolve(library.library, library.entry);
+        ASSERT_NE(first, nullptr) << library.library;
+        EXPECT_EQ(LazyLibrary::resolve(library.library, library.entry), first) << library.library;
+    }
 
     const struct {
         const char* library;

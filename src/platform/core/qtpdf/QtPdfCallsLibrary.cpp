@@ -1,0 +1,78 @@
+// The body of libparvelonde_qtpdf.so: every call the program makes to QtPdf.
+// It links Qt Core, Qt Gui and QtPdf; the program reaches it through
+// QtPdfCalls::functions().
+#include "platform/core/QtPdfCalls.h"
+
+#include <QImage>
+#include <QPdfDocument>
+#include <QPdfDocumentRenderOptions>
+#include <QPdfPageNavigator>
+#include <QPdfSelection>
+#include <QPolygonF>
+
+namespace {
+
+using QtPdfCalls::TextRun;
+
+// A selection's text and outlines; false for an empty one.
+bool takeSelection(const QPdfSelection& selection, TextRun& run, QList<QPolygonF>& bounds)
+{
+    if (!selection.isValid())
+        return false;
+    run.start = selection.startIndex();
+    run.end = selection.endIndex();
+    run.text = selection.text();
+    bounds = selection.bounds();
+    return true;
+}
+
+QImage render(QPdfDocument& document, int page, const QSize& pixels, bool antiAlias)
+{
+    QPdfDocumentRenderOptions options;
+    if (!antiAlias)
+        options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::TextAliased
+                               | QPdfDocumentRenderOptions::RenderFlag::ImageAliased
+                               | QPdfDocumentRenderOptions::RenderFlag::PathAliased);
+    return document.render(page, pixels, options);
+}
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT const QtPdfCalls::Functions* parvelonde_qtpdf_calls()
+{
+    static const QtPdfCalls::Functions functions{
+        [] { return new QPdfDocument; },
+        [](QPdfDocument* document) -> QObject* { return document; },
+        [](QPdfDocument& document, const QString& path) {
+            return document.load(path) == QPdfDocument::Error::None;
+        },
+        [](const QPdfDocument& document) { return document.status() == QPdfDocument::Status::Ready; },
+        [](const QPdfDocument& document) { return document.pageCount(); },
+        [](const QPdfDocument& document, int page) { return document.pagePointSize(page); },
+        render,
+        [](QPdfDocument& document, int page) { return document.getAllText(page).text(); },
+        [](QPdfDocument& document, int page, int start, int length, TextRun& run, QList<QPolygonF>& bounds) {
+            return takeSelection(document.getSelectionAtIndex(page, start, length), run, bounds);
+        },
+        [](QPdfDocument& document, int page, const QPointF& from, const QPointF& to, TextRun& run,
+           QList<QPolygonF>& bounds) { return takeSelection(document.getSelection(page, from, to), run, bounds); },
+        [](QPdfDocument* document, QObject* context, const std::function<void()>& call) {
+            return QObject::connect(document, &QPdfDocument::statusChanged, context, call);
+        },
+        [](QObject* parent) { return new QPdfPageNavigator(parent); },
+        [](QPdfPageNavigator& navigator) { navigator.clear(); },
+        [](QPdfPageNavigator& navigator, int page, const QPointF& location, double zoom) {
+            navigator.jump(page, location, zoom);
+        },
+        [](QPdfPageNavigator& navigator, int page, const QPointF& location, double zoom) {
+            navigator.update(page, location, zoom);
+        },
+        [](QPdfPageNavigator& navigator) { navigator.back(); },
+        [](QPdfPageNavigator& navigator) { navigator.forward(); },
+        [](const QPdfPageNavigator& navigator) { return navigator.backAvailable(); },
+        [](const QPdfPageNavigator& navigator) { return navigator.forwardAvailable(); },
+        [](const QPdfPageNavigator& navigator) { return navigator.currentPage(); },
+        [](const QPdfPageNavigator& navigator) { return navigator.currentLocation(); },
+    };
+    return &functions;
+}
