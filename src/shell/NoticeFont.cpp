@@ -18,7 +18,7 @@ QString family()
 {
     static const QString registered = [] {
         registerFontResource();
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ParvelondeNotices-Bold.otf"));
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ParvelondeNotices-Bold.ttf"));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QString() : families.first();
     }();
@@ -31,6 +31,11 @@ QFont bold(const QFont& base)
 {
     QFont result = base;
     result.setBold(true);
+    // Unhinted: at the notices' size the hinter's analysis of each glyph
+    // costs several times what reading its outline does, and the credits are
+    // drawn in the window's first frame; on screen the two differ by a
+    // shade at the edges of a stroke.
+    result.setHintingPreference(QFont::PreferNoHinting);
     const QString notices = family();
     // The notices' font alone: with a second family Qt would also look up
     // the desktop's fallback fonts for Japanese, and load one.
