@@ -37,10 +37,14 @@ QFont bold(const QFont& base)
     // shade at the edges of a stroke.
     result.setHintingPreference(QFont::PreferNoHinting);
     const QString notices = family();
-    // The notices' font alone: with a second family Qt would also look up
-    // the desktop's fallback fonts for Japanese, and load one.
-    if (!notices.isEmpty())
-        result.setFamilies({notices});
+    if (notices.isEmpty())
+        return result;
+    // The notices' font alone, which holds every character they use: with a
+    // second family, or with fonts merged for missing characters, Qt would
+    // also ask the desktop for its fallback fonts for each script of the
+    // text, and load one for Japanese.
+    result.setFamilies({notices});
+    result.setStyleStrategy(QFont::NoFontMerging);
     return result;
 }
 
