@@ -3,6 +3,7 @@
 // QtPdfCalls::functions().
 #include "platform/core/QtPdfCalls.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
@@ -26,6 +27,44 @@ bool takeSelection(const QPdfSelection& selection, TextRun& run, QList<QPolygonF
     return true;
 }
 
+// A PDF file whose size is read once, when it is opened. QtPdf asks for the
+// size each time it checks that a part of the file is there, several times
+// for every page it first sizes, and a QFile asks the system anew each time:
+// on a book of light pages that is a tenth of a page step.
+class KnownSizeFile : public QFile {
+public:
+    KnownSizeFile(const QString& path, QObject* parent)
+        : QFile(path, parent)
+    {
+    }
+
+    bool open(OpenMode mode) override
+    {
+        const bool opened = QFile::open(mode);
+        m_size = opened ? QFile::size() : 0;
+        return opened;
+    }
+
+    qint64 size() const override { return m_size; }
+
+private:
+    qint64 m_size = 0;
+};
+
+// Loads `path` into `document` through a file that the document owns.
+bool load(QPdfDocument& document, const QString& path)
+{
+    auto* file = new KnownSizeFile(path, &document);
+    if (!file->open(QIODevice::ReadOnly)) {
+        delete file;
+        // Read by name, the missing or unreadable file leaves the document
+        // in the error state it always has.
+        return document.load(path) == QPdfDocument::Error::None;
+    }
+    document.load(file);
+    return document.error() == QPdfDocument::Error::None;
+}
+
 QImage render(QPdfDocument& document, int page, const QSize& pixels, bool antiAlias)
 {
     QPdfDocumentRenderOptions options;
@@ -43,9 +82,7 @@ extern "C" Q_DECL_EXPORT const QtPdfCalls::Functions* parvelonde_qtpdf_calls()
     static const QtPdfCalls::Functions functions{
         [] { return new QPdfDocument; },
         [](QPdfDocument* document) -> QObject* { return document; },
-        [](QPdfDocument& document, const QString& path) {
-            return document.load(path) == QPdfDocument::Error::None;
-        },
+        load,
         [](const QPdfDocument& document) { return document.status() == QPdfDocument::Status::Ready; },
         [](const QPdfDocument& document) { return document.pageCount(); },
         [](const QPdfDocument& document, int page) { return document.pagePointSize(page); },
