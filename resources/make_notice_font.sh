@@ -48,8 +48,7 @@ glyf.compile(font)
 
 maxp = newTable("maxp")
 maxp.tableVersion = 0x00010000
-for field in ("maxZones",):
-    setattr(maxp, field, 1)
+maxp.maxZones = 1
 for field in ("maxTwilightPoints", "maxStorage", "maxFunctionDefs", "maxInstructionDefs",
               "maxStackElements", "maxSizeOfInstructions", "maxComponentElements"):
     setattr(maxp, field, 0)

@@ -158,9 +158,9 @@ private:
     QPointF m_dragStart;
     bool m_dragging = false;
     std::unique_ptr<PageRenderCache> m_cache;
-    // The sizes of the last two pages asked for: QPdfDocument reads its file
-    // to check that a page is loaded on every size query, and a step asks for
-    // the sizes of the page it leaves and the page it shows several times.
+    // The sizes of the last two pages asked for: QtPdf checks that the page's
+    // part of the file is there on every size query, and a step asks for the
+    // sizes of the page it leaves and the page it shows several times.
     struct KnownPoints {
         int page = -1;
         QSizeF size;

@@ -29,8 +29,7 @@ bool takeSelection(const QPdfSelection& selection, TextRun& run, QList<QPolygonF
 
 // A PDF file whose size is read once, when it is opened. QtPdf asks for the
 // size each time it checks that a part of the file is there, several times
-// for every page it first sizes, and a QFile asks the system anew each time:
-// on a book of light pages that is a tenth of a page step.
+// for every page it first sizes, and a QFile asks the system anew each time.
 class KnownSizeFile : public QFile {
 public:
     KnownSizeFile(const QString& path, QObject* parent)
