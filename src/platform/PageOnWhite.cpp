@@ -1,8 +1,7 @@
 #include "platform/PageOnWhite.h"
 
+#include <QPainter>
 #include <QRgb>
-
-#include <algorithm>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,25 +11,9 @@ namespace PageOnWhite {
 
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFFFFu;
-
-// The pixel `straight` (straight alpha) drawn over white: its premultiplied
-// colour plus the white that shows through. No channel overflows, since a
-// premultiplied channel is at most the pixel's alpha.
-QRgb overWhite(QRgb straight)
-{
-    const uint alpha = qAlpha(straight);
-    if (alpha == 255)
-        return straight;
-    if (alpha == 0)
-        return kWhite;
-    const QRgb premultiplied = qPremultiply(straight);
-    return 0xFF000000u | ((premultiplied & 0x00FFFFFFu) + (255 - alpha) * 0x00010101u);
-}
-
-// Pixels are laid sixteen at a time: a rendered page is mostly long runs of
-// untouched, fully transparent pixels, and solid ink is opaque, so nearly
-// every block is laid with one test and at most one store.
+// Pixels are prepared sixteen at a time: a rendered page is mostly long runs
+// of untouched, fully transparent pixels, and solid ink is opaque; both are
+// premultiplied already, so nearly every block is passed with one test.
 constexpr int kBlock = 16;
 
 enum class Block { Clear, Opaque, Mixed };
@@ -54,7 +37,7 @@ Block kindOfBlock(const QRgb* pixels)
         return Block::Opaque;
 #else
     QRgb any = 0;
-    QRgb all = kWhite;
+    QRgb all = 0xFFFFFFFFu;
     for (int i = 0; i < kBlock; ++i) {
         any |= pixels[i];
         all &= pixels[i];
@@ -67,55 +50,56 @@ Block kindOfBlock(const QRgb* pixels)
     return Block::Mixed;
 }
 
-void fillBlockWhite(QRgb* pixels)
+// Premultiplies `count` pixels and tells whether any of them shows: a fully
+// transparent pixel with a colour becomes 0 and shows nothing.
+bool premultiply(QRgb* pixels, int count)
 {
-#if defined(__SSE2__)
-    auto* four = reinterpret_cast<__m128i*>(pixels);
-    const __m128i white = _mm_set1_epi32(-1);
-    for (int i = 0; i < kBlock / 4; ++i)
-        _mm_storeu_si128(four + i, white);
-#else
-    std::fill(pixels, pixels + kBlock, kWhite);
-#endif
+    QRgb shown = 0;
+    for (int i = 0; i < count; ++i) {
+        pixels[i] = qPremultiply(pixels[i]);
+        shown |= pixels[i];
+    }
+    return shown != 0;
 }
 
-void layBlock(QRgb* pixels)
+// Prepares the block at `pixels`, of which only the pixels from `from` on
+// are still straight, and tells whether it holds ink.
+bool prepareBlock(QRgb* pixels, int from = 0)
 {
     switch (kindOfBlock(pixels)) {
     case Block::Clear:
-        fillBlockWhite(pixels);
-        break;
+        return false;
     case Block::Opaque:
-        break;
+        return true;
     case Block::Mixed:
-        for (int i = 0; i < kBlock; ++i)
-            pixels[i] = overWhite(pixels[i]);
         break;
     }
+    return premultiply(pixels + from, kBlock - from);
 }
 
-void layLine(QRgb* pixels, int width)
+// Prepares one line and tells whether it holds ink.
+bool prepareLine(QRgb* pixels, int width)
 {
-    if (width < kBlock) {
-        for (int x = 0; x < width; ++x)
-            pixels[x] = overWhite(pixels[x]);
-        return;
-    }
+    if (width < kBlock)
+        return premultiply(pixels, width);
+    bool inked = false;
+    int x = 0;
+    for (; x + kBlock <= width; x += kBlock)
+        inked |= prepareBlock(pixels + x);
     // A line whose width is no multiple of the block ends with a block that
-    // overlaps the one before it. Laying it twice changes nothing: a laid
-    // pixel is opaque, and an opaque pixel is left as it is.
-    const int last = width - kBlock;
-    for (int x = 0; x < last; x += kBlock)
-        layBlock(pixels + x);
-    layBlock(pixels + last);
+    // overlaps the one before it; only its last pixels are still straight.
+    if (x < width)
+        inked |= prepareBlock(pixels + width - kBlock, kBlock - (width - x));
+    return inked;
 }
 
 } // namespace
 
-void layRows(QImage& image, int top, int bottom)
+void prepareRows(QImage& image, int top, int bottom, std::vector<bool>& inked)
 {
     if (image.format() != QImage::Format_ARGB32)
         image.convertTo(QImage::Format_ARGB32);
+    inked.resize(image.height());
     top = qMax(0, top);
     bottom = qMin(image.height(), bottom);
     // bits() detaches once; scanLine() would check for sharing on every line.
@@ -123,13 +107,30 @@ void layRows(QImage& image, int top, int bottom)
     uchar* line = image.bits() + top * stride;
     const int width = image.width();
     for (int y = top; y < bottom; ++y, line += stride)
-        layLine(reinterpret_cast<QRgb*>(line), width);
+        inked[y] = prepareLine(reinterpret_cast<QRgb*>(line), width);
 }
 
-void lay(QImage& image)
+void draw(QPainter& painter, const QPointF& topLeft, const Rows& rows)
 {
-    layRows(image, 0, image.height());
-    image.reinterpretAsFormat(QImage::Format_RGB32);
+    const QImage& pixels = rows.pixels;
+    const qreal ratio = pixels.devicePixelRatio();
+    painter.fillRect(QRectF(topLeft, QSizeF(pixels.size()) / ratio), Qt::white);
+    // Each run of inked rows is drawn as one band, read in place.
+    const int height = qMin(pixels.height(), int(rows.inked.size()));
+    for (int top = 0; top < height;) {
+        while (top < height && !rows.inked[top])
+            ++top;
+        int bottom = top;
+        while (bottom < height && rows.inked[bottom])
+            ++bottom;
+        if (bottom > top) {
+            QImage band(pixels.constBits() + top * pixels.bytesPerLine(), pixels.width(), bottom - top,
+                        pixels.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+            band.setDevicePixelRatio(ratio);
+            painter.drawImage(topLeft + QPointF(0, top / ratio), band);
+        }
+        top = bottom;
+    }
 }
 
 } // namespace PageOnWhite

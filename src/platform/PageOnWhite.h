@@ -1,23 +1,36 @@
 #pragma once
-// A rendered page made ready to paint. The renderer gives the page with
-// straight alpha on a transparent ground (QImage::Format_ARGB32); painting
-// that converts it to premultiplied alpha and blends it over a white page on
-// every draw. Laid on white once, when it is rendered, the page is opaque, and
-// a paint only copies it. Nearly every pixel of a page is fully transparent
-// (nothing drawn there) or fully opaque, so the pass that lays it mostly
-// writes white or leaves a pixel as it is.
+// A rendered page drawn over white. The renderer gives the page with straight
+// alpha on a transparent ground (QImage::Format_ARGB32), and most of a page is
+// that ground: drawn as it comes, QPainter would convert and blend every pixel
+// on every paint. Prepared once instead, when it is rendered, its pixels are
+// premultiplied and the rows holding ink are known, so that a paint fills the
+// page white and draws only those rows over it.
 #include <QImage>
+
+#include <vector>
+
+class QPainter;
+class QPointF;
 
 namespace PageOnWhite {
 
-// Lays `image` on white in place: it becomes opaque (QImage::Format_RGB32)
-// with the pixels that QPainter gives when it draws `image` over white.
-void lay(QImage& image);
+// Rows of a prepared page: their pixels, premultiplied
+// (QImage::Format_ARGB32_Premultiplied), and for each of them whether it holds
+// a pixel that is not fully transparent.
+struct Rows {
+    QImage pixels;
+    std::vector<bool> inked;
+};
 
-// Lays the rows from `top` up to `bottom` of `image` on white in place, and
-// leaves its format as it was (QImage::Format_ARGB32), so that the rest can
-// be laid when it is needed: those rows are then opaque pixels that
-// QImage::Format_RGB32 paints as they are.
-void layRows(QImage& image, int top, int bottom);
+// Prepares the rows from `top` up to `bottom` of `image` in place and records
+// in `inked` (an entry for every row of `image`) which of them hold ink. The
+// image keeps its format, QImage::Format_ARGB32 (another is converted first),
+// so that the rest can be prepared when it is needed: the prepared rows are
+// premultiplied pixels, which QImage::Format_ARGB32_Premultiplied reads.
+void prepareRows(QImage& image, int top, int bottom, std::vector<bool>& inked);
+
+// Draws `rows` over white with their top-left corner at `topLeft`, at their
+// own device pixel ratio.
+void draw(QPainter& painter, const QPointF& topLeft, const Rows& rows);
 
 } // namespace PageOnWhite

@@ -42,39 +42,41 @@ PageRenderCache::Entry* PageRenderCache::entry(QPdfDocument* document, int page,
     return &m_entries.first();
 }
 
-// Kept as a paint draws it, so that a paint only copies it: otherwise every
-// paint of a cached page converts and blends it again while the window waits.
-// The rows laid always form one band, so that what is laid is known by its
-// two ends. `top` and `bottom` lie within the image.
-void PageRenderCache::lay(Entry& entry, int top, int bottom)
+// Prepared once, so that a paint only fills white and copies the inked
+// rows: otherwise every paint of a cached page converts and blends it again
+// while the window waits. The rows prepared always form one band, so that
+// what is prepared is known by its two ends. `top` and `bottom` lie within
+// the image.
+void PageRenderCache::prepare(Entry& entry, int top, int bottom)
 {
     QImage& image = entry.image;
-    if (entry.laidTop == entry.laidBottom) {
-        entry.laidTop = top;
-        entry.laidBottom = top;
+    if (entry.preparedTop == entry.preparedBottom) {
+        entry.preparedTop = top;
+        entry.preparedBottom = top;
     }
-    if (top < entry.laidTop) {
-        PageOnWhite::layRows(image, top, entry.laidTop);
-        entry.laidTop = top;
+    if (top < entry.preparedTop) {
+        PageOnWhite::prepareRows(image, top, entry.preparedTop, entry.inked);
+        entry.preparedTop = top;
     }
-    if (bottom > entry.laidBottom) {
-        PageOnWhite::layRows(image, entry.laidBottom, bottom);
-        entry.laidBottom = bottom;
+    if (bottom > entry.preparedBottom) {
+        PageOnWhite::prepareRows(image, entry.preparedBottom, bottom, entry.inked);
+        entry.preparedBottom = bottom;
     }
-    if (entry.laidTop == 0 && entry.laidBottom == image.height())
-        image.reinterpretAsFormat(QImage::Format_RGB32);
+    if (entry.preparedTop == 0 && entry.preparedBottom == image.height())
+        image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage PageRenderCache::image(QPdfDocument* document, int page, const QSize& size, bool antiAlias)
+bool PageRenderCache::prepare(QPdfDocument* document, int page, const QSize& size, bool antiAlias)
 {
     Entry* found = entry(document, page, size, antiAlias);
     if (!found)
-        return {};
-    lay(*found, 0, found->image.height());
-    return found->image;
+        return false;
+    prepare(*found, 0, found->image.height());
+    return true;
 }
 
-QImage PageRenderCache::rows(QPdfDocument* document, int page, const QSize& size, bool antiAlias, int top, int bottom)
+PageOnWhite::Rows PageRenderCache::rows(QPdfDocument* document, int page, const QSize& size, bool antiAlias,
+                                        int top, int bottom)
 {
     Entry* found = entry(document, page, size, antiAlias);
     if (!found)
@@ -82,9 +84,10 @@ QImage PageRenderCache::rows(QPdfDocument* document, int page, const QSize& size
     const QImage& image = found->image;
     top = qBound(0, top, image.height());
     bottom = qBound(top, bottom, image.height());
-    lay(*found, top, bottom);
-    return QImage(image.constBits() + top * image.bytesPerLine(), image.width(), bottom - top,
-                  image.bytesPerLine(), QImage::Format_RGB32);
+    prepare(*found, top, bottom);
+    return {QImage(image.constBits() + top * image.bytesPerLine(), image.width(), bottom - top, image.bytesPerLine(),
+                   QImage::Format_ARGB32_Premultiplied),
+            std::vector<bool>(found->inked.begin() + top, found->inked.begin() + bottom)};
 }
 
 void PageRenderCache::clear()

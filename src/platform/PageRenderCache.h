@@ -3,9 +3,13 @@
 // and forth through a book does not render the same page twice. A few are
 // kept: the page shown and those on either side of it, rendered ahead; more
 // would only keep new renders on fresh memory.
+#include "platform/PageOnWhite.h"
+
 #include <QImage>
 #include <QList>
 #include <QSize>
+
+#include <vector>
 
 class QPdfDocument;
 
@@ -13,15 +17,16 @@ class PageRenderCache {
 public:
     explicit PageRenderCache(int capacity = 4);
 
-    // The image of `page` at `size` pixels, rendered only when not cached and
-    // laid on white whole, ready to paint.
-    QImage image(QPdfDocument* document, int page, const QSize& size, bool antiAlias);
-    // The rows from `top` up to `bottom` of that image, laid on white. Only
-    // the rows asked for are laid: a page taller than the view shows a band
-    // of itself at a time, and the rest is laid when it is scrolled to. The
-    // image returned reads the cached page in place and is valid until the
-    // next call.
-    QImage rows(QPdfDocument* document, int page, const QSize& size, bool antiAlias, int top, int bottom);
+    // Renders `page` at `size` pixels when it is not cached, and prepares it
+    // whole for drawing; false when it cannot be rendered.
+    bool prepare(QPdfDocument* document, int page, const QSize& size, bool antiAlias);
+    // The rows from `top` up to `bottom` of that page, prepared for drawing.
+    // Only the rows asked for are prepared: a page taller than the view shows
+    // a band of itself at a time, and the rest is prepared when it is
+    // scrolled to. The pixels returned read the cached page in place and are
+    // valid until the next call; they are null when the page cannot be
+    // rendered.
+    PageOnWhite::Rows rows(QPdfDocument* document, int page, const QSize& size, bool antiAlias, int top, int bottom);
     bool contains(int page, const QSize& size, bool antiAlias) const;
     void clear();
     // Pages rendered since the cache was made.
@@ -33,13 +38,15 @@ private:
         QSize size;
         bool antiAlias;
         QImage image;
-        // The rows laid on white so far, from `laidTop` up to `laidBottom`.
-        int laidTop = 0;
-        int laidBottom = 0;
+        // The rows prepared so far, from `preparedTop` up to `preparedBottom`,
+        // and which rows of the page hold ink.
+        int preparedTop = 0;
+        int preparedBottom = 0;
+        std::vector<bool> inked = {};
     };
     int indexOf(int page, const QSize& size, bool antiAlias) const;
     Entry* entry(QPdfDocument* document, int page, const QSize& size, bool antiAlias);
-    static void lay(Entry& entry, int top, int bottom);
+    static void prepare(Entry& entry, int top, int bottom);
 
     int m_capacity;
     int m_renderCount = 0;

@@ -1,5 +1,6 @@
 #include "platform/PageView.h"
 
+#include "platform/PageOnWhite.h"
 #include "platform/PageRenderCache.h"
 #include "platform/core/QtPdfCalls.h"
 
@@ -455,9 +456,9 @@ QSize PageView::pagePixels(int page) const
     return QSize(qMax(1, qRound(size.width())), qMax(1, qRound(size.height())));
 }
 
-QImage PageView::pageImage(int page)
+void PageView::renderAhead(int page)
 {
-    return m_cache->image(m_document, page, pagePixels(page), m_antiAlias);
+    m_cache->prepare(m_document, page, pagePixels(page), m_antiAlias);
 }
 
 void PageView::prefetchNeighbours()
@@ -476,7 +477,7 @@ void PageView::prefetchNeighbours()
             return;
         for (int neighbour : {page + 1, page - 1}) {
             if (neighbour >= 0 && neighbour < pageCount())
-                pageImage(neighbour);
+                renderAhead(neighbour);
         }
     });
 }
@@ -492,22 +493,23 @@ void PageView::paintEvent(QPaintEvent*)
     }
     const QPoint origin = pageOrigin();
     const QRect page(origin, pageImageSize());
-    // The margins around the page, and the page: no pixel is filled twice.
+    // The margins around the page, which the page's white does not cover.
     for (const QRect& margin : QRegion(viewport()->rect()).subtracted(page))
         painter.fillRect(margin, palette().color(QPalette::Mid));
-    // The page comes opaque, on white; a page that could not be rendered
-    // shows as a blank one. Only the rows in sight are asked for.
+    // The page is drawn on white; a page that could not be rendered shows as
+    // a blank one. Only the rows in sight are asked for.
     const QRect shown = page & viewport()->rect();
     const double ratio = devicePixelRatioF();
     const int top = qFloor((shown.top() - origin.y()) * ratio);
     const int bottom = qCeil((shown.bottom() + 1 - origin.y()) * ratio);
-    QImage rows = shown.isEmpty() ? QImage()
-                                  : m_cache->rows(m_document, m_page, pagePixels(m_page), m_antiAlias, top, bottom);
-    if (rows.isNull()) {
+    PageOnWhite::Rows rows = shown.isEmpty()
+        ? PageOnWhite::Rows()
+        : m_cache->rows(m_document, m_page, pagePixels(m_page), m_antiAlias, top, bottom);
+    if (rows.pixels.isNull()) {
         painter.fillRect(page, Qt::white);
     } else {
-        rows.setDevicePixelRatio(ratio);
-        painter.drawImage(QPointF(origin.x(), origin.y() + top / ratio), rows);
+        rows.pixels.setDevicePixelRatio(ratio);
+        PageOnWhite::draw(painter, QPointF(origin.x(), origin.y() + top / ratio), rows);
     }
     if (m_selection.isValid() && m_selection.page == m_page) {
         painter.save();

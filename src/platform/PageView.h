@@ -143,7 +143,7 @@ private:
     void remember();
     void prefetchNeighbours();
     QSize pagePixels(int page) const;
-    QImage pageImage(int page);
+    void renderAhead(int page);
     void clearCaches();
 
     QPdfDocument* m_document = nullptr;

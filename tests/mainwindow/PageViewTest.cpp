@@ -2,11 +2,11 @@
 // find and selection, and its page cache. PDFs are made by the test; page i
 // shows "Page i+1".
 #include "platform/PageView.h"
-#include "platform/PageOnWhite.h"
 #include "support/core/PdfFixture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -352,17 +352,19 @@ TEST_F(PageViewTest, ThePageIsDrawnOnWhiteBetweenMargins)
     EXPECT_GT(dark, 20);
 }
 
-// A page taller than the view is laid on white band by band as it is
-// scrolled into sight: wherever the view is scrolled to, and back, it shows
-// the pixels of the page rendered and laid on white whole.
-TEST_F(PageViewTest, EveryPartScrolledToShowsThePageAsLaidWhole)
+// A page taller than the view is prepared band by band as it is scrolled
+// into sight: wherever the view is scrolled to, and back, it shows the pixels
+// of the page rendered whole and painted over white.
+TEST_F(PageViewTest, EveryPartScrolledToShowsThePageAsPaintedWhole)
 {
     open(2);
     view.fitWidth();
     QApplication::processEvents();
     const QSizeF points = view.rowSizeForPage(0);
-    QImage whole = document.render(0, QSize(qRound(points.width()), qRound(points.height())));
-    PageOnWhite::lay(whole);
+    const QImage rendered = document.render(0, QSize(qRound(points.width()), qRound(points.height())));
+    QImage whole(rendered.size(), QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    QPainter(&whole).drawImage(0, 0, rendered);
     const QSize viewport = view.viewport()->size();
     ASSERT_GT(maxScrollY(), 0);
     for (int y : {0, maxScrollY() / 2, maxScrollY(), maxScrollY() / 3, 0}) {
