@@ -36,7 +36,7 @@ PageRenderCache::Entry* PageRenderCache::entry(QPdfDocument* document, int page,
     if (image.isNull())
         return nullptr;
     ++m_renderCount;
-    m_entries.prepend({page, size, antiAlias, image});
+    m_entries.prepend({page, size, antiAlias, image, 0, 0, std::vector<bool>(image.height())});
     while (m_entries.size() > m_capacity)
         m_entries.removeLast();
     return &m_entries.first();
@@ -66,13 +66,10 @@ void PageRenderCache::prepare(Entry& entry, int top, int bottom)
         image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-bool PageRenderCache::prepare(QPdfDocument* document, int page, const QSize& size, bool antiAlias)
+void PageRenderCache::prepare(QPdfDocument* document, int page, const QSize& size, bool antiAlias)
 {
-    Entry* found = entry(document, page, size, antiAlias);
-    if (!found)
-        return false;
-    prepare(*found, 0, found->image.height());
-    return true;
+    if (Entry* found = entry(document, page, size, antiAlias))
+        prepare(*found, 0, found->image.height());
 }
 
 PageOnWhite::Rows PageRenderCache::rows(QPdfDocument* document, int page, const QSize& size, bool antiAlias,

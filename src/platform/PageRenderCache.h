@@ -18,8 +18,8 @@ public:
     explicit PageRenderCache(int capacity = 4);
 
     // Renders `page` at `size` pixels when it is not cached, and prepares it
-    // whole for drawing; false when it cannot be rendered.
-    bool prepare(QPdfDocument* document, int page, const QSize& size, bool antiAlias);
+    // whole for drawing; a page that cannot be rendered is left out.
+    void prepare(QPdfDocument* document, int page, const QSize& size, bool antiAlias);
     // The rows from `top` up to `bottom` of that page, prepared for drawing.
     // Only the rows asked for are prepared: a page taller than the view shows
     // a band of itself at a time, and the rest is prepared when it is
@@ -42,7 +42,7 @@ private:
         // and which rows of the page hold ink.
         int preparedTop = 0;
         int preparedBottom = 0;
-        std::vector<bool> inked = {};
+        std::vector<bool> inked;
     };
     int indexOf(int page, const QSize& size, bool antiAlias) const;
     Entry* entry(QPdfDocument* document, int page, const QSize& size, bool antiAlias);
