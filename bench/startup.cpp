@@ -3,8 +3,12 @@
 // PARVELONDE_QUIT_WHEN_SHOWN so that it says when its main window has been
 // painted, then quits) against a Qt Widgets hello window of the same size
 // built the same way (bench/programs/hello_window.cpp), in the same run.
-// The two start in turn, so that a loaded machine weighs on both alike; a
-// first start of each, which fills the caches, is not counted. Both run in a
+// The two start in turn, so that a loaded machine weighs on both alike, and
+// each pair on one processor, the pairs going round every processor this
+// process may use: on a machine whose processors run at unequal speeds, two
+// programs left to the scheduler can land on a fast and a slow one, and their
+// ratio then says where they ran. A first start of each, which fills the
+// caches, is not counted. Both run in a
 // temporary home that the first start of the program has set up, as a
 // reader's second start finds it.
 //
@@ -24,10 +28,12 @@
 #include "BenchMain.h"
 #include "ChildProcess.h"
 #include "Medians.h"
+#include "OneProcessor.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -54,9 +60,15 @@ void BM_StartToMainWindowShown(benchmark::State& state)
     std::vector<double> programMs, helloMs, ratios, programCpu, helloCpu, cpuRatios;
     int programLibraries = 0;
     int helloLibraries = 0;
+    const std::vector<int> processors = OneProcessor::allowed();
+    std::size_t pair = 0;
     for (auto _ : state) {
+        std::optional<OneProcessor> pinned;
+        if (!processors.empty())
+            pinned.emplace(processors[pair++ % processors.size()]);
         const ChildRun program = startProgram();
         const ChildRun hello = startHelloWindow();
+        pinned.reset();
         if (!program.ok || !hello.ok) {
             state.SkipWithError("a program did not show its window");
             break;
