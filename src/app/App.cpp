@@ -5,6 +5,7 @@
 
 #include "shell/MainMenuBar.h"
 #include "shell/MenuRouter.h"
+#include "shell/NoticeFont.h"
 #include "app/PdfViewerLinks.h"
 #include "data/SaveLeftoverSweep.h"
 #include "mainwindow/MainWindow.h"
@@ -52,6 +53,7 @@ App::App(int& argc, char** argv)
     setApplicationDisplayName(QStringLiteral("Parvelonde"));
     setApplicationVersion(QStringLiteral("%1.%2.%3").arg(MajorVersion).arg(MinorVersion).arg(BugVersion));
     setStyle(new DeferredIconStyle(style()->name()));
+    NoticeFont::registerFont();
     MainMenuBar::instance();
     AddMenuHandlers();
     // Commands such as Edit data close every main window before they open the

@@ -27,6 +27,11 @@ QString family()
 
 } // namespace
 
+void registerFont()
+{
+    family();
+}
+
 QFont bold(const QFont& base)
 {
     QFont result = base;

@@ -10,6 +10,12 @@
 
 namespace NoticeFont {
 
+// Registers the notices' font with Qt, once. Registering a font drops every
+// font Qt has loaded until then, with the glyphs it has drawn in them, so the
+// program does it before any text is measured: done when the first notice is
+// made, the window's own font would be loaded a second time.
+void registerFont();
+
 // `base` drawn in bold in the notices' font; `base` in bold when that font
 // could not be registered, so that the desktop's fonts draw the notice.
 QFont bold(const QFont& base);
