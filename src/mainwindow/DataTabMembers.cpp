@@ -16,6 +16,7 @@
 #include "platform/PageView.h"
 #include "platform/PagePanel.h"
 #include "platform/TabPanel.h"
+#include "platform/TextColour.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,7 +60,7 @@ QLabel* DataTab::makeWaitST()
 {
     auto* label = new QLabel(QStringLiteral("===お待ちください===\nデーターを読み込み中です。"));
     label->setFont(NoticeFont::bold(label->font()));
-    label->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    TextColour::set(label, QColor(0xFF0000));
     m_window.place(label, filePage(), {211, 43, 172, 48}, Left | Top);
     label->hide();
     name(label, "WaitST");
@@ -367,7 +368,7 @@ void DataTab::makeStatusLine(QWidget* page)
     auto* line = new QLabel(m_window.content());
     line->setObjectName(QStringLiteral("TabStatusST(%1)").arg(m_index));
     line->setAlignment(Qt::AlignCenter);
-    line->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    TextColour::set(line, QColor(0xFF0000));
     QLabel* status = m_window.StatusST();
     line->setGeometry(status->mapTo(m_window.content(), QPoint(0, 0)).x(),
                       m_window.dataTab(0).controls().LB->mapTo(m_window.content(), QPoint(0, 0)).y() - 22, status->width(), 20);

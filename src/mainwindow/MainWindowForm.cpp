@@ -13,6 +13,7 @@
 #include "platform/PagePanel.h"
 #include "platform/PaintCanvas.h"
 #include "platform/TabPanel.h"
+#include "platform/TextColour.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,7 +129,7 @@ void MainWindow::CreateControls()
     m_StatusST = new QLabel;
     m_StatusST->setObjectName(QStringLiteral("StatusST"));
     m_StatusST->setAlignment(Qt::AlignCenter);
-    m_StatusST->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    TextColour::set(m_StatusST, QColor(0xFF0000));
     place(m_StatusST, m_Placard1, {14, 16, 365, 20}, Left | Right | Bottom);
 
     // 17 Timer1: clears the status line.
@@ -163,7 +164,7 @@ void MainWindow::CreateControls()
     m_VersionST = new QLabel(QStringLiteral("version"));
     m_VersionST->setObjectName(QStringLiteral("VersionST"));
     m_VersionST->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_VersionST->setStyleSheet(QStringLiteral("color: #073F80;"));
+    TextColour::set(m_VersionST, QColor(0x073F80));
     place(m_VersionST, filesTab(), {762, 36, 80, 20}, Top | Right);
 
     // 32 Timer2: the page counter.
@@ -194,7 +195,7 @@ void MainWindow::CreateControls()
     QFont bold = NoticeFont::bold(m_Label3->font());
     bold.setPointSize(12);
     m_Label3->setFont(bold);
-    m_Label3->setStyleSheet(QStringLiteral("color: #800080;"));
+    TextColour::set(m_Label3, QColor(0x800080));
     m_Label3->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(m_Label3, m_content, {410, 58, 570, 440}, Left | Top | Right);
     m_Label3->stackUnder(m_PDFTb);

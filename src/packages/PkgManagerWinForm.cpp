@@ -5,6 +5,7 @@
 #include "shell/AppContext.h"
 #include "shell/MainMenuBar.h"
 #include "platform/EdgeLocks.h"
+#include "platform/TextColour.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -147,9 +148,7 @@ QLabel* PkgManagerWin::addLabel(const QString& name, const QString& text, const 
 {
     auto* label = new QLabel(text, m_content);
     label->setObjectName(name);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(QString::fromLatin1(colour)));
-    label->setPalette(palette);
+    TextColour::set(label, QColor(QString::fromLatin1(colour)));
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     place(label, geometry, edges);
     return label;

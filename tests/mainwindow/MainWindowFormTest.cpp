@@ -305,3 +305,28 @@ TEST_F(MainWindowForm, TheNoticeFontHoldsEveryCharacterOfTheNotices)
         }
     }
 }
+
+// The coloured lines draw their text in their own colours, the rest of the
+// window's text staying the desktop's: a grab of each holds its colour, drawn
+// whole in the middle of a stroke.
+TEST_F(MainWindowForm, TheColouredLinesAreDrawnInTheirColours)
+{
+    w->StatusST()->setText(QStringLiteral("Status"));
+    QLabel* wait = w->dataTab(0).controls().WaitST;
+    wait->show();
+    const struct {
+        QLabel* line;
+        QRgb colour;
+    } lines[] = {{w->Label3(), 0x800080}, {w->VersionST(), 0x073F80}, {w->StatusST(), 0xFF0000}, {wait, 0xFF0000}};
+    for (const auto& [line, colour] : lines) {
+        SCOPED_TRACE(line->objectName().toStdString());
+        const QImage drawn = line->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        bool found = false;
+        for (int y = 0; y < drawn.height() && !found; ++y) {
+            for (int x = 0; x < drawn.width() && !found; ++x)
+                found = (drawn.pixel(x, y) & 0xFFFFFF) == colour;
+        }
+        EXPECT_TRUE(found);
+    }
+    EXPECT_NE(w->dataTab(0).controls().Label1->palette().color(QPalette::WindowText), QColor(0xFF0000));
+}
