@@ -3,14 +3,13 @@
 // PARVELONDE_QUIT_WHEN_SHOWN so that it says when its main window has been
 // painted, then quits) against a Qt Widgets hello window of the same size
 // built the same way (bench/programs/hello_window.cpp), in the same run.
-// The two start in turn, so that a loaded machine weighs on both alike, and
-// each pair on one processor, the pairs going round every processor this
+// The two start in turn, so that a loaded machine weighs on both alike, which
+// goes first alternating from pair to pair, and each pair on one processor, the pairs going round every processor this
 // process may use: on a machine whose processors run at unequal speeds, two
 // programs left to the scheduler can land on a fast and a slow one, and their
 // ratio then says where they ran. A first start of each, which fills the
-// caches, is not counted. Both run in a
-// temporary home that the first start of the program has set up, as a
-// reader's second start finds it.
+// caches, is not counted. Both run in a temporary home that the first start
+// of the program has set up, as a reader's second start finds it.
 //
 // Printed: the medians of the time from the start to the window painted
 // ("program_ms", "hello_ms") and of each pair's ratio ("x_hello"); the same
@@ -65,9 +64,16 @@ void BM_StartToMainWindowShown(benchmark::State& state)
     for (auto _ : state) {
         std::optional<OneProcessor> pinned;
         if (!processors.empty())
-            pinned.emplace(processors[pair++ % processors.size()]);
-        const ChildRun program = startProgram();
-        const ChildRun hello = startHelloWindow();
+            pinned.emplace(processors[pair % processors.size()]);
+        // The one that follows starts while the system still settles what
+        // the other left (its files written, its memory given back).
+        const bool programFirst = pair++ % 2 == 0;
+        ChildRun program, hello;
+        if (programFirst)
+            program = startProgram();
+        hello = startHelloWindow();
+        if (!programFirst)
+            program = startProgram();
         pinned.reset();
         if (!program.ok || !hello.ok) {
             state.SkipWithError("a program did not show its window");
