@@ -87,14 +87,6 @@ QString PagePane::pageCounterText() const
     return QString::number(currentPage() + 1) + QStringLiteral(" / ") + QString::number(pageCount());
 }
 
-// The top of a page, in page points (y counts up from the page's bottom).
-// Taken from the page's own size, so that the top is reached at any scale.
-void PagePane::goToTop(int page)
-{
-    const QSizeF points = QtPdfCalls::functions().pagePointSize(*m_view->document(), page);
-    m_view->goToDestination(page, QPointF(0, points.height()));
-}
-
 void PagePane::showPage(qint64 page)
 {
     if (page < 0)
@@ -112,7 +104,7 @@ void PagePane::showPageInView(qint64 page)
 {
     if (page < 0 || !hasPages())
         return;
-    goToTop(int(std::min<qint64>(page, pageCount() - 1)));
+    m_view->goToPage(int(std::min<qint64>(page, pageCount() - 1)));
 }
 
 void PagePane::step(int by)
@@ -124,7 +116,7 @@ void PagePane::step(int by)
     if (!hasPages())
         return;
     const int current = std::max(currentPage(), 0);
-    goToTop(std::clamp(current + by, 0, pageCount() - 1));
+    m_view->goToPage(std::clamp(current + by, 0, pageCount() - 1));
 }
 
 void PagePane::scrollScreen(bool down)
@@ -139,7 +131,7 @@ void PagePane::scrollScreen(bool down)
     if (down)
         m_view->goToDestination(page, QPointF(0, 0));
     else
-        goToTop(page);
+        m_view->goToPage(page);
 }
 
 void PagePane::goBack()

@@ -110,7 +110,6 @@ signals:
     void scaleChanged(double scale);
 
 private:
-    void goToTop(int page);
     void park(QWidget* control);
 
     QPointer<PageView> m_view;
