@@ -181,7 +181,7 @@ bool DrawWin::TA_KeyDown(const QKeyEvent& key)
     if (!editor)
         return true;
     const bool shift = key.modifiers() & Qt::ShiftModifier;
-    EditWindow::guarded([editor, shift] {
+    AppContext::guarded([editor, shift] {
         if (shift) {
             if (editor->rows().rowCount() > 0)
                 editor->selectRow(std::max(0, editor->selectedRow() - 1));
@@ -289,6 +289,6 @@ void DrawWin::WritePref()
 void DrawWin::closeEvent(QCloseEvent* event)
 {
     // A place that cannot be written is not worth keeping the palette open for.
-    EditWindow::guarded([this] { WritePref(); });
+    AppContext::guarded([this] { WritePref(); });
     event->accept();
 }

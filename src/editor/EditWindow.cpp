@@ -110,14 +110,6 @@ const QStringList& EditWindow::pBackUp() const
     return m_document->undoCopy();
 }
 
-bool EditWindow::guarded(const std::function<void()>& handler)
-{
-    return AppContext::guarded([&handler] {
-        handler();
-        return true;
-    });
-}
-
 void EditWindow::Event_Open()
 {
     pHelp = helpTexts();
@@ -129,7 +121,7 @@ void EditWindow::Event_Close()
 {
     mCheckDataSave();
     // A place that cannot be stored is reported; it keeps no one from closing.
-    guarded([this] { mWritePref(); });
+    AppContext::guarded([this] { mWritePref(); });
     if (AppContext* app = AppContext::instance())
         app->pEditMode = false;
     // The palette types into this editor: it goes with it.
@@ -141,7 +133,7 @@ void EditWindow::closeEvent(QCloseEvent* event)
 {
     // A data that cannot be saved keeps the editor open, in edit mode, so that
     // nothing typed is lost: the error has been reported.
-    if (!guarded([this] { Event_Close(); })) {
+    if (!AppContext::guarded([this] { Event_Close(); })) {
         event->ignore();
         return;
     }
@@ -150,7 +142,7 @@ void EditWindow::closeEvent(QCloseEvent* event)
     // main window the user would open next comes by itself.
     AppContext* app = AppContext::instance();
     if (app && !app->isQuitting() && app->mainWindowCount() == 0)
-        guarded([app] { app->mNewMainWindow(); });
+        AppContext::guarded([app] { app->mNewMainWindow(); });
 }
 
 QLabel* EditWindow::ST(int index) const
@@ -191,7 +183,7 @@ void EditWindow::wireHelpLabels()
         if (!label)
             continue;
         connect(label, &HelpLabel::mouseUp, this,
-                [this, index](int x, int y) { guarded([this, index, x, y] { HelpST_MouseUp(index, x, y); }); });
+                [this, index](int x, int y) { AppContext::guarded([this, index, x, y] { HelpST_MouseUp(index, x, y); }); });
     }
 }
 

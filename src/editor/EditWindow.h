@@ -267,9 +267,6 @@ public:
     void mReadPref();
     void mWritePref();
 
-    // Runs a handler; an error that leaves it is reported and the editor stays open.
-    static bool guarded(const std::function<void()>& handler);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -289,10 +286,6 @@ private:
     // Names the controls whose caption does not say what they are for.
     void nameForScreenReaders();
     void wireControls();
-    // Adds `control` to the content area at `place`, keeping the `edges` of
-    // EdgeLocks at their distances when the window is resized.
-    template <class Control>
-    Control* place(Control* control, const QString& name, const QRect& place, int edges);
 
     // Entry editing, patterns and row operations connect their own controls.
     void wireEntry();

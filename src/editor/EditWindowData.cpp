@@ -234,7 +234,7 @@ void EditWindow::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     // The questions are modal: they are asked once the drop has ended.
     QMetaObject::invokeMethod(
-        this, [this, file] { guarded([this, file] { Event_DropObject(file); }); }, Qt::QueuedConnection);
+        this, [this, file] { AppContext::guarded([this, file] { Event_DropObject(file); }); }, Qt::QueuedConnection);
 }
 
 void EditWindow::PushButton1_Action()

@@ -2,6 +2,7 @@
 // mirroring each other, Next, the order check, the automatic prefix and suffix
 // and the automatic section number.
 #include "editor/EditWindow.h"
+#include "shell/AppContext.h"
 
 #include "data/EditorPageTable.h"
 #include "editor/DrawWin.h"
@@ -97,9 +98,9 @@ void EditWindow::wireEntry()
     // A click on Next must not take the focus from the section-number field:
     // leaving it empties it.
     m_NextBT->setFocusPolicy(Qt::NoFocus);
-    connect(m_NextBT, &QAbstractButton::clicked, this, [this] { guarded([this] { NextBT_Action(shiftIsDown()); }); });
-    connect(m_CheckBox1, &QAbstractButton::clicked, this, [this] { guarded([this] { CheckBox1_Action(); }); });
-    connect(m_SpelleCheckCB, &QAbstractButton::clicked, this, [this] { guarded([this] { SpelleCheckCB_Action(); }); });
+    connect(m_NextBT, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { NextBT_Action(shiftIsDown()); }); });
+    connect(m_CheckBox1, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { CheckBox1_Action(); }); });
+    connect(m_SpelleCheckCB, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { SpelleCheckCB_Action(); }); });
     m_ContentsTF->setProperty(kSpellCheckProperty, true);
 
     // While CheckBox1 makes Next the default button, Return in any field of
@@ -112,7 +113,7 @@ void EditWindow::wireEntry()
             if (!isLineEnd(key))
                 return false;
             const bool shift = key.modifiers() & Qt::ShiftModifier;
-            guarded([this, shift] { NextBT_Action(shift); });
+            AppContext::guarded([this, shift] { NextBT_Action(shift); });
             return true;
         });
     }
@@ -120,15 +121,15 @@ void EditWindow::wireEntry()
     AddBV1_Open();
     AddBV2_Open();
     connect(m_AddSectionNumCB, &QAbstractButton::clicked, this,
-            [this] { guarded([this] { AddSectionNumCB_Action(); }); });
-    connect(m_UndoNumBT, &QAbstractButton::clicked, this, [this] { guarded([this] { UndoNumBT_Action(); }); });
+            [this] { AppContext::guarded([this] { AddSectionNumCB_Action(); }); });
+    connect(m_UndoNumBT, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { UndoNumBT_Action(); }); });
     EventHook::install(m_NumTF, [this](QEvent* event) {
         if (event->type() == QEvent::FocusOut) {
             // Another window coming up (a message, the palette) is not the
             // user moving on to another control.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                guarded([this] { NumTF_LostFocus(); });
+                AppContext::guarded([this] { NumTF_LostFocus(); });
         }
         return false;
     });
@@ -250,7 +251,7 @@ void EditWindow::mAddToSelection(int mode)
 void EditWindow::AddBV1_Open()
 {
     fillMenu(m_AddBV1, {QStringLiteral("The whole item"), QStringLiteral("Every item separted with a comma")},
-             [this](int mode) { guarded([this, mode] { AddBV1_Action(mode); }); });
+             [this](int mode) { AppContext::guarded([this, mode] { AddBV1_Action(mode); }); });
 }
 
 void EditWindow::AddBV2_Open()
@@ -258,7 +259,7 @@ void EditWindow::AddBV2_Open()
     fillMenu(m_AddBV2,
              {QStringLiteral("the whole selection"),
               QStringLiteral("every item separted with a comma within the selection")},
-             [this](int mode) { guarded([this, mode] { AddBV2_Action(mode); }); });
+             [this](int mode) { AppContext::guarded([this, mode] { AddBV2_Action(mode); }); });
 }
 
 void EditWindow::AddBV1_Action(int mode)

@@ -31,11 +31,11 @@ void EditWindow::wirePatternMenu()
 {
     EventHook::install(m_PatternPU, [this](QEvent* event) {
         if (event->type() == QEvent::Enter)
-            guarded([this] { PatternPU_MouseEnter(); });
+            AppContext::guarded([this] { PatternPU_MouseEnter(); });
         return false;
     });
     connect(m_PatternPU, &CommandPopup::rowChosen, this,
-            [this](int index) { guarded([this, index] { PatternPU_Change(index); }); });
+            [this](int index) { AppContext::guarded([this, index] { PatternPU_Change(index); }); });
 }
 
 void EditWindow::PatternPU_MouseEnter()

@@ -1,6 +1,7 @@
 // Section E: the range fields and their buttons, and "Write", which numbers
 // the book pages of the range.
 #include "editor/EditWindow.h"
+#include "shell/AppContext.h"
 
 #include "data/EditorDocument.h"
 #include "data/EditorPageTable.h"
@@ -20,13 +21,13 @@
 
 void EditWindow::wireRange()
 {
-    connect(m_StartBV, &QAbstractButton::clicked, this, [this] { guarded([this] { StartBV_Action(); }); });
-    connect(m_EndBV, &QAbstractButton::clicked, this, [this] { guarded([this] { EndBV_Action(); }); });
-    connect(m_FirstItemBT, &QAbstractButton::clicked, this, [this] { guarded([this] { FirstItemBT_Action(); }); });
-    connect(m_LastItemBT, &QAbstractButton::clicked, this, [this] { guarded([this] { LastItemBT_Action(); }); });
-    connect(m_PdfPageBT, &QAbstractButton::clicked, this, [this] { guarded([this] { PdfPageBT_Action(); }); });
+    connect(m_StartBV, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { StartBV_Action(); }); });
+    connect(m_EndBV, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { EndBV_Action(); }); });
+    connect(m_FirstItemBT, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { FirstItemBT_Action(); }); });
+    connect(m_LastItemBT, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { LastItemBT_Action(); }); });
+    connect(m_PdfPageBT, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { PdfPageBT_Action(); }); });
     connect(m_SpecialFuncPU, &CommandPopup::rowChosen, this,
-            [this](int row) { guarded([this, row] { SpecialFuncPU_Change(row); }); });
+            [this](int row) { AppContext::guarded([this, row] { SpecialFuncPU_Change(row); }); });
 }
 
 void EditWindow::StartBV_Action()

@@ -2,6 +2,7 @@
 // column, rows added or removed to match the PDF, and the book pages shifted
 // down from the selected row.
 #include "editor/EditWindow.h"
+#include "shell/AppContext.h"
 
 #include "data/EditorPageTable.h"
 #include "editor/ListRowOperations.h"
@@ -15,10 +16,10 @@
 void EditWindow::wireRows()
 {
     DataPasteBV_Open();
-    connect(m_LIstAddBV, &QAbstractButton::clicked, this, [this] { guarded([this] { LIstAddBV_Action(); }); });
-    connect(m_ListRemoveBV, &QAbstractButton::clicked, this, [this] { guarded([this] { ListRemoveBV_Action(); }); });
+    connect(m_LIstAddBV, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { LIstAddBV_Action(); }); });
+    connect(m_ListRemoveBV, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { ListRemoveBV_Action(); }); });
     connect(m_JumpSelPageBV, &QAbstractButton::clicked, this,
-            [this] { guarded([this] { JumpSelPageBV_Action(); }); });
+            [this] { AppContext::guarded([this] { JumpSelPageBV_Action(); }); });
 }
 
 void EditWindow::DataPasteBV_Open()
@@ -29,7 +30,7 @@ void EditWindow::DataPasteBV_Open()
     menu->clear();
     for (int mode = 0; mode < modes.size(); ++mode) {
         QAction* action = menu->addAction(modes[mode]);
-        connect(action, &QAction::triggered, this, [this, mode] { guarded([this, mode] { DataPasteBV_Action(mode); }); });
+        connect(action, &QAction::triggered, this, [this, mode] { AppContext::guarded([this, mode] { DataPasteBV_Action(mode); }); });
     }
 }
 

@@ -59,7 +59,7 @@ void MainWindow::Event_Activate()
     // Activated during a run (this window's or another's), the window looks
     // at its library once that run has ended, never inside it.
     if (LongOperation::startedInsideAnother()) {
-        LongOperation::whenIdle(this, [this] { guarded([this] { mMakeFiList(); }); });
+        LongOperation::whenIdle(this, [this] { AppContext::guarded([this] { mMakeFiList(); }); });
         return;
     }
     mMakeFiList();
@@ -117,7 +117,7 @@ void MainWindow::closeByApp()
 bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
-        guarded([this] { Event_Activate(); });
+        AppContext::guarded([this] { Event_Activate(); });
     return QMainWindow::event(event);
 }
 
@@ -144,7 +144,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (m_closed)
         return;
     m_closed = true;
-    guarded([this] { Event_Close(); });
+    AppContext::guarded([this] { Event_Close(); });
     // Deleted once no command runs.
     setAttribute(Qt::WA_DeleteOnClose, false);
     AppContext::deleteWhenIdle(this);
