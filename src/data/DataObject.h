@@ -40,8 +40,11 @@ public:
     // such headings twice).
     QList<qint64> mSearchTableItem(const QString& w);
     // Writes the terms of every index, one file per index, into a new folder
-    // inside a folder the user chooses.
-    void mExportIndex();
+    // inside `chosenFolder`; returns the message that tells the user it is
+    // done. Throws IOError, keeping nothing of an export cut short.
+    QString mExportIndex(const QString& chosenFolder);
+    // What the user is asked before choosing the folder of an index export.
+    static QString exportIndexPrompt();
     // `s` with its double-letter signature marks replaced by one symbol each.
     static QString mTreatSig(const QString& s);
     // The sort key of `s`: its leading letters (marks replaced) and its number
