@@ -9,6 +9,7 @@
 #include "BenchMain.h"
 
 #include "app/App.h"
+#include "data/EditorDocument.h"
 #include "data/EditorPageTable.h"
 #include "editor/EditWindow.h"
 #include "support/app/AppSession.h"
@@ -141,7 +142,7 @@ void BM_SaveTenThousandRows(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        editor->mWriteData();
+        editor->document().write();
         saveMs = qMin(saveMs, clock.nsecsElapsed() / 1e6);
     }
     QFile saved(book.package + QStringLiteral("/Data.txt"));

@@ -248,10 +248,6 @@ public:
     void mCheckDataSave();
     // Forgets the open data and empties the list, without saving.
     void mResetData();
-    // Writes the rows to pDataFi (atomically); throws IOError when it cannot.
-    void mWriteData();
-    // Fills the rows from pDataFi; throws IOError when it cannot be read.
-    void mReadData();
     // Shows the two page counts and enables "Add" or "Remove" when they differ.
     void mCheckPageCount();
 
@@ -309,8 +305,8 @@ private:
     void explainPatternMenu();
     void showHelpText(const QString& text);
 
-    // Puts the package's parts in place once its rows are in the list.
-    void attachPackage(const QString& folder, const QString& dataFile, const QString& pdf);
+    // Shows the data the document has just opened: its PDF, title and counts.
+    void showOpenedData();
     // Enables what needs an open data: Reload and Launch.
     void enableDataControls();
     // Puts the selected row's contents, as stored, into the entry field (and

@@ -30,7 +30,6 @@
 
 namespace {
 
-const QString kNoData = QStringLiteral("正常なデータが選択されませんでした");
 const QString kCreated = QStringLiteral("新しいデータが作成されました。");
 const QString kEditExisting =
     QStringLiteral("このPDFから作成されたデータがすでに存在するようです。既存データを編集しますか");
@@ -110,23 +109,12 @@ void EditWindow::enableDataControls()
     m_LaunchBV->setEnabled(!pObjPDFFi().isEmpty());
 }
 
-void EditWindow::mWriteData()
+void EditWindow::showOpenedData()
 {
-    m_document->write();
-}
-
-void EditWindow::mReadData()
-{
-    m_document->read();
-}
-
-void EditWindow::attachPackage(const QString& folder, const QString& dataFile, const QString& pdf)
-{
-    m_document->attach(dataFile, pdf);
     pProtect = false;
     enableDataControls();
-    mOpenPDF(pdf);
-    setWindowTitle(QFileInfo(folder).fileName());
+    mOpenPDF(pObjPDFFi());
+    setWindowTitle(QFileInfo(m_document->folder()).fileName());
     mCheckPageCount();
     reportUnreadablePdf();
 }
@@ -139,24 +127,22 @@ void EditWindow::mOpenData(const QString& folder)
         if (chosen.isEmpty())
             return;
     }
-    const EditorPackage::Package package = EditorPackage::open(chosen);
-    if (!QFileInfo(package.dataFile).isFile()) {
-        Dialogs::instance().message(kNoData);
+    QString problem;
+    EditorDocument::Opening opening = EditorDocument::locate(chosen, problem);
+    if (!problem.isEmpty()) {
+        Dialogs::instance().message(problem);
         return;
     }
     // The open data is saved first: the package chosen may be that very one.
-    // Then the file is read into a table of its own, so that a file that
-    // cannot be read leaves the open data as it is.
     mCheckDataSave();
-    EditorPageTable read;
-    const EditorDataFile::Reading reading = EditorDataFile::read(package.dataFile, read);
+    EditorDocument::readRows(opening);
     // Bytes that are not UTF-8 cannot be written back as they were: the data
     // opens only once the user knows what a save will do to them.
-    if (reading.invalidUtf8 && !yes(damagedQuestion()))
+    if (opening.invalidUtf8 && !yes(damagedQuestion()))
         return;
     m_LB->clearSelection();
-    rows().setRows(read.rows());
-    attachPackage(package.folder, package.dataFile, package.pdf);
+    m_document->open(std::move(opening));
+    showOpenedData();
 }
 
 void EditWindow::mMakeNewData(const QString& name, const QString& pdf)
@@ -174,13 +160,12 @@ void EditWindow::mMakeNewData(const QString& name, const QString& pdf)
             return;
     }
     mCheckDataSave();
-    EditorPackage::Package made;
     m_LB->clearSelection();
-    if (const QString problem = EditorPackage::create(folder, name, file, made, rows()); !problem.isEmpty()) {
+    if (const QString problem = m_document->create(folder, name, file); !problem.isEmpty()) {
         Dialogs::instance().message(problem);
         return;
     }
-    attachPackage(made.folder, made.dataFile, made.pdf);
+    showOpenedData();
     Dialogs::instance().message(kCreated);
 }
 
