@@ -6,6 +6,7 @@
 // each page shown at the size shown ("bare_render_ms"), and the step's time
 // as a multiple of the two together ("x_plain_step_and_render").
 #include "support/app/AppSession.h"
+#include "editor/EditorEntrySection.h"
 #include "support/core/PdfFixture.h"
 
 #include "app/App.h"
@@ -62,7 +63,7 @@ struct OpenEditor {
         editor = EditWindow::existing();
         editor->show();
         editor->mOpenData(package);
-        editor->CheckOderPU()->setCurrentIndex(1);   // alphabet
+        editor->entry().CheckOderPU()->setCurrentIndex(1);   // alphabet
         // The window laid out and on the screen, so that its pages are drawn.
         QApplication::processEvents();
     }
@@ -102,7 +103,7 @@ struct OpenEditor {
                 editor->selectRow(1);
             QElapsedTimer clock;
             clock.start();
-            editor->mListNext();
+            editor->entry().mListNext();
             editor->PDFView()->viewport()->repaint();
             const double seconds = clock.nsecsElapsed() / 1e9;
             state.SetIterationTime(seconds);
@@ -128,9 +129,9 @@ struct OpenEditor {
 void BM_NextWithOrderCheckAndPrefix(benchmark::State& state)
 {
     OpenEditor open;
-    open.editor->AddTF1()->setText(QStringLiteral("</Terms/_/"));
-    open.editor->AddTF2()->setText(QStringLiteral("/>"));
-    open.editor->AddCB()->setChecked(true);
+    open.editor->entry().AddTF1()->setText(QStringLiteral("</Terms/_/"));
+    open.editor->entry().AddTF2()->setText(QStringLiteral("/>"));
+    open.editor->entry().AddCB()->setChecked(true);
     open.next(state);
 }
 BENCHMARK(BM_NextWithOrderCheckAndPrefix)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -138,9 +139,9 @@ BENCHMARK(BM_NextWithOrderCheckAndPrefix)->UseManualTime()->Unit(benchmark::kMic
 void BM_NextWithOrderCheckAndSectionTag(benchmark::State& state)
 {
     OpenEditor open;
-    open.editor->AddSectionNumCB()->setChecked(true);
-    open.editor->AddSectionNumCB_Action();
-    open.editor->NumTF()->setText(QStringLiteral("1"));
+    open.editor->entry().AddSectionNumCB()->setChecked(true);
+    open.editor->entry().AddSectionNumCB_Action();
+    open.editor->entry().NumTF()->setText(QStringLiteral("1"));
     open.next(state);
 }
 BENCHMARK(BM_NextWithOrderCheckAndSectionTag)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include "shell/AppContext.h"
 #include "data/EditorPageTable.h"
 #include "editor/EditWindow.h"
+#include "editor/EditorEntrySection.h"
 #include "editor/PaletteSettings.h"
 #include "modules/PlaceFile.h"
 #include "platform/AccessibleNames.h"
@@ -133,13 +134,33 @@ void DrawWin::createControls()
 QString& DrawWin::drawFont()
 {
     EditWindow* editor = EditWindow::existing();
-    return editor ? editor->pDrawfont : m_fontWithoutEditor;
+    return editor ? editor->entryText().pDrawfont : m_fontWithoutEditor;
 }
 
 int& DrawWin::drawSize()
 {
     EditWindow* editor = EditWindow::existing();
-    return editor ? editor->pDrawSize : m_sizeWithoutEditor;
+    return editor ? editor->entryText().pDrawSize : m_sizeWithoutEditor;
+}
+
+void DrawWin::follow(EntryText* text)
+{
+    if (m_followed == text)
+        return;
+    if (m_followed)
+        disconnect(m_followed, nullptr, this, nullptr);
+    m_followed = text;
+    if (!text)
+        return;
+    const auto show = [this, text] {
+        m_TA->setReadOnly(text->isReadOnly());
+        m_TA->setText(text->text());
+    };
+    connect(text, &EntryText::written, this, [show](const QString&, EntryText::Side side) {
+        if (side != EntryText::Side::Palette)
+            show();
+    });
+    show();
 }
 
 void DrawWin::applyTextStyle()
@@ -155,14 +176,9 @@ void DrawWin::applyTextStyle()
 
 void DrawWin::TA_TextChange()
 {
-    if (pProtectEditWin)
-        return;
-    EditWindow* editor = EditWindow::existing();
-    if (!editor)
-        return;
-    pProtectMe = true;
-    editor->ContentsTF()->setText(m_TA->text());
-    pProtectMe = false;
+    // Showing the entry text writes back the same text, which changes nothing.
+    if (m_followed)
+        m_followed->write(m_TA->text(), EntryText::Side::Palette, m_followed->isReadOnly());
 }
 
 void DrawWin::TA_GotFocus()
@@ -186,7 +202,7 @@ bool DrawWin::TA_KeyDown(const QKeyEvent& key)
             if (editor->rows().rowCount() > 0)
                 editor->selectRow(std::max(0, editor->selectedRow() - 1));
         } else {
-            editor->mListNext();
+            editor->entry().mListNext();
         }
     });
     return true;

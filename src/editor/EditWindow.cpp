@@ -6,6 +6,8 @@
 #include "data/EditorDocument.h"
 #include "data/EditorPageTable.h"
 #include "editor/DrawWin.h"
+#include "editor/EditorEntrySection.h"
+#include "editor/EntryText.h"
 #include "editor/HelpLabel.h"
 #include "editor/HelpWin.h"
 #include "platform/core/Errors.h"
@@ -44,10 +46,11 @@ const QStringList& helpTexts()
     return texts;
 }
 
+// Member `index` of the control set `name`, which the sections make.
 template <class Control>
-Control* member(const QList<QPointer<Control>>& set, const QString& name, int index)
+Control* member(const QWidget* content, const QString& name, int index)
 {
-    Control* control = set.value(index);
+    auto* control = content->findChild<Control*>(QStringLiteral("%1(%2)").arg(name).arg(index));
     if (!control)
         throw OutOfRangeError(QStringLiteral("%1(%2) does not exist.").arg(name).arg(index));
     return control;
@@ -69,7 +72,9 @@ EditWindow* EditWindow::existing()
     return s_one.existing();
 }
 
-EditWindow::EditWindow() : m_document(new EditorDocument(this))
+EditWindow::EditWindow()
+    : m_document(new EditorDocument(this))
+    , m_entryText(new EntryText(this))
 {
     // Whatever changed the rows (a Special function, Undo, a replace, a paste,
     // a cell edited in place, Write), the entry field and the palette show
@@ -78,7 +83,7 @@ EditWindow::EditWindow() : m_document(new EditorDocument(this))
     connect(&rows(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
         const int row = selectedRow();
         if (row >= from.row() && row <= to.row())
-            showSelectedContents();
+            m_entry->showSelectedContents();
     });
     Layout();
     CreateControls();
@@ -147,17 +152,17 @@ void EditWindow::closeEvent(QCloseEvent* event)
 
 QLabel* EditWindow::ST(int index) const
 {
-    return member(m_ST, QStringLiteral("ST"), index);
+    return member<QLabel>(m_content, QStringLiteral("ST"), index);
 }
 
 HelpLabel* EditWindow::HelpST(int index) const
 {
-    return member(m_HelpST, QStringLiteral("HelpST"), index);
+    return member<HelpLabel>(m_content, QStringLiteral("HelpST"), index);
 }
 
 QFrame* EditWindow::Sep(int index) const
 {
-    return member(m_Sep, QStringLiteral("Sep"), index);
+    return member<QFrame>(m_content, QStringLiteral("Sep"), index);
 }
 
 int EditWindow::selectedRow() const
@@ -178,8 +183,8 @@ void EditWindow::selectRow(int row)
 
 void EditWindow::wireHelpLabels()
 {
-    for (int index = 0; index < m_HelpST.size(); ++index) {
-        HelpLabel* label = m_HelpST.value(index);
+    for (int index = 0; index < helpTexts().size(); ++index) {
+        auto* label = m_content->findChild<HelpLabel*>(QStringLiteral("HelpST(%1)").arg(index));
         if (!label)
             continue;
         connect(label, &HelpLabel::mouseUp, this,

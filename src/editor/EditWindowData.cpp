@@ -5,6 +5,8 @@
 // refused name or a package that cannot be read leave the open data fully
 // open, and a data that cannot be saved is never let go.
 #include "editor/EditWindow.h"
+#include "editor/EditorEntrySection.h"
+#include "editor/EditorRowsSection.h"
 #include "modules/PathText.h"
 
 #include "shell/AppContext.h"
@@ -99,7 +101,7 @@ void EditWindow::mCheckDataSave()
 void EditWindow::mResetData()
 {
     m_document->reset();
-    pProtect = false;
+    m_entry->pProtect = false;
     enableDataControls();
 }
 
@@ -111,11 +113,11 @@ void EditWindow::enableDataControls()
 
 void EditWindow::showOpenedData()
 {
-    pProtect = false;
+    m_entry->pProtect = false;
     enableDataControls();
     mOpenPDF(pObjPDFFi());
     setWindowTitle(QFileInfo(m_document->folder()).fileName());
-    mCheckPageCount();
+    m_rowsSection->mCheckPageCount();
     reportUnreadablePdf();
 }
 
@@ -167,18 +169,6 @@ void EditWindow::mMakeNewData(const QString& name, const QString& pdf)
     }
     showOpenedData();
     Dialogs::instance().message(kCreated);
-}
-
-void EditWindow::mCheckPageCount()
-{
-    const int listed = rows().rowCount();
-    m_PDFpageST->setText(QStringLiteral("PDF page: ") + QString::number(pPdfPageCount));
-    m_ListPageST->setText(QStringLiteral("List page: ") + QString::number(listed));
-    // Without a readable PDF its length is unknown: no row is offered to be
-    // added or removed to match it.
-    const bool pdfRead = pPdfPageCount > 0;
-    m_LIstAddBV->setEnabled(pdfRead && listed < pPdfPageCount);
-    m_ListRemoveBV->setEnabled(pdfRead && listed > pPdfPageCount);
 }
 
 bool EditWindow::_FileSave_Action()

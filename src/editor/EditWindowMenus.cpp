@@ -1,6 +1,7 @@
 // The menu commands the editor serves while it is in front. Other items of the
 // shared bar reach the application object's handlers.
 #include "editor/EditWindow.h"
+#include "editor/EditorEntrySection.h"
 
 #include "shell/MainMenuBar.h"
 #include "shell/WindowPlacement.h"
@@ -42,7 +43,7 @@ bool EditWindow::_ListBack_Action()
 {
     const int row = selectedRow();
     selectRow(row < 0 ? 0 : std::max(row - 1, 0));
-    focusAtEnd(m_ContentsTF);
+    focusAtEnd(m_entry->ContentsTF());
     return true;
 }
 
@@ -50,7 +51,7 @@ bool EditWindow::_ListNext_Action()
 {
     const int row = selectedRow();
     selectRow(row < 0 ? 0 : std::min(row + 1, rows().rowCount() - 1));
-    focusAtEnd(m_ContentsTF);
+    focusAtEnd(m_entry->ContentsTF());
     return true;
 }
 

@@ -2,6 +2,8 @@
 // or on the page canvas (one page pane holds both), the fit, the zoom label,
 // and the data's PDF reloaded or handed to its own program.
 #include "editor/EditWindow.h"
+#include "editor/EditorEntrySection.h"
+#include "editor/EditorRowsSection.h"
 
 #include "data/EditorPageTable.h"
 #include "data/MissingPdfMessage.h"
@@ -30,7 +32,7 @@ void EditWindow::LB_Change()
     if (row < 0)
         return;
     showPage(rows().text(row, EditorPageTable::PdfPageColumn).toInt());
-    showSelectedContents();
+    m_entry->showSelectedContents();
 }
 
 bool EditWindow::LB_SortColumn(int)
@@ -115,7 +117,7 @@ void EditWindow::ReloardBV_Action()
     if (pViewMode != 0 || pObjPDFFi().isEmpty())
         return;
     mLoadPDF(pObjPDFFi());
-    mCheckPageCount();
+    m_rowsSection->mCheckPageCount();
     reportUnreadablePdf();
 }
 

@@ -2,6 +2,7 @@
 // that is not UTF-8 are named, neither costs a row or a byte unasked, the
 // PDF comes up fitted and the palette at the editor's top.
 #include "EditorFixture.h"
+#include "editor/EditorRowsSection.h"
 
 #include "data/EditorPageTable.h"
 #include "data/MissingPdfMessage.h"
@@ -42,8 +43,8 @@ TEST_F(DataOpening, ABrokenPdfLinkIsNamedAndCostsNoRow)
     editor->mOpenData(package);
     EXPECT_EQ(session.dialogs.messages, QStringList{missingPdfMessage() + u'\n' + pdf});
     EXPECT_EQ(rows(), (QStringList{"1|i|one", "2|ii|two"}));
-    EXPECT_FALSE(editor->ListRemoveBV()->isEnabled()) << "nothing points the user to removing rows";
-    EXPECT_FALSE(editor->LIstAddBV()->isEnabled());
+    EXPECT_FALSE(editor->rowsSection().ListRemoveBV()->isEnabled()) << "nothing points the user to removing rows";
+    EXPECT_FALSE(editor->rowsSection().LIstAddBV()->isEnabled());
 
     // Reloading tells again while the link is broken.
     session.dialogs.messages.clear();

@@ -1,6 +1,8 @@
 // Section A of the editor and the open data's package: new data from a
 // chosen or dropped PDF, packages opened, rows saved, and the editor closed.
 #include "EditorFixture.h"
+#include "editor/EditorRowsSection.h"
+#include "editor/EditorEntrySection.h"
 
 #include "app/App.h"
 #include "data/EditorPageTable.h"
@@ -69,8 +71,8 @@ TEST_F(EditWindowData, ANewDataHasARowPerPageAndWhatIsTypedIsSavedAndReadBackByt
     EXPECT_EQ(rows(), (QStringList{"1||", "2||", "3||"}));
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Annales.pkg"));
     EXPECT_EQ(editor->NewDataNameTF()->text(), QStringLiteral("Annales"));   // kept
-    EXPECT_FALSE(editor->LIstAddBV()->isEnabled());
-    EXPECT_FALSE(editor->ListRemoveBV()->isEnabled());
+    EXPECT_FALSE(editor->rowsSection().LIstAddBV()->isEnabled());
+    EXPECT_FALSE(editor->rowsSection().ListRemoveBV()->isEnabled());
     EXPECT_TRUE(editor->ReloardBV()->isEnabled());
     EXPECT_TRUE(editor->LaunchBV()->isEnabled());
     // The package holds the link only until the first save.
@@ -81,10 +83,10 @@ TEST_F(EditWindowData, ANewDataHasARowPerPageAndWhatIsTypedIsSavedAndReadBackByt
     // Typing into the entry writes the selected row; a TAB or a line end
     // pasted into it becomes a space, so no later row moves.
     clickRow(1);
-    QTest::keyClicks(editor->ContentsTF(), QStringLiteral("<<Chapter>>"));
+    QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("<<Chapter>>"));
     EXPECT_TRUE(editor->pDirtyFrag());
     QApplication::clipboard()->setText(QStringLiteral(" a\tb"));
-    QTest::keyClick(editor->ContentsTF(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor->entry().ContentsTF(), Qt::Key_V, Qt::ControlModifier);
     editor->rows().setText(2, EditorPageTable::BookPageColumn, QStringLiteral("iii\n"));
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);   // File > Save
     EXPECT_FALSE(editor->pDirtyFrag());
@@ -95,8 +97,8 @@ TEST_F(EditWindowData, ANewDataHasARowPerPageAndWhatIsTypedIsSavedAndReadBackByt
     session.dialogs.folderAnswers.enqueue(QDir(library()).filePath(QStringLiteral("Annales.pkg")));
     editor->EditDATABV()->click();
     EXPECT_EQ(rows(), (QStringList{"1||", "2||<<Chapter>> a b", "3|iii |"}));
-    EXPECT_EQ(editor->PDFpageST()->text(), QStringLiteral("PDF page: 3"));
-    EXPECT_EQ(editor->ListPageST()->text(), QStringLiteral("List page: 3"));
+    EXPECT_EQ(editor->rowsSection().PDFpageST()->text(), QStringLiteral("PDF page: 3"));
+    EXPECT_EQ(editor->rowsSection().ListPageST()->text(), QStringLiteral("List page: 3"));
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readFile(dataFile(QStringLiteral("Annales"))), saved);
     EXPECT_EQ(session.dialogs.messages, QStringList{kCreated});
@@ -109,7 +111,7 @@ TEST_F(EditWindowData, ARefusedOrCancelledNewDataLeavesTheOpenDataAndTheLibraryA
     session.dialogs.folderAnswers.enqueue(QDir(library()).filePath(QStringLiteral("Kept.pkg")));
     editor->EditDATABV()->click();
     clickRow(0);
-    QTest::keyClicks(editor->ContentsTF(), QStringLiteral(" typed"));
+    QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral(" typed"));
     const FileTree::Tree before = FileTree::read(library());
     session.dialogs.log.clear();
 
@@ -148,7 +150,7 @@ TEST_F(EditWindowData, AnotherDataTakesThePlaceOnlyOnceItIsReadyAndTheFirstIsSav
     session.dialogs.folderAnswers.enqueue(QDir(library()).filePath(QStringLiteral("First.pkg")));
     editor->EditDATABV()->click();
     clickRow(1);
-    QTest::keyClicks(editor->ContentsTF(), QStringLiteral("!"));
+    QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("!"));
 
     // A package without Data.txt, and a cancelled dialog, change nothing.
     session.dialogs.folderAnswers.enqueue(QDir(library()).filePath(QStringLiteral("Unsaved.pkg")));
@@ -166,13 +168,13 @@ TEST_F(EditWindowData, AnotherDataTakesThePlaceOnlyOnceItIsReadyAndTheFirstIsSav
     EXPECT_EQ(readFile(dataFile(QStringLiteral("First"))), QByteArray("i\tone\nii\ttwo!\n"));
     EXPECT_EQ(rows(), QStringList{"1|1|x"});
     EXPECT_FALSE(editor->pDirtyFrag());
-    EXPECT_EQ(editor->ContentsTF()->text(), QStringLiteral("two!"));   // the entry is no row's until one is selected
-    QTest::keyClicks(editor->ContentsTF(), QStringLiteral("?"));
+    EXPECT_EQ(editor->entry().ContentsTF()->text(), QStringLiteral("two!"));   // the entry is no row's until one is selected
+    QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("?"));
     EXPECT_FALSE(editor->pDirtyFrag());
 
     // So does making a new data.
     clickRow(0);
-    QTest::keyClicks(editor->ContentsTF(), QStringLiteral("y"));
+    QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("y"));
     makeNewData(QStringLiteral("Third"), 2);
     EXPECT_EQ(readFile(dataFile(QStringLiteral("Second"))), QByteArray("1\txy\n"));
     EXPECT_EQ(rows(), (QStringList{"1||", "2||"}));
@@ -192,14 +194,14 @@ TEST_F(EditWindowData, TheListAndThePdfPageCountsAreCompared)
         const QString name = QStringLiteral("Count%1").arg(c.pdfPages);
         session.dialogs.folderAnswers.enqueue(makePackage(name, ten, c.pdfPages));
         editor->EditDATABV()->click();
-        EXPECT_EQ(editor->PDFpageST()->text(), QStringLiteral("PDF page: %1").arg(c.pdfPages));
-        EXPECT_EQ(editor->ListPageST()->text(), QStringLiteral("List page: 10"));
-        EXPECT_EQ(editor->LIstAddBV()->isEnabled(), c.add) << c.pdfPages;
-        EXPECT_EQ(editor->ListRemoveBV()->isEnabled(), c.remove) << c.pdfPages;
+        EXPECT_EQ(editor->rowsSection().PDFpageST()->text(), QStringLiteral("PDF page: %1").arg(c.pdfPages));
+        EXPECT_EQ(editor->rowsSection().ListPageST()->text(), QStringLiteral("List page: 10"));
+        EXPECT_EQ(editor->rowsSection().LIstAddBV()->isEnabled(), c.add) << c.pdfPages;
+        EXPECT_EQ(editor->rowsSection().ListRemoveBV()->isEnabled(), c.remove) << c.pdfPages;
     }
     // A row whose page lies beyond the PDF shows nothing and raises nothing.
     clickRow(9);
-    EXPECT_EQ(editor->ContentsTF()->text(), QString());
+    EXPECT_EQ(editor->entry().ContentsTF()->text(), QString());
     EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join('|').toStdString();
 }
 
@@ -290,7 +292,7 @@ TEST_F(EditWindowData, ClosingSavesEndsEditModeAndBringsBackAMainWindow)
         session.dialogs.folderAnswers.enqueue(makePackage(name, "\t\n", 1));
         editor->EditDATABV()->click();
         clickRow(0);
-        QTest::keyClicks(editor->ContentsTF(), QStringLiteral("typed"));
+        QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("typed"));
         QPointer<EditWindow> closing = editor;
         if (byButton)
             editor->PushButton1()->click();
@@ -313,7 +315,7 @@ TEST_F(EditWindowData, ADataThatCannotBeSavedKeepsTheEditorOpenAndTheOldFileWhol
     session.dialogs.folderAnswers.enqueue(makePackage(QStringLiteral("Full"), "\told\n", 1));
     editor->EditDATABV()->click();
     clickRow(0);
-    QTest::keyClicks(editor->ContentsTF(), QStringLiteral(" and a much longer text"));
+    QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral(" and a much longer text"));
     {
         const FileSizeLimit fullDisk(4);
         for (const bool byButton : {true, false}) {

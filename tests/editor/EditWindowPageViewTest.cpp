@@ -1,6 +1,7 @@
 // The page display beside the editor's list: the selected row's page, the
 // fit, the canvas in the view's place, the zoom label, and page moves by keys.
 #include "EditorFixture.h"
+#include "editor/EditorEntrySection.h"
 
 #include "pageview/NewSmartCanvas.h"
 #include "pageview/PagePane.h"
@@ -42,7 +43,7 @@ TEST_F(EditWindowPageView, SteppingThroughTheRowsShowsTheirPagesInTheChosenFit)
     // The row past the PDF's end shows nothing new and raises nothing.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, cmdShift);
     EXPECT_EQ(editor->selectedRow(), 4);
-    EXPECT_EQ(editor->ContentsTF()->text(), QStringLiteral("five"));
+    EXPECT_EQ(editor->entry().ContentsTF()->text(), QStringLiteral("five"));
     EXPECT_EQ(view()->currentPage(), 3);
     EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join('|').toStdString();
 
@@ -73,7 +74,7 @@ TEST_F(EditWindowPageView, TheCanvasTakesTheViewsPlaceAndShowsTheRowsPage)
 
     editor->selectRow(2);
     EXPECT_EQ(editor->ViewCanvas()->PageNum(), 3);
-    EXPECT_EQ(editor->ContentsTF()->text(), QStringLiteral("three"));
+    EXPECT_EQ(editor->entry().ContentsTF()->text(), QStringLiteral("three"));
     EXPECT_FALSE(editor->pDirtyFrag());
     QTest::qWait(600);
     EXPECT_EQ(editor->RatioST()->text(), label);   // the label rests while the canvas shows

@@ -3,6 +3,7 @@
 // field that shows a cut text reaches the row. How long opening and drawing
 // take is measured in bench/huge_row.cpp; here they only have to finish.
 #include "EditorFixture.h"
+#include "editor/EditorEntrySection.h"
 
 #include "data/EditorPageTable.h"
 #include "editor/DrawWin.h"
@@ -30,7 +31,7 @@ TEST_F(EditorTest, AHugeRowIsShownCutEverywhereAndKeptWhole)
     QApplication::processEvents();
     EXPECT_FALSE(editor->grab().isNull());
     EXPECT_FALSE(palette->grab().isNull());
-    QLineEdit* entry = editor->ContentsTF();
+    QLineEdit* entry = editor->entry().ContentsTF();
     EXPECT_TRUE(entry->isReadOnly());
     EXPECT_EQ(entry->text(), ElidingItemDelegate::shownText(QString::fromUtf8(huge),
                                                             ElidingItemDelegate::kMaxShownCharacters));

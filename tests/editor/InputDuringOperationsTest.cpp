@@ -3,6 +3,8 @@
 // palette, a close waits for the run, and Quit quits once it has ended. The
 // run keeps to the data it started on, whole, and no other package changes.
 #include "EditorFixture.h"
+#include "editor/EditorRangeSection.h"
+#include "editor/EditorEntrySection.h"
 
 #include "app/App.h"
 #include "data/EditorPageTable.h"
@@ -79,11 +81,11 @@ protected:
         session.dialogs.folderAnswers.enqueue(other);
         QTest::mouseClick(editor->EditDATABV(), Qt::LeftButton);        // Open ...
         QTest::mouseClick(editor->PushButton1(), Qt::LeftButton);       // Close
-        QTest::keyClicks(editor->ContentsTF(), QStringLiteral("typed"));
+        QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("typed"));
         QTest::keyClick(editor, Qt::Key_Q, Qt::ControlModifier);        // Quit
-        QWheelEvent wheel(QPointF(5, 5), editor->SpecialFuncPU()->mapToGlobal(QPointF(5, 5)), QPoint(),
+        QWheelEvent wheel(QPointF(5, 5), editor->range().SpecialFuncPU()->mapToGlobal(QPointF(5, 5)), QPoint(),
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(editor->SpecialFuncPU(), &wheel);
+        QApplication::sendEvent(editor->range().SpecialFuncPU(), &wheel);
         QMimeData pdf;
         pdf.setUrls({QUrl::fromLocalFile(makePdf(QStringLiteral("Dropped.pdf"), 1))});
         QDragEnterEvent enter(QPoint(500, 300), Qt::CopyAction, &pdf, Qt::LeftButton, Qt::NoModifier);
@@ -112,11 +114,11 @@ protected:
 
 TEST_F(InputDuringOperations, WriteNumbersItsOwnDataWholeWhateverTheUserDoes)
 {
-    editor->StartTF()->setText(QStringLiteral("1"));
-    editor->EndTF()->setText(QString::number(kRows));
-    editor->InitialValueTF()->setText(QStringLiteral("1"));
+    editor->range().StartTF()->setText(QStringLiteral("1"));
+    editor->range().EndTF()->setText(QString::number(kRows));
+    editor->range().InitialValueTF()->setText(QStringLiteral("1"));
     const QPointer<EditWindow> alive(editor);
-    runWhile([this] { QTest::mouseClick(editor->PdfPageBT(), Qt::LeftButton); }, [this] { actOnTheEditor(); });
+    runWhile([this] { QTest::mouseClick(editor->range().PdfPageBT(), Qt::LeftButton); }, [this] { actOnTheEditor(); });
     ASSERT_FALSE(alive.isNull());
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->pDataFi(), package + QStringLiteral("/Data.txt"));
@@ -124,7 +126,7 @@ TEST_F(InputDuringOperations, WriteNumbersItsOwnDataWholeWhateverTheUserDoes)
     ASSERT_EQ(lines.size(), kRows + 1);
     EXPECT_EQ(lines.at(0), "1\tcontents of row 1");
     EXPECT_EQ(lines.at(kRows - 1), QByteArray::number(kRows) + "\tcontents of row " + QByteArray::number(kRows));
-    EXPECT_EQ(editor->ContentsTF()->text().contains(QStringLiteral("typed")), false);
+    EXPECT_EQ(editor->entry().ContentsTF()->text().contains(QStringLiteral("typed")), false);
     expectNoOtherPackageChanged();
 
     // The editor takes input again once the run is over.
@@ -135,12 +137,12 @@ TEST_F(InputDuringOperations, WriteNumbersItsOwnDataWholeWhateverTheUserDoes)
 
 TEST_F(InputDuringOperations, TheEditorClosedDuringWriteClosesOnceTheRowsAreSaved)
 {
-    editor->StartTF()->setText(QStringLiteral("1"));
-    editor->EndTF()->setText(QString::number(kRows));
-    editor->InitialValueTF()->setText(QStringLiteral("1"));
+    editor->range().StartTF()->setText(QStringLiteral("1"));
+    editor->range().EndTF()->setText(QString::number(kRows));
+    editor->range().InitialValueTF()->setText(QStringLiteral("1"));
     const QPointer<EditWindow> alive(editor);
     bool closedDuringTheRun = false;
-    runWhile([this] { QTest::mouseClick(editor->PdfPageBT(), Qt::LeftButton); },
+    runWhile([this] { QTest::mouseClick(editor->range().PdfPageBT(), Qt::LeftButton); },
              [&] {
                  editor->close();
                  closedDuringTheRun = alive.isNull() || !editor->isVisible();
@@ -161,11 +163,11 @@ TEST_F(InputDuringOperations, QuitDuringAPageExportQuitsOnceEveryPageIsWritten)
     const int pages = 60;
     package = makePackage(QStringLiteral("Pages"), rowsOfText(pages), pages);
     editor->mOpenData(package);
-    editor->StartTF()->setText(QStringLiteral("1"));
-    editor->EndTF()->setText(QString::number(pages));
+    editor->range().StartTF()->setText(QStringLiteral("1"));
+    editor->range().EndTF()->setText(QString::number(pages));
     App* application = App::instance();
     bool quitDuringTheRun = false;
-    runWhile([this] { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), 13)); },
+    runWhile([this] { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), 13)); },
              [&] {
                  MenuRouter::choose(editor, QStringLiteral("FileQuit"));
                  quitDuringTheRun = application->isQuitting();
@@ -182,8 +184,8 @@ TEST_F(InputDuringOperations, QuitDuringAPageExportQuitsOnceEveryPageIsWritten)
 
 TEST_F(InputDuringOperations, CancelStopsAFindAndReplacePassAndOnlyCancelTakesInputMeanwhile)
 {
-    editor->StartTF()->setText(QStringLiteral("1"));
-    editor->EndTF()->setText(QString::number(kRows));
+    editor->range().StartTF()->setText(QStringLiteral("1"));
+    editor->range().EndTF()->setText(QString::number(kRows));
     int pressesOfOk = 0;
     // Once the window is up: OK, and during its pass, OK again, a key in the
     // find field, then Cancel.
@@ -205,7 +207,7 @@ TEST_F(InputDuringOperations, CancelStopsAFindAndReplacePassAndOnlyCancelTakesIn
         QTest::mouseClick(window->ReplaceBT(), Qt::LeftButton);
     });
     poll->start();
-    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), 1));   // "Replace all within several pages ..."
+    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), 1));   // "Replace all within several pages ..."
     flush();
     EXPECT_EQ(pressesOfOk, 1) << "OK pressed during the pass does not start another";
     EXPECT_EQ(ReplaceWin::existing(), nullptr) << "Cancel closed the window after the pass";

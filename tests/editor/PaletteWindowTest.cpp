@@ -1,6 +1,7 @@
 // The floating text palette: mirroring the entry field, stepping from its
 // keyboard, closing with the editor, and its settings file.
 #include "ContentsFixture.h"
+#include "editor/EditorEntrySection.h"
 
 #include "app/App.h"
 #include "data/EditorPageTable.h"
@@ -46,19 +47,18 @@ TEST_F(Palette, EntryAndPaletteMirrorEachOtherWithoutEcho)
     EXPECT_EQ(palette->TA()->text(), "deux");
     EXPECT_FALSE(editor->pDirtyFrag()) << "selecting a row is no change";
 
-    QTest::keyClicks(editor->ContentsTF(), QStringLiteral("!"));
+    QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("!"));
     EXPECT_EQ(palette->TA()->text(), "deux!");
 
     QTest::keyClicks(palette->TA(), QStringLiteral("abc"));
-    EXPECT_EQ(editor->ContentsTF()->text(), "deux!abc");
+    EXPECT_EQ(editor->entry().ContentsTF()->text(), "deux!abc");
     EXPECT_EQ(editor->rows().contents(1), "deux!abc");
     EXPECT_TRUE(editor->pDirtyFrag());
-    EXPECT_FALSE(palette->pProtectMe);
-    EXPECT_FALSE(palette->pProtectEditWin);
+    EXPECT_EQ(palette->TA()->text(), "deux!abc") << "the palette's own text comes back unchanged";
 
     // With no row selected the entry reaches neither a row nor the palette.
     editor->selectRow(-1);
-    editor->ContentsTF()->setText(QStringLiteral("perdu"));
+    editor->entry().ContentsTF()->setText(QStringLiteral("perdu"));
     EXPECT_EQ(palette->TA()->text(), "deux!abc");
 }
 
@@ -84,10 +84,10 @@ TEST_F(Palette, ReturnStepsOnAndShiftReturnStepsBack)
 TEST_F(Palette, CheckBox1HidesAndShowsThePalette)
 {
     openWith({"un"});
-    QTest::mouseClick(editor->CheckBox1(), Qt::LeftButton);
+    QTest::mouseClick(editor->entry().CheckBox1(), Qt::LeftButton);
     ASSERT_NE(DrawWin::existing(), nullptr);
     EXPECT_FALSE(DrawWin::existing()->isVisible());
-    QTest::mouseClick(editor->CheckBox1(), Qt::LeftButton);
+    QTest::mouseClick(editor->entry().CheckBox1(), Qt::LeftButton);
     EXPECT_TRUE(DrawWin::existing()->isVisible());
 }
 
