@@ -5,7 +5,6 @@
 #include "modules/Links.h"
 #include "modules/PathText.h"
 #include "modules/SafeRename.h"
-#include "modules/UniqueFileName.h"
 
 #include "platform/core/Errors.h"
 #include "platform/core/QtPdfCalls.h"
@@ -112,7 +111,7 @@ Placing place(const Request& request)
         placing.problem = error.reason();
         return placing;
     }
-    if (!request.replacing.isEmpty()) {
+    if (!request.replacing.isEmpty() && request.retire) {
         try {
             request.retire(request.replacing);
         } catch (const IOError& error) {
