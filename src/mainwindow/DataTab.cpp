@@ -9,7 +9,7 @@
 #include "platform/core/EventLoop.h"
 #include "data/DataObject.h"
 #include "data/PackageReader.h"
-#include "modules/ThisAppliModule.h"
+#include "data/PackagePdfLookup.h"
 
 #include <QTimer>
 
