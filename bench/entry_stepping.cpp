@@ -6,6 +6,7 @@
 // each page shown at the size shown ("bare_render_ms"), and the step's time
 // as a multiple of the two together ("x_plain_step_and_render").
 #include "support/app/AppSession.h"
+#include "editor/EditorPageSection.h"
 #include "editor/EditorEntrySection.h"
 #include "support/core/PdfFixture.h"
 
@@ -83,7 +84,7 @@ struct OpenEditor {
     // Seconds for a bare render of the page now shown, at the size shown.
     double bareRender()
     {
-        PageView* view = editor->PDFView();
+        PageView* view = editor->page().PDFView();
         const int page = view->currentPage();
         return bareRenderSeconds(bare, page, (view->rowSizeForPage(page) * view->devicePixelRatioF()).toSize());
     }
@@ -104,7 +105,7 @@ struct OpenEditor {
             QElapsedTimer clock;
             clock.start();
             editor->entry().mListNext();
-            editor->PDFView()->viewport()->repaint();
+            editor->page().PDFView()->viewport()->repaint();
             const double seconds = clock.nsecsElapsed() / 1e9;
             state.SetIterationTime(seconds);
             measured += seconds;
@@ -114,7 +115,7 @@ struct OpenEditor {
         const double floor = bare + plainStepUs / 1e6 * steps;
         state.counters["bare_render_ms"] = steps > 0 ? bare / steps * 1e3 : 0;
         state.counters["x_plain_step_and_render"] = floor > 0 ? measured / floor : 0;
-        if (editor->PDFView()->renderCount() == 0)
+        if (editor->page().PDFView()->renderCount() == 0)
             state.SkipWithError("no page was drawn");
         // Every entry follows the one before: a question would mean nothing was measured.
         if (!session.dialogs.log.isEmpty())

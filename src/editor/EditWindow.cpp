@@ -7,6 +7,7 @@
 #include "data/EditorPageTable.h"
 #include "editor/DrawWin.h"
 #include "editor/EditorEntrySection.h"
+#include "editor/EditorPageSection.h"
 #include "editor/EntryText.h"
 #include "editor/HelpLabel.h"
 #include "editor/HelpWin.h"
@@ -179,6 +180,21 @@ void EditWindow::selectRow(int row)
     }
     m_LB->selectRow(row);
     m_LB->scrollTo(rows().index(row, 0));
+}
+
+void EditWindow::LB_Change()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    m_page->showPage(rows().text(row, EditorPageTable::PdfPageColumn).toInt());
+    m_entry->showSelectedContents();
+}
+
+bool EditWindow::LB_SortColumn(int)
+{
+    // A click on a heading never reorders the rows: their order is the PDF's.
+    return true;
 }
 
 void EditWindow::wireHelpLabels()

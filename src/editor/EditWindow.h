@@ -37,6 +37,7 @@
 class BevelButton;
 class EditorDocument;
 class EditorEntrySection;
+class EditorPageSection;
 class EditorRangeSection;
 class EditorRowsSection;
 class EntryText;
@@ -66,8 +67,6 @@ public:
 
     // --- Properties -----------------------------------------------------------
     QStringList pHelp;          // the seven help texts, HelpST(i) shows element i
-    int pPdfPageCount = 0;      // page count of the PDF loaded last
-    int pViewMode = 0;          // 0: the PDF view is shown, 1: the page canvas
 
     // The open data: rows, files, changed flag, undo copy.
     EditorDocument& document() const { return *m_document; }
@@ -84,6 +83,7 @@ public:
     EditorEntrySection& entry() const { return *m_entry; }
     EditorRowsSection& rowsSection() const { return *m_rowsSection; }
     EditorRangeSection& range() const { return *m_range; }
+    EditorPageSection& page() const { return *m_page; }
     // What is entered for the selected row, shared by the entry field and the palette.
     EntryText& entryText() const { return *m_entryText; }
 
@@ -97,36 +97,20 @@ public:
     QLineEdit* NewDataNameTF() const { return m_NewDataNameTF; }
     BevelButton* OpenDatafolderBT() const { return m_OpenDatafolderBT; }
     QCheckBox* SwitchModeCB() const { return m_SwitchModeCB; }
-    PageView* PDFView() const { return m_PDFView; }
-    QLabel* Label1() const { return m_Label1; }
-    BevelButton* ReloardBV() const { return m_ReloardBV; }
-    BevelButton* LaunchBV() const { return m_LaunchBV; }
-    QLabel* RatioST() const { return m_RatioST; }
-    QTimer* Timer1() const { return m_Timer1; }
-    SegmentedControl* PageSizeSeg() const { return m_PageSizeSeg; }
-    QCheckBox* AntiAliasCB() const { return m_AntiAliasCB; }
     QPushButton* PushButton1() const { return m_PushButton1; }
-    NewSmartCanvas* ViewCanvas() const { return m_ViewCanvas; }
-    // The PDF view and the canvas together: the page shown, its fit, which one shows.
-    PagePane* pages() const { return m_pages; }
 
     // The selected row of LB; -1 when none is selected.
     int selectedRow() const;
     // Selects `row` (-1: none); LB_Change runs as for a click.
     void selectRow(int row);
 
-    // --- Control events (EditWindowData.cpp, EditWindowPageView.cpp)
+    // --- Control events (EditWindowData.cpp, EditWindow.cpp)
     void LB_Change();
     bool LB_SortColumn(int column);
     void NewDataBV_Action();
     void EditDATABV_Action();
     void NewDataNameTF_TextChange();
     void OpenDatafolderBT_Action();
-    void SwitchModeCB_Action();
-    void ReloardBV_Action();
-    void LaunchBV_Action();
-    void Timer1_Action();
-    void PageSizeSeg_Action(int segment);
     void PushButton1_Action();
 
     // --- Help labels (EditWindow.cpp)
@@ -164,11 +148,6 @@ public:
     // Forgets the open data and empties the list, without saving.
     void mResetData();
 
-    // --- The page display (EditWindowPageView.cpp)
-    void mOpenPDF(const QString& pdf);
-    void mLoadPDF(const QString& pdf);
-    void SwitchViewMode();
-
     // Closes the PDF viewer when one is open; makes none (EditWindow.cpp).
     static void closePdfViewer();
 
@@ -188,7 +167,8 @@ private:
     void Layout();
     void CreateControls();
     void createSectionA();
-    void createPageDisplay();
+    // The Close button, under the page display's tool row.
+    void createClosing();
     // Names the controls whose caption does not say what they are for.
     void nameForScreenReaders();
     void wireControls();
@@ -199,19 +179,13 @@ private:
     void showOpenedData();
     // Enables what needs an open data: Reload and Launch.
     void enableDataControls();
-    // Tells the user when the data's PDF could not be read (a broken link, a
-    // file that is no PDF, a package without one).
-    void reportUnreadablePdf();
-    // Shows PDF page `page` (1-based) in the page display in use.
-    void showPage(int page);
-    // The scale of the PDF view (1.0: 100 %).
-    double pdfViewScale() const;
 
     EditorDocument* m_document = nullptr;
     EntryText* m_entryText = nullptr;
     EditorEntrySection* m_entry = nullptr;
     EditorRowsSection* m_rowsSection = nullptr;
     EditorRangeSection* m_range = nullptr;
+    EditorPageSection* m_page = nullptr;
     QWidget* m_content = nullptr;
     bool m_closing = false;
 
@@ -221,17 +195,7 @@ private:
     QLineEdit* m_NewDataNameTF = nullptr;
     BevelButton* m_OpenDatafolderBT = nullptr;
     QCheckBox* m_SwitchModeCB = nullptr;
-    PageView* m_PDFView = nullptr;
-    QLabel* m_Label1 = nullptr;
-    BevelButton* m_ReloardBV = nullptr;
-    BevelButton* m_LaunchBV = nullptr;
-    QLabel* m_RatioST = nullptr;
-    QTimer* m_Timer1 = nullptr;
-    SegmentedControl* m_PageSizeSeg = nullptr;
-    QCheckBox* m_AntiAliasCB = nullptr;
     QPushButton* m_PushButton1 = nullptr;
-    NewSmartCanvas* m_ViewCanvas = nullptr;
-    PagePane* m_pages = nullptr;
 
     static SingleInstance<EditWindow> s_one;
 };

@@ -5,6 +5,7 @@
 // refused name or a package that cannot be read leave the open data fully
 // open, and a data that cannot be saved is never let go.
 #include "editor/EditWindow.h"
+#include "editor/EditorPageSection.h"
 #include "editor/EditorEntrySection.h"
 #include "editor/EditorRowsSection.h"
 #include "modules/PathText.h"
@@ -107,18 +108,18 @@ void EditWindow::mResetData()
 
 void EditWindow::enableDataControls()
 {
-    m_ReloardBV->setEnabled(!pObjPDFFi().isEmpty());
-    m_LaunchBV->setEnabled(!pObjPDFFi().isEmpty());
+    m_page->ReloardBV()->setEnabled(!pObjPDFFi().isEmpty());
+    m_page->LaunchBV()->setEnabled(!pObjPDFFi().isEmpty());
 }
 
 void EditWindow::showOpenedData()
 {
     m_entry->pProtect = false;
     enableDataControls();
-    mOpenPDF(pObjPDFFi());
+    m_page->mOpenPDF(pObjPDFFi());
     setWindowTitle(QFileInfo(m_document->folder()).fileName());
     m_rowsSection->mCheckPageCount();
-    reportUnreadablePdf();
+    m_page->reportUnreadablePdf();
 }
 
 void EditWindow::mOpenData(const QString& folder)

@@ -5,6 +5,7 @@
 #include "editor/EditWindow.h"
 #include "editor/EditorControls.h"
 #include "editor/EditorEntrySection.h"
+#include "editor/EditorPageSection.h"
 #include "editor/EditorRangeSection.h"
 #include "editor/EditorRowsSection.h"
 #include "shell/AppContext.h"
@@ -92,12 +93,14 @@ void EditWindow::CreateControls()
     m_entry = new EditorEntrySection(*this);
     m_rowsSection = new EditorRowsSection(*this);
     m_range = new EditorRangeSection(*this);
-    createPageDisplay();
+    m_page = new EditorPageSection(*this);
+    createClosing();
     nameForScreenReaders();
     wireControls();
     m_entry->wire();
     m_rowsSection->wire();
     m_range->wire();
+    m_page->wire();
     wireHelpLabels();
 }
 
@@ -145,48 +148,11 @@ void EditWindow::createSectionA()
     m_LB->setColumnWidth(EditorPageTable::BookPageColumn, 75);
 }
 
-void EditWindow::createPageDisplay()
+void EditWindow::createClosing()
 {
-    m_PDFView = place(new PageView, m_content, {513, 32, 484, 567}, Left | Top | Right | Bottom, QStringLiteral("PDFView"));
-    // The hint takes two lines between "Close" and the ratio, which leave it
-    // too little room for one.
-    QLabel* hint = label(QStringLiteral(" Swipe to change the pdf size."), Qt::AlignRight | Qt::AlignVCenter, true);
-    hint->setStyleSheet(QStringLiteral("color: red;"));
-    hint->setWordWrap(true);
-    m_Label1 = place(hint, m_content, {597, 1, 147, 30}, kTopRight, QStringLiteral("Label1"));
-    QLabel* ratio = label(QStringLiteral("100 %"), Qt::AlignRight | Qt::AlignVCenter);
-    ratio->setStyleSheet(QStringLiteral("color: red;"));
-    m_RatioST = place(ratio, m_content, {746, 5, 48, 20}, kTopRight, QStringLiteral("RatioST"));
-
-    m_Timer1 = new QTimer(this);
-    m_Timer1->setObjectName(QStringLiteral("Timer1"));
-    m_Timer1->setInterval(500);
-    m_Timer1->start();
-
-    auto* segments = new SegmentedControl;
-    segments->addSegment(AppResources::cmd_FillHeight(), 33);
-    segments->addSegment(AppResources::cmd_FillWidth(), 33);
-    segments->setSelectedSegment(0);
-    m_PageSizeSeg = place(segments, m_content, {799, 4, segments->width(), segments->height()}, kTopRight, QStringLiteral("PageSizeSeg"));
-    m_ReloardBV = place(bevel(QStringLiteral("Reloard")), m_content, {873, 3, 60, 22}, kTopRight, QStringLiteral("ReloardBV"));
-    m_LaunchBV = place(bevel(QStringLiteral("Launch")), m_content, {935, 3, 60, 22}, kTopRight, QStringLiteral("LaunchBV"));
-    // Both act on the open data's PDF: with none they wait.
-    m_ReloardBV->setEnabled(false);
-    m_LaunchBV->setEnabled(false);
-
-    // Read for its value only, never seen: it lies beyond the window's right edge.
-    m_AntiAliasCB = place(new QCheckBox(QStringLiteral("antialias")), m_content, {1052, 135, 90, 20}, kTopLeft, QStringLiteral("AntiAliasCB"));
-    m_AntiAliasCB->hide();
     place(line(QFrame::HLine), m_content, {7, -150, 500, 4}, kLower, QStringLiteral("Sep(2)"));
     m_PushButton1 = place(new QPushButton(QStringLiteral("Close")), m_content, {513, 3, 80, 20}, kTopLeft, QStringLiteral("PushButton1"));
     m_PushButton1->setAutoDefault(false);
-    // The canvas waits beyond the right edge, hidden, until "Canvas" gives it
-    // the PDF view's place.
-    m_ViewCanvas = place(new NewSmartCanvas, m_content, {1144, 109, 0, 0}, Left | Top | Right | Bottom, QStringLiteral("ViewCanvas"));
-    m_ViewCanvas->hide();
-    m_ViewCanvas->setEnabled(false);
-    m_ViewCanvas->setFocusPolicy(Qt::NoFocus);
-    m_pages = new PagePane(m_PDFView, m_ViewCanvas, m_content, this);
 }
 
 void EditWindow::nameForScreenReaders()
@@ -195,7 +161,6 @@ void EditWindow::nameForScreenReaders()
     for (QLineEdit* field : {m_NewDataNameTF, b.ContentsTF(), b.AddTF1(), b.AddTF2(), b.NumTF()})
         AccessibleNames::byHint(field);
     m_LB->setAccessibleName(QStringLiteral("Pages"));
-    m_PDFView->setAccessibleName(QStringLiteral("PDF"));
     b.CheckBox1()->setAccessibleName(QStringLiteral("Return presses Next"));
     AccessibleNames::byLabel(b.CheckOderPU(), ST(19));
     AccessibleNames::byLabel(b.PatternPU(), ST(16));
@@ -206,9 +171,6 @@ void EditWindow::nameForScreenReaders()
     AccessibleNames::byLabel(m_range->InitialValueTF(), ST(7));
     AccessibleNames::byLabel(m_range->ChifferPU(), ST(2));
     AccessibleNames::byLabel(m_range->StepPU(), ST(3));
-    // The segments show pictures only.
-    m_PageSizeSeg->segment(0)->setAccessibleName(QStringLiteral("Fit the page"));
-    m_PageSizeSeg->segment(1)->setAccessibleName(QStringLiteral("Fit the width"));
 }
 
 void EditWindow::wireControls()
@@ -221,11 +183,7 @@ void EditWindow::wireControls()
             [this] { AppContext::guarded([this] { NewDataNameTF_TextChange(); }); });
     connect(m_OpenDatafolderBT, &QAbstractButton::clicked, this,
             [this] { AppContext::guarded([this] { OpenDatafolderBT_Action(); }); });
-    connect(m_SwitchModeCB, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { SwitchModeCB_Action(); }); });
-    connect(m_ReloardBV, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { ReloardBV_Action(); }); });
-    connect(m_LaunchBV, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { LaunchBV_Action(); }); });
-    connect(m_Timer1, &QTimer::timeout, this, [this] { AppContext::guarded([this] { Timer1_Action(); }); });
-    connect(m_PageSizeSeg, &SegmentedControl::segmentPressed, this,
-            [this](int segment) { AppContext::guarded([this, segment] { PageSizeSeg_Action(segment); }); });
+    connect(m_SwitchModeCB, &QAbstractButton::clicked, this,
+            [this] { AppContext::guarded([this] { m_page->SwitchModeCB_Action(); }); });
     connect(m_PushButton1, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { PushButton1_Action(); }); });
 }

@@ -1,6 +1,7 @@
 // The menu commands the editor serves while it is in front. Other items of the
 // shared bar reach the application object's handlers.
 #include "editor/EditWindow.h"
+#include "editor/EditorPageSection.h"
 #include "editor/EditorEntrySection.h"
 
 #include "shell/MainMenuBar.h"
@@ -57,13 +58,13 @@ bool EditWindow::_ListNext_Action()
 
 bool EditWindow::_PDFUp_Action()
 {
-    m_pages->scrollScreen(false);
+    m_page->pages()->scrollScreen(false);
     return true;
 }
 
 bool EditWindow::_PDFDown_Action()
 {
-    m_pages->scrollScreen(true);
+    m_page->pages()->scrollScreen(true);
     return true;
 }
 

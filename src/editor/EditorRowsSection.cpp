@@ -3,6 +3,7 @@
 #include "editor/EditorRowsSection.h"
 
 #include "editor/EditWindow.h"
+#include "editor/EditorPageSection.h"
 #include "editor/EditorControls.h"
 #include "editor/HelpLabel.h"
 #include "shell/AppContext.h"
@@ -101,11 +102,11 @@ void EditorRowsSection::ListRemoveBV_Action()
 void EditorRowsSection::mCheckPageCount()
 {
     const int listed = m_window.rows().rowCount();
-    m_PDFpageST->setText(QStringLiteral("PDF page: ") + QString::number(m_window.pPdfPageCount));
+    m_PDFpageST->setText(QStringLiteral("PDF page: ") + QString::number(m_window.page().pPdfPageCount));
     m_ListPageST->setText(QStringLiteral("List page: ") + QString::number(listed));
     // Without a readable PDF its length is unknown: no row is offered to be
     // added or removed to match it.
-    const bool pdfRead = m_window.pPdfPageCount > 0;
-    m_LIstAddBV->setEnabled(pdfRead && listed < m_window.pPdfPageCount);
-    m_ListRemoveBV->setEnabled(pdfRead && listed > m_window.pPdfPageCount);
+    const bool pdfRead = m_window.page().pPdfPageCount > 0;
+    m_LIstAddBV->setEnabled(pdfRead && listed < m_window.page().pPdfPageCount);
+    m_ListRemoveBV->setEnabled(pdfRead && listed > m_window.page().pPdfPageCount);
 }

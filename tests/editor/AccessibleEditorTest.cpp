@@ -3,6 +3,7 @@
 // press (or, for the toggle kind, to check) through the accessibility
 // interface.
 #include "EditorWindowsFixture.h"
+#include "editor/EditorPageSection.h"
 #include "editor/EditorRangeSection.h"
 #include "editor/EditorEntrySection.h"
 
@@ -97,7 +98,7 @@ TEST_F(AccessibleEditor, PushBevelButtonsArePressedAndToggleOnesOfferTheirState)
     // The page-size segments are the toggle kind: toggling the second one
     // selects it and reports the press as a click does; each says whether it
     // is the selected one.
-    SegmentedControl* sizes = editor->PageSizeSeg();
+    SegmentedControl* sizes = editor->page().PageSizeSeg();
     QSignalSpy pressed(sizes, &SegmentedControl::segmentPressed);
     QAccessible::queryAccessibleInterface(sizes->segment(1))->actionInterface()->doAction(
         QAccessibleActionInterface::toggleAction());
@@ -123,9 +124,9 @@ TEST_F(AccessibleEditor, MouseOnABevelButtonDrawsItPressedOnlyWhileItIsDown)
     EXPECT_EQ(editor->range().StartTF()->text(), "1");
 
     // A segment clicked twice stays the selected, pressed one.
-    BevelButton* wide = editor->PageSizeSeg()->segment(1);
+    BevelButton* wide = editor->page().PageSizeSeg()->segment(1);
     QTest::mouseClick(wide, Qt::LeftButton);
     QTest::mouseClick(wide, Qt::LeftButton);
     EXPECT_TRUE(wide->value());
-    EXPECT_FALSE(editor->PageSizeSeg()->segment(0)->value());
+    EXPECT_FALSE(editor->page().PageSizeSeg()->segment(0)->value());
 }

@@ -2,6 +2,7 @@
 // that is not UTF-8 are named, neither costs a row or a byte unasked, the
 // PDF comes up fitted and the palette at the editor's top.
 #include "EditorFixture.h"
+#include "editor/EditorPageSection.h"
 #include "editor/EditorRowsSection.h"
 
 #include "data/EditorPageTable.h"
@@ -48,7 +49,7 @@ TEST_F(DataOpening, ABrokenPdfLinkIsNamedAndCostsNoRow)
 
     // Reloading tells again while the link is broken.
     session.dialogs.messages.clear();
-    editor->ReloardBV()->click();
+    editor->page().ReloardBV()->click();
     EXPECT_EQ(session.dialogs.messages, QStringList{missingPdfMessage() + u'\n' + pdf});
 
     editor->PushButton1()->click();
@@ -84,7 +85,7 @@ TEST_F(DataOpening, ThePdfComesUpFittedAndThePaletteAtTheEditorsTop)
 {
     editor->move(40, 120);
     makeNewData(QStringLiteral("Neuf"), 2);
-    PageView* view = editor->PDFView();
+    PageView* view = editor->page().PDFView();
     EXPECT_TRUE(view->autoScales());
     EXPECT_LT(view->scaleFactor(), 1.0) << "the whole page, not 100 % cut off";
     const double fitted = view->scaleFactor();
@@ -105,7 +106,7 @@ TEST_F(DataOpening, ThePdfComesUpFittedAndThePaletteAtTheEditorsTop)
     EXPECT_DOUBLE_EQ(view->scaleFactor(), fitted);
     EXPECT_EQ(palette->y(), editor->y());
     view->setScaleFactor(2.0);
-    editor->ReloardBV()->click();
+    editor->page().ReloardBV()->click();
     EXPECT_TRUE(view->autoScales());
     EXPECT_DOUBLE_EQ(view->scaleFactor(), fitted);
 }

@@ -1,6 +1,7 @@
 // Section A of the editor and the open data's package: new data from a
 // chosen or dropped PDF, packages opened, rows saved, and the editor closed.
 #include "EditorFixture.h"
+#include "editor/EditorPageSection.h"
 #include "editor/EditorRowsSection.h"
 #include "editor/EditorEntrySection.h"
 
@@ -73,8 +74,8 @@ TEST_F(EditWindowData, ANewDataHasARowPerPageAndWhatIsTypedIsSavedAndReadBackByt
     EXPECT_EQ(editor->NewDataNameTF()->text(), QStringLiteral("Annales"));   // kept
     EXPECT_FALSE(editor->rowsSection().LIstAddBV()->isEnabled());
     EXPECT_FALSE(editor->rowsSection().ListRemoveBV()->isEnabled());
-    EXPECT_TRUE(editor->ReloardBV()->isEnabled());
-    EXPECT_TRUE(editor->LaunchBV()->isEnabled());
+    EXPECT_TRUE(editor->page().ReloardBV()->isEnabled());
+    EXPECT_TRUE(editor->page().LaunchBV()->isEnabled());
     // The package holds the link only until the first save.
     EXPECT_EQ(QDir(QDir(library()).filePath(QStringLiteral("Annales.pkg"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
               QStringList{"Annales 1907.pdf"});
@@ -299,14 +300,14 @@ TEST_F(EditWindowData, ANameBeginningWithAColonMakesItsPackageInTheLibrary)
 TEST_F(EditWindowData, SaveReloadAndLaunchWaitForAData)
 {
     const FileTree::Tree before = FileTree::read(library());
-    EXPECT_FALSE(editor->ReloardBV()->isEnabled());
-    EXPECT_FALSE(editor->LaunchBV()->isEnabled());
+    EXPECT_FALSE(editor->page().ReloardBV()->isEnabled());
+    EXPECT_FALSE(editor->page().LaunchBV()->isEnabled());
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(FileTree::read(library()), before);
     EXPECT_TRUE(session.dialogs.log.isEmpty());
 
     makeNewData(QStringLiteral("Launched"), 1);
-    editor->LaunchBV()->click();
+    editor->page().LaunchBV()->click();
     ASSERT_EQ(session.dialogs.openedUrls.size(), 1);
     EXPECT_TRUE(session.dialogs.openedUrls.first().toLocalFile().endsWith(QStringLiteral("Launched source.pdf")));
     editor->OpenDatafolderBT()->click();

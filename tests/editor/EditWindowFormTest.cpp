@@ -1,6 +1,7 @@
 // The editor's form: its controls as they stand when the editor opens, the
 // help texts, how the controls follow the window, and its stored place.
 #include "EditorFixture.h"
+#include "editor/EditorPageSection.h"
 #include "editor/EditorRangeSection.h"
 #include "editor/EditorEntrySection.h"
 
@@ -138,15 +139,15 @@ TEST_F(EditWindowForm, EveryControlStartsWithItsTextAndState)
     EXPECT_EQ(editor->entry().PatternPU()->currentIndex(), -1);
 
     // The page display: the PDF view shown, the canvas and the antialias box hidden.
-    EXPECT_TRUE(editor->PDFView()->isVisible());
-    EXPECT_FALSE(editor->ViewCanvas()->isVisible());
-    EXPECT_FALSE(editor->ViewCanvas()->isEnabled());
-    EXPECT_FALSE(editor->AntiAliasCB()->isVisible());
-    EXPECT_TRUE(editor->Label1()->isVisible());
-    EXPECT_EQ(editor->PageSizeSeg()->segmentCount(), 2);
-    EXPECT_EQ(editor->PageSizeSeg()->selectedSegment(), 0);
-    EXPECT_TRUE(editor->Timer1()->isActive());
-    EXPECT_EQ(editor->Timer1()->interval(), 500);
+    EXPECT_TRUE(editor->page().PDFView()->isVisible());
+    EXPECT_FALSE(editor->page().ViewCanvas()->isVisible());
+    EXPECT_FALSE(editor->page().ViewCanvas()->isEnabled());
+    EXPECT_FALSE(editor->page().AntiAliasCB()->isVisible());
+    EXPECT_TRUE(editor->page().Label1()->isVisible());
+    EXPECT_EQ(editor->page().PageSizeSeg()->segmentCount(), 2);
+    EXPECT_EQ(editor->page().PageSizeSeg()->selectedSegment(), 0);
+    EXPECT_TRUE(editor->page().Timer1()->isActive());
+    EXPECT_EQ(editor->page().Timer1()->interval(), 500);
     EXPECT_EQ(editor->range().PB()->maximum(), 100);
     EXPECT_EQ(editor->range().PB()->value(), 0);
 
@@ -181,9 +182,9 @@ TEST_F(EditWindowForm, ControlsFollowTheirEdgesAndTheWindowKeepsItsMinimumSize)
     QWidget* content = editor->content();
     EXPECT_EQ(content->size(), QSize(1000, 600));
     const QRect list = editor->LB()->geometry();
-    const QRect view = editor->PDFView()->geometry();
+    const QRect view = editor->page().PDFView()->geometry();
     const QRect entry = editor->entry().ContentsTF()->geometry();
-    const QRect launch = editor->LaunchBV()->geometry();
+    const QRect launch = editor->page().LaunchBV()->geometry();
     const QRect close = editor->PushButton1()->geometry();
     const QRect name = editor->NewDataNameTF()->geometry();
 
@@ -191,9 +192,9 @@ TEST_F(EditWindowForm, ControlsFollowTheirEdgesAndTheWindowKeepsItsMinimumSize)
     flush();
     ASSERT_EQ(content->size(), QSize(1200, 700));
     EXPECT_EQ(editor->LB()->geometry(), list.adjusted(0, 0, 0, 100));       // taller only
-    EXPECT_EQ(editor->PDFView()->geometry(), view.adjusted(0, 0, 200, 100)); // larger
+    EXPECT_EQ(editor->page().PDFView()->geometry(), view.adjusted(0, 0, 200, 100)); // larger
     EXPECT_EQ(editor->entry().ContentsTF()->geometry(), entry.translated(0, 100));   // sections B to F move down
-    EXPECT_EQ(editor->LaunchBV()->geometry(), launch.translated(200, 0));    // top-right row
+    EXPECT_EQ(editor->page().LaunchBV()->geometry(), launch.translated(200, 0));    // top-right row
     EXPECT_EQ(editor->PushButton1()->geometry(), close);                     // top-left row
     EXPECT_EQ(editor->NewDataNameTF()->geometry(), name);
 
