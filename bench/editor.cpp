@@ -7,6 +7,7 @@
 // half-written file. The plain, non-atomic write of the same bytes that the
 // save was once compared with is still shown ("plain_write_ms").
 #include "BenchMain.h"
+#include "editor/EditorDataSection.h"
 
 #include "app/App.h"
 #include "data/EditorDocument.h"
@@ -119,7 +120,7 @@ void BM_OpenTenThousandRowsIntoTheEditor(benchmark::State& state)
     EditWindow* editor = EditWindow::instance();
     editor->show();
     for (auto _ : state) {
-        editor->mOpenData(book.package);
+        editor->data().mOpenData(book.package);
         // The list as the user sees it: laid out and drawn.
         benchmark::DoNotOptimize(editor->LB()->grab());
     }

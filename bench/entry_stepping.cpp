@@ -6,6 +6,7 @@
 // each page shown at the size shown ("bare_render_ms"), and the step's time
 // as a multiple of the two together ("x_plain_step_and_render").
 #include "support/app/AppSession.h"
+#include "editor/EditorDataSection.h"
 #include "editor/EditorPageSection.h"
 #include "editor/EditorEntrySection.h"
 #include "support/core/PdfFixture.h"
@@ -63,12 +64,12 @@ struct OpenEditor {
         App::instance()->_FileEditdata_Action();
         editor = EditWindow::existing();
         editor->show();
-        editor->mOpenData(package);
+        editor->data().mOpenData(package);
         editor->entry().CheckOderPU()->setCurrentIndex(1);   // alphabet
         // The window laid out and on the screen, so that its pages are drawn.
         QApplication::processEvents();
     }
-    ~OpenEditor() { editor->mResetData(); }
+    ~OpenEditor() { editor->data().mResetData(); }
 
     // Microseconds for selecting the next row, without anything else.
     double plainStep()

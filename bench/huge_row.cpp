@@ -9,6 +9,7 @@
 //
 // Run by hand: build/bench/bench_huge_row
 #include "BenchMain.h"
+#include "editor/EditorDataSection.h"
 #include "ReadAndSplit.h"
 
 #include "app/App.h"
@@ -176,7 +177,7 @@ void BM_HugeRowInTheEditor(benchmark::State& state)
     Watch open, select;
     for (auto _ : state) {
         open.run([&] {
-            editor->mOpenData(book.package);
+            editor->data().mOpenData(book.package);
             QApplication::processEvents();
             benchmark::DoNotOptimize(editor->grab());
         });

@@ -6,6 +6,7 @@
 #include "data/EditorDocument.h"
 #include "data/EditorPageTable.h"
 #include "editor/DrawWin.h"
+#include "editor/EditorDataSection.h"
 #include "editor/EditorEntrySection.h"
 #include "editor/EditorPageSection.h"
 #include "editor/EntryText.h"
@@ -15,6 +16,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFrame>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -55,6 +60,25 @@ Control* member(const QWidget* content, const QString& name, int index)
     if (!control)
         throw OutOfRangeError(QStringLiteral("%1(%2) does not exist.").arg(name).arg(index));
     return control;
+}
+
+// The PDF viewer closes with the editor. It is looked for among the open
+// windows, so that closing the editor never makes a viewer only to close it.
+void closePdfViewer()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("PDFWindow") && window->isVisible())
+            window->close();
+    }
+}
+
+// The first local file of a drag; empty when it brings none.
+QString firstFile(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls())
+        return {};
+    const QList<QUrl> urls = mime->urls();
+    return !urls.isEmpty() && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
 }
 
 } // namespace
@@ -125,7 +149,7 @@ void EditWindow::Event_Open()
 
 void EditWindow::Event_Close()
 {
-    mCheckDataSave();
+    m_data->mCheckDataSave();
     // A place that cannot be stored is reported; it keeps no one from closing.
     AppContext::guarded([this] { mWritePref(); });
     if (AppContext* app = AppContext::instance())
@@ -197,17 +221,6 @@ bool EditWindow::LB_SortColumn(int)
     return true;
 }
 
-void EditWindow::wireHelpLabels()
-{
-    for (int index = 0; index < helpTexts().size(); ++index) {
-        auto* label = m_content->findChild<HelpLabel*>(QStringLiteral("HelpST(%1)").arg(index));
-        if (!label)
-            continue;
-        connect(label, &HelpLabel::mouseUp, this,
-                [this, index](int x, int y) { AppContext::guarded([this, index, x, y] { HelpST_MouseUp(index, x, y); }); });
-    }
-}
-
 void EditWindow::HelpST_MouseUp(int index, int, int)
 {
     // (A press needs no answer: the release always reaches the label pressed.)
@@ -224,12 +237,29 @@ void EditWindow::showHelpText(const QString& text)
     help->show();
 }
 
-// The PDF viewer closes with the editor. It is looked for among the open
-// windows, so that closing the editor never makes a viewer only to close it.
-void EditWindow::closePdfViewer()
+void EditWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("PDFWindow") && window->isVisible())
-            window->close();
-    }
+    if (!firstFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void EditWindow::dropEvent(QDropEvent* event)
+{
+    const QString file = firstFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The questions are modal: they are asked once the drop has ended.
+    QMetaObject::invokeMethod(
+        this, [this, file] { AppContext::guarded([this, file] { m_data->Event_DropObject(file); }); }, Qt::QueuedConnection);
+}
+
+void EditWindow::PushButton1_Action()
+{
+    // A data that cannot be saved stops here: the editor stays open in edit mode.
+    m_data->mCheckDataSave();
+    if (AppContext* app = AppContext::instance())
+        app->pEditMode = false;
+    closePdfViewer();
+    close();
 }

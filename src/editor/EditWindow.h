@@ -36,6 +36,7 @@
 
 class BevelButton;
 class EditorDocument;
+class EditorDataSection;
 class EditorEntrySection;
 class EditorPageSection;
 class EditorRangeSection;
@@ -80,6 +81,7 @@ public:
     QWidget* content() const { return m_content; }
 
     // --- Its sections, each with its controls and their handlers ---------------
+    EditorDataSection& data() const { return *m_data; }
     EditorEntrySection& entry() const { return *m_entry; }
     EditorRowsSection& rowsSection() const { return *m_rowsSection; }
     EditorRangeSection& range() const { return *m_range; }
@@ -92,10 +94,6 @@ public:
     QLabel* ST(int index) const;
     HelpLabel* HelpST(int index) const;
     QFrame* Sep(int index) const;
-    BevelButton* NewDataBV() const { return m_NewDataBV; }
-    BevelButton* EditDATABV() const { return m_EditDATABV; }
-    QLineEdit* NewDataNameTF() const { return m_NewDataNameTF; }
-    BevelButton* OpenDatafolderBT() const { return m_OpenDatafolderBT; }
     QCheckBox* SwitchModeCB() const { return m_SwitchModeCB; }
     QPushButton* PushButton1() const { return m_PushButton1; }
 
@@ -104,13 +102,9 @@ public:
     // Selects `row` (-1: none); LB_Change runs as for a click.
     void selectRow(int row);
 
-    // --- Control events (EditWindowData.cpp, EditWindow.cpp)
+    // --- Control events (EditWindow.cpp)
     void LB_Change();
     bool LB_SortColumn(int column);
-    void NewDataBV_Action();
-    void EditDATABV_Action();
-    void NewDataNameTF_TextChange();
-    void OpenDatafolderBT_Action();
     void PushButton1_Action();
 
     // --- Help labels (EditWindow.cpp)
@@ -118,12 +112,10 @@ public:
     // Shows `text` in the help window.
     void showHelpText(const QString& text);
 
-    // --- Window events (EditWindow.cpp, EditWindowData.cpp)
+    // --- Window events (EditWindow.cpp)
     void Event_Open();
     void Event_Close();
     void Event_Activate() {}
-    // A file dropped on the window (`file` is its path).
-    void Event_DropObject(const QString& file);
 
     // --- Menus (EditWindowMenus.cpp)
     void AddMenuHandlers();
@@ -135,21 +127,6 @@ public:
     bool _PDFUp_Action();
     bool _PDFDown_Action();
     bool _SpecialMinimizewindow_Action();
-
-    // --- The data and its package (EditWindowData.cpp)
-    // Opens the package `folder`; empty: asks for one. The open data is saved
-    // first when changed; a package that cannot be opened leaves it open.
-    void mOpenData(const QString& folder);
-    // Makes the new data `name` from the PDF `pdf` (empty: asks for one),
-    // saving the open data first when changed.
-    void mMakeNewData(const QString& name, const QString& pdf);
-    // Saves the open data when it holds changes.
-    void mCheckDataSave();
-    // Forgets the open data and empties the list, without saving.
-    void mResetData();
-
-    // Closes the PDF viewer when one is open; makes none (EditWindow.cpp).
-    static void closePdfViewer();
 
     // --- The place file (EditWindowPlace.cpp)
     void mReadPref();
@@ -166,22 +143,12 @@ private:
     // The form (EditWindowForm.cpp).
     void Layout();
     void CreateControls();
-    void createSectionA();
-    // The Close button, under the page display's tool row.
-    void createClosing();
-    // Names the controls whose caption does not say what they are for.
-    void nameForScreenReaders();
-    void wireControls();
-
-    void wireHelpLabels();
-
-    // Shows the data the document has just opened: its PDF, title and counts.
-    void showOpenedData();
-    // Enables what needs an open data: Reload and Launch.
-    void enableDataControls();
+    // The list LB and the banner over it.
+    void createList();
 
     EditorDocument* m_document = nullptr;
     EntryText* m_entryText = nullptr;
+    EditorDataSection* m_data = nullptr;
     EditorEntrySection* m_entry = nullptr;
     EditorRowsSection* m_rowsSection = nullptr;
     EditorRangeSection* m_range = nullptr;
@@ -190,10 +157,6 @@ private:
     bool m_closing = false;
 
     QTableView* m_LB = nullptr;
-    BevelButton* m_NewDataBV = nullptr;
-    BevelButton* m_EditDATABV = nullptr;
-    QLineEdit* m_NewDataNameTF = nullptr;
-    BevelButton* m_OpenDatafolderBT = nullptr;
     QCheckBox* m_SwitchModeCB = nullptr;
     QPushButton* m_PushButton1 = nullptr;
 

@@ -4,6 +4,7 @@
 // around the page list; the page display and its view controls the right part.
 #include "editor/EditWindow.h"
 #include "editor/EditorControls.h"
+#include "editor/EditorDataSection.h"
 #include "editor/EditorEntrySection.h"
 #include "editor/EditorPageSection.h"
 #include "editor/EditorRangeSection.h"
@@ -47,6 +48,8 @@ namespace {
 
 constexpr int kWidth = 1000;
 constexpr int kHeight = 600;
+// HelpST(0) to HelpST(6).
+constexpr int kHelpLabels = 7;
 
 
 // A row of any length is drawn cut to its cell (the table keeps its whole
@@ -89,31 +92,40 @@ void EditWindow::CreateControls()
 {
     // The sections are made in the order of the form, which is the order in
     // which their controls lie over each other and take the keyboard focus.
-    createSectionA();
+    m_data = new EditorDataSection(*this);
+    createList();
     m_entry = new EditorEntrySection(*this);
     m_rowsSection = new EditorRowsSection(*this);
     m_range = new EditorRangeSection(*this);
     m_page = new EditorPageSection(*this);
-    createClosing();
-    nameForScreenReaders();
-    wireControls();
+    // Close, under the page display's tool row.
+    place(line(QFrame::HLine), m_content, {7, -150, 500, 4}, kLower, QStringLiteral("Sep(2)"));
+    m_PushButton1 = place(new QPushButton(QStringLiteral("Close")), m_content, {513, 3, 80, 20}, kTopLeft,
+                          QStringLiteral("PushButton1"));
+    m_PushButton1->setAutoDefault(false);
+
+    connect(m_LB->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { AppContext::guarded([this] { LB_Change(); }); });
+    connect(m_SwitchModeCB, &QAbstractButton::clicked, this,
+            [this] { AppContext::guarded([this] { m_page->SwitchModeCB_Action(); }); });
+    connect(m_PushButton1, &QAbstractButton::clicked, this,
+            [this] { AppContext::guarded([this] { PushButton1_Action(); }); });
+    m_data->wire();
     m_entry->wire();
     m_rowsSection->wire();
     m_range->wire();
     m_page->wire();
-    wireHelpLabels();
+    // Every help label, whichever section made it, shows its text in the help window.
+    for (int index = 0; index < kHelpLabels; ++index) {
+        if (auto* label = m_content->findChild<HelpLabel*>(QStringLiteral("HelpST(%1)").arg(index)))
+            connect(label, &HelpLabel::mouseUp, this, [this, index](int x, int y) {
+                AppContext::guarded([this, index, x, y] { HelpST_MouseUp(index, x, y); });
+            });
+    }
 }
 
-void EditWindow::createSectionA()
+void EditWindow::createList()
 {
-    place(boldLabel(QStringLiteral("A: Data")), m_content, {8, 4, 58, 20}, kTopLeft, QStringLiteral("ST(15)"));
-    place(help(QStringLiteral("About the data ...")), m_content, {68, 6, 115, 18}, kTopLeft, QStringLiteral("HelpST(0)"));
-    m_NewDataNameTF = place(field(QString(), QStringLiteral("new data name")), m_content, {186, 3, 104, 22}, kTopLeft, QStringLiteral("NewDataNameTF"));
-    m_NewDataBV = place(bevel(QStringLiteral("New ...")), m_content, {294, 3, 58, 22}, kTopLeft, QStringLiteral("NewDataBV"));
-    m_NewDataBV->setEnabled(false);
-    m_EditDATABV = place(bevel(QStringLiteral("Open ...")), m_content, {356, 3, 64, 22}, kTopLeft, QStringLiteral("EditDATABV"));
-    m_OpenDatafolderBT = place(bevel(QStringLiteral("Folder ...")), m_content, {424, 3, 74, 22}, kTopLeft, QStringLiteral("OpenDatafolderBT"));
-
     // The banner, with the "Canvas" box lying over its left end.
     QLabel* banner = label(QStringLiteral("To chage the selection use ''return key or Cmd + \u2191/\u2193\"."),
                            Qt::AlignCenter, true);
@@ -146,44 +158,5 @@ void EditWindow::createSectionA()
     place(m_LB, m_content, {7, 53, 500, 224}, Left | Top | Bottom, QStringLiteral("LB"));
     m_LB->setColumnWidth(EditorPageTable::PdfPageColumn, 75);
     m_LB->setColumnWidth(EditorPageTable::BookPageColumn, 75);
-}
-
-void EditWindow::createClosing()
-{
-    place(line(QFrame::HLine), m_content, {7, -150, 500, 4}, kLower, QStringLiteral("Sep(2)"));
-    m_PushButton1 = place(new QPushButton(QStringLiteral("Close")), m_content, {513, 3, 80, 20}, kTopLeft, QStringLiteral("PushButton1"));
-    m_PushButton1->setAutoDefault(false);
-}
-
-void EditWindow::nameForScreenReaders()
-{
-    const EditorEntrySection& b = entry();
-    for (QLineEdit* field : {m_NewDataNameTF, b.ContentsTF(), b.AddTF1(), b.AddTF2(), b.NumTF()})
-        AccessibleNames::byHint(field);
     m_LB->setAccessibleName(QStringLiteral("Pages"));
-    b.CheckBox1()->setAccessibleName(QStringLiteral("Return presses Next"));
-    AccessibleNames::byLabel(b.CheckOderPU(), ST(19));
-    AccessibleNames::byLabel(b.PatternPU(), ST(16));
-    AccessibleNames::byLabel(m_range->StartTF(), ST(0));
-    AccessibleNames::byLabel(m_range->EndTF(), ST(1));
-    AccessibleNames::byLabel(m_range->SpecialFuncPU(), ST(14));
-    AccessibleNames::byLabel(m_range->VolNumPU(), ST(20));
-    AccessibleNames::byLabel(m_range->InitialValueTF(), ST(7));
-    AccessibleNames::byLabel(m_range->ChifferPU(), ST(2));
-    AccessibleNames::byLabel(m_range->StepPU(), ST(3));
-}
-
-void EditWindow::wireControls()
-{
-    connect(m_LB->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { AppContext::guarded([this] { LB_Change(); }); });
-    connect(m_NewDataBV, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { NewDataBV_Action(); }); });
-    connect(m_EditDATABV, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { EditDATABV_Action(); }); });
-    connect(m_NewDataNameTF, &QLineEdit::textChanged, this,
-            [this] { AppContext::guarded([this] { NewDataNameTF_TextChange(); }); });
-    connect(m_OpenDatafolderBT, &QAbstractButton::clicked, this,
-            [this] { AppContext::guarded([this] { OpenDatafolderBT_Action(); }); });
-    connect(m_SwitchModeCB, &QAbstractButton::clicked, this,
-            [this] { AppContext::guarded([this] { m_page->SwitchModeCB_Action(); }); });
-    connect(m_PushButton1, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { PushButton1_Action(); }); });
 }

@@ -6,6 +6,7 @@
 
 #include "shell/MainMenuBar.h"
 #include "shell/WindowPlacement.h"
+#include "data/EditorDocument.h"
 #include "data/EditorPageTable.h"
 #include "pageview/PagePane.h"
 
@@ -71,5 +72,12 @@ bool EditWindow::_PDFDown_Action()
 bool EditWindow::_SpecialMinimizewindow_Action()
 {
     resize(minimumSizeHint());
+    return true;
+}
+
+bool EditWindow::_FileSave_Action()
+{
+    if (m_document->isOpen())
+        m_document->save();
     return true;
 }

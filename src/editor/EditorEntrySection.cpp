@@ -13,6 +13,7 @@
 #include "editor/HelpLabel.h"
 #include "platform/CommandPopup.h"
 #include "editor/EntryAdditions.h"
+#include "platform/AccessibleNames.h"
 #include "platform/EventHook.h"
 #include "editor/OrderCheck.h"
 #include "editor/SectionNumbers.h"
@@ -73,6 +74,11 @@ EditorEntrySection::EditorEntrySection(EditWindow& window)
 {
     makeSectionB();
     makeSectionC();
+    for (QLineEdit* field : {m_ContentsTF, m_AddTF1, m_AddTF2, m_NumTF})
+        AccessibleNames::byHint(field);
+    m_CheckBox1->setAccessibleName(QStringLiteral("Return presses Next"));
+    AccessibleNames::byLabel(m_CheckOderPU, m_window.ST(19));
+    AccessibleNames::byLabel(m_PatternPU, m_window.ST(16));
 }
 
 void EditorEntrySection::makeSectionB()

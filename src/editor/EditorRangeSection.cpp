@@ -8,6 +8,7 @@
 #include "editor/EditorRowsSection.h"
 #include "editor/HelpLabel.h"
 #include "editor/ListRowOperations.h"
+#include "platform/AccessibleNames.h"
 #include "platform/CommandPopup.h"
 #include "shell/AppContext.h"
 
@@ -71,6 +72,13 @@ EditorRangeSection::EditorRangeSection(EditWindow& window)
     : EditorSection(window)
 {
     make();
+    AccessibleNames::byLabel(m_StartTF, m_window.ST(0));
+    AccessibleNames::byLabel(m_EndTF, m_window.ST(1));
+    AccessibleNames::byLabel(m_SpecialFuncPU, m_window.ST(14));
+    AccessibleNames::byLabel(m_VolNumPU, m_window.ST(20));
+    AccessibleNames::byLabel(m_InitialValueTF, m_window.ST(7));
+    AccessibleNames::byLabel(m_ChifferPU, m_window.ST(2));
+    AccessibleNames::byLabel(m_StepPU, m_window.ST(3));
 }
 
 void EditorRangeSection::make()

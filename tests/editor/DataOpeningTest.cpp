@@ -2,6 +2,7 @@
 // that is not UTF-8 are named, neither costs a row or a byte unasked, the
 // PDF comes up fitted and the palette at the editor's top.
 #include "EditorFixture.h"
+#include "editor/EditorDataSection.h"
 #include "editor/EditorPageSection.h"
 #include "editor/EditorRowsSection.h"
 
@@ -41,7 +42,7 @@ TEST_F(DataOpening, ABrokenPdfLinkIsNamedAndCostsNoRow)
     const QString pdf = QDir(session.home.path()).filePath(QStringLiteral("Perdu.pdf"));
     ASSERT_TRUE(QFile::remove(pdf));
 
-    editor->mOpenData(package);
+    editor->data().mOpenData(package);
     EXPECT_EQ(session.dialogs.messages, QStringList{missingPdfMessage() + u'\n' + pdf});
     EXPECT_EQ(rows(), (QStringList{"1|i|one", "2|ii|two"}));
     EXPECT_FALSE(editor->rowsSection().ListRemoveBV()->isEnabled()) << "nothing points the user to removing rows";
@@ -60,13 +61,13 @@ TEST_F(DataOpening, ABrokenPdfLinkIsNamedAndCostsNoRow)
 TEST_F(DataOpening, ADataTxtThatIsNotUtf8OpensOnlyOnceTheUserKnowsWhatASaveDoes)
 {
     const QString kept = makePackage(QStringLiteral("Livre"), "1\tintact\n", 1);
-    editor->mOpenData(kept);
+    editor->data().mOpenData(kept);
     const QByteArray damaged = "1\tcaf\xe9\n2\tok\n";
     const QString package = makePackage(QStringLiteral("Abime"), damaged, 2);
     session.dialogs.log.clear();
 
     session.dialogs.questionAnswers.enqueue(1);   // No
-    editor->mOpenData(package);
+    editor->data().mOpenData(package);
     ASSERT_EQ(session.dialogs.log.size(), 1);
     EXPECT_TRUE(session.dialogs.log[0].startsWith(QStringLiteral("question: ") + PackageReader::damagedDataNotice()))
         << session.dialogs.log[0].toStdString();
@@ -74,7 +75,7 @@ TEST_F(DataOpening, ADataTxtThatIsNotUtf8OpensOnlyOnceTheUserKnowsWhatASaveDoes)
     EXPECT_EQ(editor->pDataFi(), dataFile(QStringLiteral("Livre")));
 
     session.dialogs.questionAnswers.enqueue(0);   // Yes
-    editor->mOpenData(package);
+    editor->data().mOpenData(package);
     EXPECT_EQ(rows(), (QStringList{"1|1|caf\uFFFD", "2|2|ok"}));
     editor->PushButton1()->click();
     flush();
@@ -101,7 +102,7 @@ TEST_F(DataOpening, ThePdfComesUpFittedAndThePaletteAtTheEditorsTop)
     const QString package = makePackage(QStringLiteral("Livre"), "1\tun\n2\tdeux\n", 2);
     palette->move(palette->x(), 400);
     view->setScaleFactor(2.0);
-    editor->mOpenData(package);
+    editor->data().mOpenData(package);
     EXPECT_TRUE(view->autoScales());
     EXPECT_DOUBLE_EQ(view->scaleFactor(), fitted);
     EXPECT_EQ(palette->y(), editor->y());

@@ -1,6 +1,7 @@
 // The editor's form: its controls as they stand when the editor opens, the
 // help texts, how the controls follow the window, and its stored place.
 #include "EditorFixture.h"
+#include "editor/EditorDataSection.h"
 #include "editor/EditorPageSection.h"
 #include "editor/EditorRangeSection.h"
 #include "editor/EditorEntrySection.h"
@@ -186,7 +187,7 @@ TEST_F(EditWindowForm, ControlsFollowTheirEdgesAndTheWindowKeepsItsMinimumSize)
     const QRect entry = editor->entry().ContentsTF()->geometry();
     const QRect launch = editor->page().LaunchBV()->geometry();
     const QRect close = editor->PushButton1()->geometry();
-    const QRect name = editor->NewDataNameTF()->geometry();
+    const QRect name = editor->data().NewDataNameTF()->geometry();
 
     editor->resize(editor->width() + 200, editor->height() + 100);
     flush();
@@ -196,7 +197,7 @@ TEST_F(EditWindowForm, ControlsFollowTheirEdgesAndTheWindowKeepsItsMinimumSize)
     EXPECT_EQ(editor->entry().ContentsTF()->geometry(), entry.translated(0, 100));   // sections B to F move down
     EXPECT_EQ(editor->page().LaunchBV()->geometry(), launch.translated(200, 0));    // top-right row
     EXPECT_EQ(editor->PushButton1()->geometry(), close);                     // top-left row
-    EXPECT_EQ(editor->NewDataNameTF()->geometry(), name);
+    EXPECT_EQ(editor->data().NewDataNameTF()->geometry(), name);
 
     editor->resize(500, 300);
     flush();

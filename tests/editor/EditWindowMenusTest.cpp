@@ -1,6 +1,7 @@
 // The menu commands the editor serves while it is in front, reached by their
 // shortcut keys or chosen from the shared menu bar.
 #include "EditorFixture.h"
+#include "editor/EditorDataSection.h"
 #include "editor/EditorEntrySection.h"
 
 #include "app/App.h"
@@ -23,7 +24,7 @@ protected:
     {
         openEditor();
         session.dialogs.folderAnswers.enqueue(makePackage(QStringLiteral("Steps"), "i\tfirst\nii\tsecond\niii\tthird\n", 3));
-        editor->EditDATABV()->click();
+        editor->data().EditDATABV()->click();
     }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {

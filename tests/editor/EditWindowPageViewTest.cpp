@@ -1,6 +1,7 @@
 // The page display beside the editor's list: the selected row's page, the
 // fit, the canvas in the view's place, the zoom label, and page moves by keys.
 #include "EditorFixture.h"
+#include "editor/EditorDataSection.h"
 #include "editor/EditorPageSection.h"
 #include "editor/EditorEntrySection.h"
 
@@ -26,7 +27,7 @@ protected:
         // Five rows over a PDF of four pages: the last row has no page.
         session.dialogs.folderAnswers.enqueue(
             makePackage(QStringLiteral("Pages"), "i\tone\nii\ttwo\niii\tthree\niv\tfour\nv\tfive\n", 4));
-        editor->EditDATABV()->click();
+        editor->data().EditDATABV()->click();
     }
     PageView* view() const { return editor->page().PDFView(); }
 };

@@ -3,6 +3,7 @@
 // letters over the closed popup; a setting changes under the wheel only while
 // its popup has the keyboard focus.
 #include "EditorFixture.h"
+#include "editor/EditorDataSection.h"
 #include "editor/EditorRangeSection.h"
 #include "editor/EditorRowsSection.h"
 #include "editor/EditorEntrySection.h"
@@ -34,7 +35,7 @@ protected:
         package = makePackage(QStringLiteral("Livre"), data, pages);
         openEditor();
         ASSERT_NE(editor, nullptr);
-        editor->mOpenData(package);
+        editor->data().mOpenData(package);
         session.dialogs.log.clear();
     }
     QByteArray dataTxt() const { return readFile(package + QStringLiteral("/Data.txt")); }

@@ -3,6 +3,7 @@
 // field that shows a cut text reaches the row. How long opening and drawing
 // take is measured in bench/huge_row.cpp; here they only have to finish.
 #include "EditorFixture.h"
+#include "editor/EditorDataSection.h"
 #include "editor/EditorEntrySection.h"
 
 #include "data/EditorPageTable.h"
@@ -22,7 +23,7 @@ TEST_F(EditorTest, AHugeRowIsShownCutEverywhereAndKeptWhole)
     const QByteArray data = "\tPreface\n2\t" + huge + "\n\tChapter 1\n";
     const QString package = makePackage(QStringLiteral("Huge"), data, 3);
     openEditor();
-    editor->mOpenData(package);
+    editor->data().mOpenData(package);
     ASSERT_EQ(editor->rows().rowCount(), 3);
     ASSERT_NE(qobject_cast<ElidingItemDelegate*>(editor->LB()->itemDelegate()), nullptr);
     DrawWin* palette = DrawWin::instance();

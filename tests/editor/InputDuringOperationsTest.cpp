@@ -3,6 +3,7 @@
 // palette, a close waits for the run, and Quit quits once it has ended. The
 // run keeps to the data it started on, whole, and no other package changes.
 #include "EditorFixture.h"
+#include "editor/EditorDataSection.h"
 #include "editor/EditorRangeSection.h"
 #include "editor/EditorEntrySection.h"
 
@@ -50,7 +51,7 @@ protected:
         package = makePackage(QStringLiteral("Long"), rowsOfText(kRows), kRows);
         openEditor();
         ASSERT_NE(editor, nullptr);
-        editor->mOpenData(package);
+        editor->data().mOpenData(package);
         ASSERT_EQ(editor->rows().rowCount(), kRows);
         session.dialogs.log.clear();
     }
@@ -79,7 +80,7 @@ protected:
     void actOnTheEditor()
     {
         session.dialogs.folderAnswers.enqueue(other);
-        QTest::mouseClick(editor->EditDATABV(), Qt::LeftButton);        // Open ...
+        QTest::mouseClick(editor->data().EditDATABV(), Qt::LeftButton);        // Open ...
         QTest::mouseClick(editor->PushButton1(), Qt::LeftButton);       // Close
         QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("typed"));
         QTest::keyClick(editor, Qt::Key_Q, Qt::ControlModifier);        // Quit
@@ -131,7 +132,7 @@ TEST_F(InputDuringOperations, WriteNumbersItsOwnDataWholeWhateverTheUserDoes)
 
     // The editor takes input again once the run is over.
     session.dialogs.folderAnswers.enqueue(other);
-    QTest::mouseClick(editor->EditDATABV(), Qt::LeftButton);
+    QTest::mouseClick(editor->data().EditDATABV(), Qt::LeftButton);
     EXPECT_EQ(editor->pDataFi(), other + QStringLiteral("/Data.txt"));
 }
 
@@ -162,7 +163,7 @@ TEST_F(InputDuringOperations, QuitDuringAPageExportQuitsOnceEveryPageIsWritten)
     // "Export all pages" of the Special popup, over the whole list.
     const int pages = 60;
     package = makePackage(QStringLiteral("Pages"), rowsOfText(pages), pages);
-    editor->mOpenData(package);
+    editor->data().mOpenData(package);
     editor->range().StartTF()->setText(QStringLiteral("1"));
     editor->range().EndTF()->setText(QString::number(pages));
     App* application = App::instance();

@@ -1,6 +1,7 @@
 // The list as a whole: paste from the clipboard, Add and Remove against the
 // PDF, Jump sel. page; and the "Auto input" pattern menu.
 #include "EditorFixture.h"
+#include "editor/EditorDataSection.h"
 #include "editor/EditorRangeSection.h"
 #include "editor/EditorRowsSection.h"
 #include "editor/EditorEntrySection.h"
@@ -36,7 +37,7 @@ protected:
         if (!editor)
             openEditor();
         ASSERT_NE(editor, nullptr);
-        editor->mOpenData(package);
+        editor->data().mOpenData(package);
     }
     void paste(const QString& text, int mode)
     {

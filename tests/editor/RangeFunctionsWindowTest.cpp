@@ -2,6 +2,7 @@
 // the Special popup's functions over the range, with the data read back from
 // Data.txt, the clipboard and the files written to the Desktop.
 #include "EditorFixture.h"
+#include "editor/EditorDataSection.h"
 #include "editor/EditorRangeSection.h"
 #include "editor/EditorRowsSection.h"
 #include "editor/EditorEntrySection.h"
@@ -50,7 +51,7 @@ protected:
         if (!editor)
             openEditor();
         ASSERT_NE(editor, nullptr);
-        editor->mOpenData(package);
+        editor->data().mOpenData(package);
         session.dialogs.log.clear();
     }
     void setRange(const QString& start, const QString& end)

@@ -1,10 +1,18 @@
 // Section A and the open data's package: a new data from a PDF (chosen or
-// dropped), an existing package opened, the rows saved, the editor closed.
+// dropped), an existing package opened, the open data saved before another
+// takes its place. The document opens and makes the data; the section asks it
+// and shows its answers.
 //
 // A data is replaced only once its successor is ready: a cancelled dialog, a
 // refused name or a package that cannot be read leave the open data fully
 // open, and a data that cannot be saved is never let go.
+#include "editor/EditorDataSection.h"
+
 #include "editor/EditWindow.h"
+#include "editor/EditorControls.h"
+#include "editor/HelpLabel.h"
+#include "platform/AccessibleNames.h"
+#include "platform/EdgeLocks.h"
 #include "editor/EditorPageSection.h"
 #include "editor/EditorEntrySection.h"
 #include "editor/EditorRowsSection.h"
@@ -62,67 +70,84 @@ bool isPdfName(const QString& name)
     return Fi_Module::mFiMod_GetExtensionFromFileName(name).compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
 }
 
-// The first local file of a drag; empty when it brings none.
-QString firstFile(const QMimeData* mime)
-{
-    if (!mime || !mime->hasUrls())
-        return {};
-    const QList<QUrl> urls = mime->urls();
-    return !urls.isEmpty() && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
-}
-
 } // namespace
 
-void EditWindow::NewDataNameTF_TextChange()
+using namespace EdgeLocks;
+using namespace EditorControls;
+
+EditorDataSection::EditorDataSection(EditWindow& window)
+    : EditorSection(window)
+{
+    place(boldLabel(QStringLiteral("A: Data")), m_window.content(), {8, 4, 58, 20}, kTopLeft, QStringLiteral("ST(15)"));
+    place(help(QStringLiteral("About the data ...")), m_window.content(), {68, 6, 115, 18}, kTopLeft, QStringLiteral("HelpST(0)"));
+    m_NewDataNameTF = place(field(QString(), QStringLiteral("new data name")), m_window.content(), {186, 3, 104, 22}, kTopLeft, QStringLiteral("NewDataNameTF"));
+    m_NewDataBV = place(bevel(QStringLiteral("New ...")), m_window.content(), {294, 3, 58, 22}, kTopLeft, QStringLiteral("NewDataBV"));
+    m_NewDataBV->setEnabled(false);
+    m_EditDATABV = place(bevel(QStringLiteral("Open ...")), m_window.content(), {356, 3, 64, 22}, kTopLeft, QStringLiteral("EditDATABV"));
+    m_OpenDatafolderBT = place(bevel(QStringLiteral("Folder ...")), m_window.content(), {424, 3, 74, 22}, kTopLeft, QStringLiteral("OpenDatafolderBT"));
+    AccessibleNames::byHint(m_NewDataNameTF);
+}
+
+void EditorDataSection::wire()
+{
+    connect(m_NewDataBV, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { NewDataBV_Action(); }); });
+    connect(m_EditDATABV, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { EditDATABV_Action(); }); });
+    connect(m_NewDataNameTF, &QLineEdit::textChanged, this,
+            [this] { AppContext::guarded([this] { NewDataNameTF_TextChange(); }); });
+    connect(m_OpenDatafolderBT, &QAbstractButton::clicked, this,
+            [this] { AppContext::guarded([this] { OpenDatafolderBT_Action(); }); });
+}
+
+void EditorDataSection::NewDataNameTF_TextChange()
 {
     m_NewDataBV->setEnabled(!m_NewDataNameTF->text().isEmpty());
 }
 
-void EditWindow::NewDataBV_Action()
+void EditorDataSection::NewDataBV_Action()
 {
     // The name goes as typed: spaces are part of it.
     mMakeNewData(m_NewDataNameTF->text(), QString());
 }
 
-void EditWindow::EditDATABV_Action()
+void EditorDataSection::EditDATABV_Action()
 {
     mOpenData(QString());
 }
 
-void EditWindow::OpenDatafolderBT_Action()
+void EditorDataSection::OpenDatafolderBT_Action()
 {
     Dialogs::instance().openUrl(QUrl::fromLocalFile(library()));
 }
 
-void EditWindow::mCheckDataSave()
+void EditorDataSection::mCheckDataSave()
 {
-    m_document->saveIfChanged();
+    m_window.document().saveIfChanged();
 }
 
-void EditWindow::mResetData()
+void EditorDataSection::mResetData()
 {
-    m_document->reset();
-    m_entry->pProtect = false;
+    m_window.document().reset();
+    m_window.entry().pProtect = false;
     enableDataControls();
 }
 
-void EditWindow::enableDataControls()
+void EditorDataSection::enableDataControls()
 {
-    m_page->ReloardBV()->setEnabled(!pObjPDFFi().isEmpty());
-    m_page->LaunchBV()->setEnabled(!pObjPDFFi().isEmpty());
+    m_window.page().ReloardBV()->setEnabled(!m_window.pObjPDFFi().isEmpty());
+    m_window.page().LaunchBV()->setEnabled(!m_window.pObjPDFFi().isEmpty());
 }
 
-void EditWindow::showOpenedData()
+void EditorDataSection::showOpenedData()
 {
-    m_entry->pProtect = false;
+    m_window.entry().pProtect = false;
     enableDataControls();
-    m_page->mOpenPDF(pObjPDFFi());
-    setWindowTitle(QFileInfo(m_document->folder()).fileName());
-    m_rowsSection->mCheckPageCount();
-    m_page->reportUnreadablePdf();
+    m_window.page().mOpenPDF(m_window.pObjPDFFi());
+    m_window.setWindowTitle(QFileInfo(m_window.document().folder()).fileName());
+    m_window.rowsSection().mCheckPageCount();
+    m_window.page().reportUnreadablePdf();
 }
 
-void EditWindow::mOpenData(const QString& folder)
+void EditorDataSection::mOpenData(const QString& folder)
 {
     QString chosen = folder;
     if (chosen.isEmpty()) {
@@ -143,12 +168,12 @@ void EditWindow::mOpenData(const QString& folder)
     // opens only once the user knows what a save will do to them.
     if (opening.invalidUtf8 && !yes(damagedQuestion()))
         return;
-    m_LB->clearSelection();
-    m_document->open(std::move(opening));
+    m_window.LB()->clearSelection();
+    m_window.document().open(std::move(opening));
     showOpenedData();
 }
 
-void EditWindow::mMakeNewData(const QString& name, const QString& pdf)
+void EditorDataSection::mMakeNewData(const QString& name, const QString& pdf)
 {
     const QString folder = library();
     if (const QString problem = EditorPackage::newDataProblem(folder, name); !problem.isEmpty()) {
@@ -163,8 +188,8 @@ void EditWindow::mMakeNewData(const QString& name, const QString& pdf)
             return;
     }
     mCheckDataSave();
-    m_LB->clearSelection();
-    if (const QString problem = m_document->create(folder, name, file); !problem.isEmpty()) {
+    m_window.LB()->clearSelection();
+    if (const QString problem = m_window.document().create(folder, name, file); !problem.isEmpty()) {
         Dialogs::instance().message(problem);
         return;
     }
@@ -172,14 +197,7 @@ void EditWindow::mMakeNewData(const QString& name, const QString& pdf)
     Dialogs::instance().message(kCreated);
 }
 
-bool EditWindow::_FileSave_Action()
-{
-    if (m_document->isOpen())
-        m_document->save();
-    return true;
-}
-
-void EditWindow::Event_DropObject(const QString& file)
+void EditorDataSection::Event_DropObject(const QString& file)
 {
     if (!isPdfName(QFileInfo(file).fileName()))
         return;
@@ -196,29 +214,3 @@ void EditWindow::Event_DropObject(const QString& file)
     mMakeNewData(name, file);
 }
 
-void EditWindow::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!firstFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void EditWindow::dropEvent(QDropEvent* event)
-{
-    const QString file = firstFile(event->mimeData());
-    if (file.isEmpty())
-        return;
-    event->acceptProposedAction();
-    // The questions are modal: they are asked once the drop has ended.
-    QMetaObject::invokeMethod(
-        this, [this, file] { AppContext::guarded([this, file] { Event_DropObject(file); }); }, Qt::QueuedConnection);
-}
-
-void EditWindow::PushButton1_Action()
-{
-    // A data that cannot be saved stops here: the editor stays open in edit mode.
-    mCheckDataSave();
-    if (AppContext* app = AppContext::instance())
-        app->pEditMode = false;
-    closePdfViewer();
-    close();
-}
