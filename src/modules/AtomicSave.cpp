@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace AtomicSave {
 
 namespace {
@@ -25,6 +29,15 @@ QString savedFileOf(const QString& path)
         return path;
     const QString resolved = info.canonicalFilePath();
     return resolved.isEmpty() ? info.symLinkTarget() : resolved;
+}
+
+// Whether the file exists and this user may not write it (asked with the
+// rights the program runs with, as opening it for writing would).
+bool isReadOnly(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return ::faccessat(AT_FDCWD, name.constData(), F_OK, 0) == 0
+        && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
 } // namespace
@@ -49,6 +62,10 @@ void mWrite(const QString& path, const QByteArray& bytes)
     if (path.isEmpty())
         throw IOError(QStringLiteral("A file could not be saved: it has no name."));
     const QString target = savedFileOf(path);
+    // Renaming over a file needs only the folder's permission: a file the
+    // user made read-only is refused here.
+    if (isReadOnly(target))
+        fail(path, QStringLiteral("the file is read-only"));
     SaveTemporary temporary(target);
     if (!temporary.isOpen())
         fail(path, temporary.errorString());
@@ -58,7 +75,7 @@ void mWrite(const QString& path, const QByteArray& bytes)
     QFileDevice& file = temporary.file();
     if (!writeAll(file, bytes) || file.error() != QFileDevice::NoError)
         fail(path, file.errorString());
-    if (!temporary.commit(target))
+    if (!temporary.commit())
         fail(path, temporary.errorString());
 }
 

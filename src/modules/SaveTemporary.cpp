@@ -57,6 +57,7 @@ QString randomPart()
 } // namespace
 
 SaveTemporary::SaveTemporary(const QString& target)
+    : m_target(target)
 {
     const QFileInfo info(target);
     create(info.absolutePath(), info.fileName());
@@ -99,7 +100,7 @@ bool SaveTemporary::create(const QString& folder, const QString& savedName)
     return false;
 }
 
-bool SaveTemporary::commit(const QString& target)
+bool SaveTemporary::commit()
 {
     if (!m_file.flush()) {
         m_error = m_file.errorString();
@@ -108,10 +109,11 @@ bool SaveTemporary::commit(const QString& target)
     const int fd = m_file.handle();
     // The replaced file's rights stay with the new content.
     struct stat existing {};
-    if (::stat(QFile::encodeName(target).constData(), &existing) == 0 && S_ISREG(existing.st_mode))
+    const QByteArray target = QFile::encodeName(m_target);
+    if (::stat(target.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
         ::fchmod(fd, existing.st_mode & 07777);
     if (::fdatasync(fd) != 0
-        || ::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) != 0) {
+        || ::rename(QFile::encodeName(m_path).constData(), target.constData()) != 0) {
         m_error = errnoText(errno);
         return false;
     }

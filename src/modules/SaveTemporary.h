@@ -28,9 +28,9 @@ public:
     QString path() const { return m_path; }
 
     // Writes what is buffered, makes it durable and renames the temporary
-    // file over `target` in one step. False, with errorString(), when any of
-    // this fails; `target` is then as it was.
-    bool commit(const QString& target);
+    // file over the target in one step. False, with errorString(), when any
+    // of this fails; the target is then as it was.
+    bool commit();
 
     // True when `name` (a file name, no folder) carries the mark.
     static bool carriesMark(QStringView name);
@@ -38,6 +38,7 @@ public:
 private:
     bool create(const QString& folder, const QString& savedName);
 
+    QString m_target;
     QFile m_file;
     QString m_path;
     QString m_error;

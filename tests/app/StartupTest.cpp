@@ -212,7 +212,7 @@ TEST(Startup, ASaveInProgressInAnotherInstanceIsLeftToFinish)
 
     ASSERT_EQ(fresh.file().write("data"), 4);
     ASSERT_EQ(stopped.file().write("1\n0\n0\n"), 6);
-    EXPECT_TRUE(fresh.commit(package + QStringLiteral("/Data.txt"))) << fresh.errorString().toStdString();
-    EXPECT_TRUE(stopped.commit(package + QStringLiteral("/PkgSettings.txt"))) << stopped.errorString().toStdString();
+    EXPECT_TRUE(fresh.commit()) << fresh.errorString().toStdString();
+    EXPECT_TRUE(stopped.commit()) << stopped.errorString().toStdString();
     EXPECT_EQ(FileTree::read(package), (FileTree::Tree{{"Data.txt", "new data"}, {"PkgSettings.txt", "3\n1\n0\n0\n"}}));
 }

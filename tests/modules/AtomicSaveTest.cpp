@@ -6,6 +6,7 @@
 
 #include "support/core/FileTree.h"
 #include "support/core/FullDisk.h"
+#include "support/core/PlainUserRights.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,6 +90,13 @@ TEST(AtomicSave, ASaveKeepsTheFilesRightsAndLinksAndLeavesNothingBeside)
     AtomicSave::mWrite(folder + "/PkgSettings.txt", "1\n");
     AtomicSave::mWrite(folder + "/Data.txt", "new");
     AtomicSave::mWrite(folder + u'/' + longName, "a long name");
+    // A file made read-only keeps its content.
+    ASSERT_TRUE(FileTree::write(folder, {{"Locked.txt", "kept"}}));
+    ASSERT_TRUE(QFile::setPermissions(folder + "/Locked.txt", QFile::ReadOwner | QFile::ReadUser));
+    {
+        PlainUserRights plain; // root would write it all the same
+        EXPECT_THROW(AtomicSave::mWrite(folder + "/Locked.txt", "lost"), IOError);
+    }
 
     EXPECT_EQ(QFile::permissions(folder + "/PkgSettings.txt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
                                                                   | QFile::ReadUser | QFile::WriteUser);
@@ -96,6 +104,7 @@ TEST(AtomicSave, ASaveKeepsTheFilesRightsAndLinksAndLeavesNothingBeside)
         {"Book.pkg/PkgSettings.txt", "1\n"},
         {"Book.pkg/Data.txt", "-> " + elsewhere.toUtf8()}, // still the link, which now leads to the new content
         {"Book.pkg/" + longName, "a long name"},
+        {"Book.pkg/Locked.txt", "kept"},
         {"Elsewhere/Data.txt", "new"},
     }));
 }

@@ -103,6 +103,6 @@ TEST(SaveLeftovers, ASaveBeingWrittenSurvivesAndThenCommits)
     EXPECT_TRUE(QFile::exists(save.path()));
 
     ASSERT_EQ(save.file().write("content"), 7);
-    ASSERT_TRUE(save.commit(target)) << save.errorString().toStdString();
+    ASSERT_TRUE(save.commit()) << save.errorString().toStdString();
     EXPECT_EQ(FileTree::read(dir.path()), (FileTree::Tree{{"Data.txt", "new content"}}));
 }
