@@ -156,7 +156,7 @@ TEST_F(LibraryWindowTest, StoredSettingsChooseRowsAndIndexRowsWithoutBeingRewrit
 TEST_F(LibraryWindowTest, StoredRowsThePopupsCannotSelectFallBackToRowZeroAndSearchesFind)
 {
     // The separator row, and rows past the end or before "none".
-    for (const QByteArray stored : {QByteArray("2\n2\n0\n0\n"), QByteArray("9\n-2\n0\n0\n")}) {
+    for (const QByteArray& stored : {QByteArray("2\n2\n0\n0\n"), QByteArray("9\n-2\n0\n0\n")}) {
         SCOPED_TRACE(stored.toStdString());
         const QString book = writePackage({"Book.pkg", TestLibrary::bookLines(), 12});
         QFile settings(book + "/PkgSettings.txt");
