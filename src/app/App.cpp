@@ -220,6 +220,12 @@ void App::quitProgram()
     }
     m_quitting = true;
     closeAllWindows();
+    // A window that stays (the editor whose rows the user chose to keep) stops
+    // the quit: asking Qt to quit would only ask it to close again.
+    if (hasVisibleWindow()) {
+        m_quitting = false;
+        return;
+    }
     quit();
 }
 
