@@ -318,11 +318,7 @@ TEST_F(EditWindowData, ADataThatCannotBeSavedKeepsTheEditorOpenAndTheOldFileWhol
         const FileSizeLimit fullDisk(4);
         for (const bool byButton : {true, false}) {
             session.dialogs.log.clear();
-            if (byButton)
-                editor->PushButton1()->click();
-            else
-                editor->close();
-            flush();
+            closeEditor(byButton);
             ASSERT_TRUE(EditWindow::existing()) << byButton;
             EXPECT_TRUE(editor->isVisible());
             EXPECT_TRUE(app->pEditMode);

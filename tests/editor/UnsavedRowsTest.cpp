@@ -54,11 +54,7 @@ TEST_F(UnsavedRows, CloseAndTheCloseBoxOfferAWayOnAndEachAnswerDoesWhatItSays)
             typeThenLoseFolder(QStringLiteral("Lost%1%2").arg(byButton).arg(answer));
             const auto leave = [&] {
                 session.dialogs.log.clear();
-                if (byButton)
-                    editor->PushButton1()->click();
-                else
-                    editor->close();
-                flush();
+                closeEditor(byButton);
             };
 
             // Cancel, or the box dismissed: nothing happens.
