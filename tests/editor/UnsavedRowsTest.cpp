@@ -5,6 +5,7 @@
 #include "EditorFixture.h"
 
 #include "app/App.h"
+#include "editor/DrawWin.h"
 #include "platform/BevelButton.h"
 #include "shell/MenuRouter.h"
 
@@ -105,6 +106,7 @@ TEST_F(UnsavedRows, QuitOffersAWayOnAndQuitsOnlyOnceTheUserHasChosen)
     EXPECT_TRUE(editor->isVisible());
     EXPECT_FALSE(app->isQuitting());
     EXPECT_EQ(questions().size(), 1) << "asked once for one Quit";
+    EXPECT_TRUE(DrawWin::existing()) << "no window closed";
 
     session.dialogs.log.clear();
     session.dialogs.questionAnswers.enqueue(SaveElsewhere);
