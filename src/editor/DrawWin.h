@@ -74,6 +74,7 @@ private:
     QPointer<EntryText> m_followed;
     QString m_fontWithoutEditor;
     int m_sizeWithoutEditor = 0;
+    bool m_placeRestored = false;   // ReadPref found a place the user chose
 
     static QPointer<DrawWin> s_instance;
 };

@@ -147,9 +147,10 @@ void EditWindow::Event_Open()
     mReadPref();
 }
 
-void EditWindow::Event_Close()
+bool EditWindow::Event_Close()
 {
-    m_data->mCheckDataSave();
+    if (!m_data->mCheckDataSave())
+        return false;
     // A place that cannot be stored is reported; it keeps no one from closing.
     AppContext::guarded([this] { mWritePref(); });
     if (AppContext* app = AppContext::instance())
@@ -157,13 +158,14 @@ void EditWindow::Event_Close()
     // The palette types into this editor: it goes with it.
     if (DrawWin* palette = DrawWin::existing())
         palette->close();
+    return true;
 }
 
 void EditWindow::closeEvent(QCloseEvent* event)
 {
-    // A data that cannot be saved keeps the editor open, in edit mode, so that
-    // nothing typed is lost: the error has been reported.
-    if (!AppContext::guarded([this] { Event_Close(); })) {
+    // Rows the user chose to keep, or an error, keep the editor open in edit
+    // mode, so that nothing typed is lost.
+    if (!AppContext::guarded([this] { return Event_Close(); })) {
         event->ignore();
         return;
     }
@@ -256,10 +258,8 @@ void EditWindow::dropEvent(QDropEvent* event)
 
 void EditWindow::PushButton1_Action()
 {
-    // A data that cannot be saved stops here: the editor stays open in edit mode.
-    m_data->mCheckDataSave();
-    if (AppContext* app = AppContext::instance())
-        app->pEditMode = false;
-    closePdfViewer();
-    close();
+    // The close saves the rows first (Event_Close); rows that cannot be saved
+    // and that the user chooses to keep keep the editor open, in edit mode.
+    if (close())
+        closePdfViewer();
 }

@@ -114,7 +114,8 @@ public:
 
     // --- Window events (EditWindow.cpp)
     void Event_Open();
-    void Event_Close();
+    // False when the editor stays open: the user chose to keep its unsaved rows.
+    bool Event_Close();
     void Event_Activate() {}
 
     // --- Menus (EditWindowMenus.cpp)

@@ -5,12 +5,13 @@
 //
 // A data is replaced only once its successor is ready: a cancelled dialog, a
 // refused name or a package that cannot be read leave the open data fully
-// open, and a data that cannot be saved is never let go.
+// open, and a data that cannot be saved is let go only as the user chooses.
 #include "editor/EditorDataSection.h"
 
 #include "editor/EditWindow.h"
 #include "editor/EditorControls.h"
 #include "editor/HelpLabel.h"
+#include "editor/SaveBeforeLeaving.h"
 #include "platform/AccessibleNames.h"
 #include "platform/EdgeLocks.h"
 #include "editor/EditorPageSection.h"
@@ -119,9 +120,9 @@ void EditorDataSection::OpenDatafolderBT_Action()
     Dialogs::instance().openUrl(QUrl::fromLocalFile(library()));
 }
 
-void EditorDataSection::mCheckDataSave()
+bool EditorDataSection::mCheckDataSave()
 {
-    m_window.document().saveIfChanged();
+    return SaveBeforeLeaving::run(m_window.document());
 }
 
 void EditorDataSection::mResetData()
@@ -162,7 +163,8 @@ void EditorDataSection::mOpenData(const QString& folder)
         return;
     }
     // The open data is saved first: the package chosen may be that very one.
-    mCheckDataSave();
+    if (!mCheckDataSave())
+        return;
     EditorDocument::readRows(opening);
     // Bytes that are not UTF-8 cannot be written back as they were: the data
     // opens only once the user knows what a save will do to them.
@@ -187,7 +189,8 @@ void EditorDataSection::mMakeNewData(const QString& name, const QString& pdf)
         if (file.isEmpty())
             return;
     }
-    mCheckDataSave();
+    if (!mCheckDataSave())
+        return;
     m_window.LB()->clearSelection();
     if (const QString problem = m_window.document().create(folder, name, file); !problem.isEmpty()) {
         Dialogs::instance().message(problem);

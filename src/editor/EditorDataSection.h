@@ -35,8 +35,9 @@ public:
     // Makes the new data `name` from the PDF `pdf` (empty: asks for one),
     // saving the open data first when changed.
     void mMakeNewData(const QString& name, const QString& pdf);
-    // Saves the open data when it holds changes.
-    void mCheckDataSave();
+    // Saves the open data when it holds changes; when it cannot be saved the
+    // user chooses a way on (SaveBeforeLeaving). False: the user chose to stay.
+    bool mCheckDataSave();
     // Forgets the open data and empties the list, without saving.
     void mResetData();
 

@@ -15,6 +15,7 @@
 #include "data/EditorPageTable.h"
 #include "data/MissingPdfMessage.h"
 #include "editor/DrawWin.h"
+#include "editor/PalettePlace.h"
 #include "pageview/PagePane.h"
 #include "platform/PageView.h"
 #include "platform/SegmentedControl.h"
@@ -111,9 +112,8 @@ void EditorPageSection::mOpenPDF(const QString& pdf)
 {
     mLoadPDF(pdf);
     // The palette (made and shown when there is none) comes up level with the
-    // editor's top, where the eye is when a data opens.
-    DrawWin* palette = DrawWin::instance();
-    palette->move(palette->x(), m_window.y());
+    // page, where the eye is when a data opens.
+    PalettePlace::moveToEditor(*DrawWin::instance(), m_window);
 }
 
 void EditorPageSection::mLoadPDF(const QString& pdf)

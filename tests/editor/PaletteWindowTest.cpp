@@ -1,11 +1,16 @@
 // The floating text palette: mirroring the entry field, stepping from its
 // keyboard, closing with the editor, and its settings file.
 #include "ContentsFixture.h"
+#include "editor/EditorPageSection.h"
+#include "editor/EditorDataSection.h"
 #include "editor/EditorEntrySection.h"
 
 #include "app/App.h"
 #include "data/EditorPageTable.h"
 #include "editor/DrawWin.h"
+#include "editor/HelpLabel.h"
+#include "platform/BevelButton.h"
+#include "platform/PageView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +18,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -143,6 +150,71 @@ TEST_F(Palette, ShortOrMissingSettingsGiveTheDefaults)
         DrawWin* palette = DrawWin::instance();
         EXPECT_EQ(palette->SizePU()->currentText(), "18") << text.constData();
         EXPECT_FALSE(palette->SpellCheckCB()->isChecked());
+        palette->close();
+        flush();
+    }
+}
+
+TEST_F(Palette, AfterADataOpensThePaletteHidesNeitherTheMenuBarNorSectionA)
+{
+    const auto onScreen = [](const QWidget* control) {
+        return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    };
+    const QString package = makePackage(QStringLiteral("Livre"), "\tun\n", 1);
+    openEditor();
+    ASSERT_NE(editor, nullptr);
+    const QList<const QWidget*> sectionA{editor->ST(15),        editor->HelpST(0),  editor->data().NewDataNameTF(),
+                                   editor->data().NewDataBV(),   editor->data().EditDATABV(), editor->data().OpenDatafolderBT()};
+    const struct {
+        const char* remembered;
+        int editorLeft;
+        int paletteLeft;   // relative to the editor's left
+        bool leftKept;     // the palette covers nothing there and can be reached
+    } cases[] = {
+        {"left of the editor", 400, -395, true},
+        {"over section A", 0, 20, false},
+        {"over the page", 0, 600, true},
+        {"right of the editor", 0, 1010, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remembered);
+        editor->move(c.editorLeft, 30);
+        const int left = c.editorLeft + c.paletteLeft;
+        writeSettings(QByteArray::number(left) + "\n5\n0\n6\n18\n0\n");
+        editor->data().mOpenData(package);
+        DrawWin* palette = DrawWin::existing();
+        ASSERT_NE(palette, nullptr);
+        const QRect frame = palette->frameGeometry();
+        EXPECT_FALSE(frame.intersects(onScreen(editor->menuBar())));
+        for (const QWidget* control : sectionA)
+            EXPECT_FALSE(frame.intersects(onScreen(control))) << control->objectName().toStdString();
+        EXPECT_EQ(frame.top(), onScreen(editor->page().PDFView()).top());
+        EXPECT_EQ(frame.left(), c.leftKept ? left : onScreen(editor->page().PDFView()).left());
+        palette->close();
+        flush();
+    }
+}
+
+TEST_F(Palette, ARestoredPlaceIsKeptWhileItIsOnAScreen)
+{
+    openEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->move(0, 30);
+    const QPoint page = editor->page().PDFView()->mapToGlobal(QPoint(0, 0));
+    const struct {
+        QByteArray settings;
+        QPoint place;
+    } cases[] = {
+        {"40\n60\n0\n6\n18\n0\n", QPoint(40, 60)},
+        {"-5000\n-5000\n0\n6\n18\n0\n", page},   // on no screen: over the page
+        {QByteArray(), page},                   // none stored
+    };
+    for (const auto& c : cases) {
+        QFile::remove(settingsFile());
+        if (!c.settings.isNull())
+            writeSettings(c.settings);
+        DrawWin* palette = DrawWin::instance();
+        EXPECT_EQ(palette->pos(), c.place) << c.settings.constData();
         palette->close();
         flush();
     }
