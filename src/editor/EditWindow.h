@@ -10,31 +10,29 @@
 // saved to its package's Data.txt by File > Save, before another data takes
 // its place, and when the editor closes.
 //
-// The class is split over several files by topic:
-//   EditWindow.cpp          single instance, window events, help texts and labels
-//   EditWindowForm.cpp      the form: every control, its place and its wiring
-//   EditWindowData.cpp      section A and the open data: new, open, drop, save, close
-//   EditWindowPlace.cpp     the window's place file
-//   EditWindowPageView.cpp  the page display beside the list
-//   EditWindowEntry.cpp     the entry field, the selected row and stepping on
-//   EditWindowPatterns.cpp  the "Auto input" pattern menu
-//   EditWindowRows.cpp      the list as a whole: paste, add, remove, jump
+// The window is a frame: it holds the document, the list LB with the banner
+// over it, the menus, the help labels and Close, and one object per section
+// of the form, each of which makes its own controls and handles their events
+// (EditorSection): EditorDataSection (A), EditorEntrySection (B, C),
+// EditorRowsSection (D, F), EditorRangeSection (E) and EditorPageSection (the
+// page display). What crosses sections goes through the window: the list and
+// its selection, the document, the help texts, and the EntryText that the
+// entry field shares with the text palette.
+//
+//   EditWindow.cpp          single instance, window events, the list's
+//                           handlers, help texts and labels, drops, Close
+//   EditWindowForm.cpp      the frame: the content area, the sections in the
+//                           form's order, the list and Close
 //   EditWindowMenus.cpp     the menu commands the editor serves
-//   EditWindowRange.cpp     section E: the row range and the book pages
-//   EditWindowRangeFunctions.cpp   the Special popup's functions over the range
+//   EditWindowPlace.cpp     the window's place file
 #include "platform/CommandPopup.h"
 #include "platform/SingleInstance.h"
 #include "shell/MenuHandlerTarget.h"
 
-#include <QList>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
-class BevelButton;
 class EditorDocument;
 class EditorDataSection;
 class EditorEntrySection;
@@ -44,19 +42,11 @@ class EditorRowsSection;
 class EntryText;
 class EditorPageTable;
 class HelpLabel;
-class NewSmartCanvas;
-class PagePane;
-class PageView;
 class QCheckBox;
-class QComboBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QTableView;
-class QTimer;
-class SegmentedControl;
 
 class EditWindow : public QMainWindow, public MenuHandlerTarget {
     Q_OBJECT

@@ -80,12 +80,17 @@ EditorDataSection::EditorDataSection(EditWindow& window)
     : EditorSection(window)
 {
     place(boldLabel(QStringLiteral("A: Data")), m_window.content(), {8, 4, 58, 20}, kTopLeft, QStringLiteral("ST(15)"));
-    place(help(QStringLiteral("About the data ...")), m_window.content(), {68, 6, 115, 18}, kTopLeft, QStringLiteral("HelpST(0)"));
-    m_NewDataNameTF = place(field(QString(), QStringLiteral("new data name")), m_window.content(), {186, 3, 104, 22}, kTopLeft, QStringLiteral("NewDataNameTF"));
-    m_NewDataBV = place(bevel(QStringLiteral("New ...")), m_window.content(), {294, 3, 58, 22}, kTopLeft, QStringLiteral("NewDataBV"));
+    place(help(QStringLiteral("About the data ...")), m_window.content(), {68, 6, 115, 18}, kTopLeft,
+          QStringLiteral("HelpST(0)"));
+    m_NewDataNameTF = place(field(QString(), QStringLiteral("new data name")), m_window.content(), {186, 3, 104, 22},
+                            kTopLeft, QStringLiteral("NewDataNameTF"));
+    m_NewDataBV = place(bevel(QStringLiteral("New ...")), m_window.content(), {294, 3, 58, 22}, kTopLeft,
+                        QStringLiteral("NewDataBV"));
     m_NewDataBV->setEnabled(false);
-    m_EditDATABV = place(bevel(QStringLiteral("Open ...")), m_window.content(), {356, 3, 64, 22}, kTopLeft, QStringLiteral("EditDATABV"));
-    m_OpenDatafolderBT = place(bevel(QStringLiteral("Folder ...")), m_window.content(), {424, 3, 74, 22}, kTopLeft, QStringLiteral("OpenDatafolderBT"));
+    m_EditDATABV = place(bevel(QStringLiteral("Open ...")), m_window.content(), {356, 3, 64, 22}, kTopLeft,
+                         QStringLiteral("EditDATABV"));
+    m_OpenDatafolderBT = place(bevel(QStringLiteral("Folder ...")), m_window.content(), {424, 3, 74, 22}, kTopLeft,
+                               QStringLiteral("OpenDatafolderBT"));
     AccessibleNames::byHint(m_NewDataNameTF);
 }
 

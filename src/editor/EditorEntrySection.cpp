@@ -83,41 +83,61 @@ EditorEntrySection::EditorEntrySection(EditWindow& window)
 
 void EditorEntrySection::makeSectionB()
 {
-    place(boldLabel(QStringLiteral("B: Edit the selected item")), m_window.content(), {8, 286, 170, 20}, kLower, QStringLiteral("ST(6)"));
+    place(boldLabel(QStringLiteral("B: Edit the selected item")), m_window.content(), {8, 286, 170, 20}, kLower,
+          QStringLiteral("ST(6)"));
     m_CheckBox1 = place(new QCheckBox, m_window.content(), {180, 286, 20, 20}, kLower, QStringLiteral("CheckBox1"));
-    m_NextBT = place(new QPushButton(QStringLiteral("Next")), m_window.content(), {202, 284, 50, 24}, kLower, QStringLiteral("NextBT"));
+    m_NextBT = place(new QPushButton(QStringLiteral("Next")), m_window.content(), {202, 284, 50, 24}, kLower,
+                     QStringLiteral("NextBT"));
     m_NextBT->setAutoDefault(false);
     m_NextBT->setDefault(false);
-    m_ContentsTF = place(field(QString(), QStringLiteral("contents")), m_window.content(), {256, 285, 250, 22}, kLower, QStringLiteral("ContentsTF"));
+    m_ContentsTF = place(field(QString(), QStringLiteral("contents")), m_window.content(), {256, 285, 250, 22},
+                         kLower, QStringLiteral("ContentsTF"));
     // A row's contents have no length limit: a cut field would save the cut text.
     m_ContentsTF->setMaxLength(std::numeric_limits<int>::max());
 
-    m_AddCB = place(new QCheckBox(QStringLiteral("with next")), m_window.content(), {8, 310, 78, 20}, kLower, QStringLiteral("AddCB"));
-    m_AddTF1 = place(field(QString(), QStringLiteral("prefix")), m_window.content(), {88, 310, 193, 22}, kLower, QStringLiteral("AddTF1"));
-    place(label(QStringLiteral("+ contents +"), Qt::AlignCenter), m_window.content(), {283, 311, 88, 20}, kLower, QStringLiteral("ST(13)"));
-    m_AddTF2 = place(field(QString(), QStringLiteral("suffix")), m_window.content(), {372, 310, 80, 22}, kLower, QStringLiteral("AddTF2"));
-    m_AddBV2 = place(bevel(QStringLiteral("Add"), true), m_window.content(), {455, 310, 52, 22}, kLower, QStringLiteral("AddBV2"));
+    m_AddCB = place(new QCheckBox(QStringLiteral("with next")), m_window.content(), {8, 310, 78, 20}, kLower,
+                    QStringLiteral("AddCB"));
+    m_AddTF1 = place(field(QString(), QStringLiteral("prefix")), m_window.content(), {88, 310, 193, 22}, kLower,
+                     QStringLiteral("AddTF1"));
+    place(label(QStringLiteral("+ contents +"), Qt::AlignCenter), m_window.content(), {283, 311, 88, 20}, kLower,
+          QStringLiteral("ST(13)"));
+    m_AddTF2 = place(field(QString(), QStringLiteral("suffix")), m_window.content(), {372, 310, 80, 22}, kLower,
+                     QStringLiteral("AddTF2"));
+    m_AddBV2 = place(bevel(QStringLiteral("Add"), true), m_window.content(), {455, 310, 52, 22}, kLower,
+                     QStringLiteral("AddBV2"));
 
-    m_SpelleCheckCB = place(new QCheckBox(QStringLiteral("spell check")), m_window.content(), {8, 336, 92, 20}, kLower, QStringLiteral("SpelleCheckCB"));
-    m_StepTwoCB = place(new QCheckBox(QStringLiteral("2 by 2")), m_window.content(), {100, 336, 66, 20}, kLower, QStringLiteral("StepTwoCB"));
-    place(label(QStringLiteral("Check order: ")), m_window.content(), {168, 336, 80, 20}, kLower, QStringLiteral("ST(19)"));
-    m_CheckOderPU = place(popup({QStringLiteral("none"), QStringLiteral("alphabet"), QStringLiteral("number")}, 0), m_window.content(), {248, 335, 88, 20}, kLower, QStringLiteral("CheckOderPU"));
-    place(label(QStringLiteral("Auto input: "), Qt::AlignRight | Qt::AlignVCenter), m_window.content(), {338, 336, 76, 20}, kLower, QStringLiteral("ST(16)"));
+    m_SpelleCheckCB = place(new QCheckBox(QStringLiteral("spell check")), m_window.content(), {8, 336, 92, 20},
+                            kLower, QStringLiteral("SpelleCheckCB"));
+    m_StepTwoCB = place(new QCheckBox(QStringLiteral("2 by 2")), m_window.content(), {100, 336, 66, 20}, kLower,
+                        QStringLiteral("StepTwoCB"));
+    place(label(QStringLiteral("Check order: ")), m_window.content(), {168, 336, 80, 20}, kLower,
+          QStringLiteral("ST(19)"));
+    m_CheckOderPU = place(popup({QStringLiteral("none"), QStringLiteral("alphabet"), QStringLiteral("number")}, 0),
+                          m_window.content(), {248, 335, 88, 20}, kLower, QStringLiteral("CheckOderPU"));
+    place(label(QStringLiteral("Auto input: "), Qt::AlignRight | Qt::AlignVCenter), m_window.content(),
+          {338, 336, 76, 20}, kLower, QStringLiteral("ST(16)"));
     m_PatternPU = place(commandPopup({}), m_window.content(), {416, 335, 91, 20}, kLower, QStringLiteral("PatternPU"));
 
-    place(help(QStringLiteral("About the section B ...")), m_window.content(), {8, 358, 150, 18}, kLower, QStringLiteral("HelpST(1)"));
-    m_AddBV1 = place(bevel(QStringLiteral("Add to the item"), true), m_window.content(), {160, 356, 124, 20}, kLower, QStringLiteral("AddBV1"));
+    place(help(QStringLiteral("About the section B ...")), m_window.content(), {8, 358, 150, 18}, kLower,
+          QStringLiteral("HelpST(1)"));
+    m_AddBV1 = place(bevel(QStringLiteral("Add to the item"), true), m_window.content(), {160, 356, 124, 20}, kLower,
+                     QStringLiteral("AddBV1"));
     place(line(QFrame::HLine), m_window.content(), {9, 379, 500, 4}, kLower, QStringLiteral("Sep(4)"));
 }
 
 void EditorEntrySection::makeSectionC()
 {
     // C: section numbers.
-    place(boldLabel(QStringLiteral("C: Add $ num.\uFF08use aflter B\uFF09")), m_window.content(), {8, 386, 198, 20}, kLower, QStringLiteral("ST(17)"));
-    place(help(QStringLiteral("About C ..."), true), m_window.content(), {208, 388, 66, 18}, kLower, QStringLiteral("HelpST(2)"));
-    m_AddSectionNumCB = place(new QCheckBox(QStringLiteral("Incriment \u00A7 num:")), m_window.content(), {8, 412, 125, 20}, kLower, QStringLiteral("AddSectionNumCB"));
-    m_NumTF = place(field(QStringLiteral("1"), QStringLiteral("\u00A7 number"), true), m_window.content(), {135, 411, 66, 22}, kLower, QStringLiteral("NumTF"));
-    m_UndoNumBT = place(bevel(QStringLiteral("undo")), m_window.content(), {204, 411, 49, 22}, kLower, QStringLiteral("UndoNumBT"));
+    place(boldLabel(QStringLiteral("C: Add $ num.\uFF08use aflter B\uFF09")), m_window.content(), {8, 386, 198, 20},
+          kLower, QStringLiteral("ST(17)"));
+    place(help(QStringLiteral("About C ..."), true), m_window.content(), {208, 388, 66, 18}, kLower,
+          QStringLiteral("HelpST(2)"));
+    m_AddSectionNumCB = place(new QCheckBox(QStringLiteral("Incriment \u00A7 num:")), m_window.content(),
+                              {8, 412, 125, 20}, kLower, QStringLiteral("AddSectionNumCB"));
+    m_NumTF = place(field(QStringLiteral("1"), QStringLiteral("\u00A7 number"), true), m_window.content(),
+                    {135, 411, 66, 22}, kLower, QStringLiteral("NumTF"));
+    m_UndoNumBT = place(bevel(QStringLiteral("undo")), m_window.content(), {204, 411, 49, 22}, kLower,
+                        QStringLiteral("UndoNumBT"));
     m_UndoNumBT->setEnabled(false);
     place(line(QFrame::HLine), m_window.content(), {9, 434, 250, 9}, kLower, QStringLiteral("Sep(6)"));
 }

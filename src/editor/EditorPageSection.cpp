@@ -41,7 +41,8 @@ using namespace EditorControls;
 EditorPageSection::EditorPageSection(EditWindow& window)
     : EditorSection(window)
 {
-    m_PDFView = place(new PageView, m_window.content(), {513, 32, 484, 567}, Left | Top | Right | Bottom, QStringLiteral("PDFView"));
+    m_PDFView = place(new PageView, m_window.content(), {513, 32, 484, 567}, Left | Top | Right | Bottom,
+                      QStringLiteral("PDFView"));
     // The hint takes two lines between "Close" and the ratio, which leave it
     // too little room for one.
     QLabel* hint = label(QStringLiteral(" Swipe to change the pdf size."), Qt::AlignRight | Qt::AlignVCenter, true);
@@ -61,19 +62,24 @@ EditorPageSection::EditorPageSection(EditWindow& window)
     segments->addSegment(AppResources::cmd_FillHeight(), 33);
     segments->addSegment(AppResources::cmd_FillWidth(), 33);
     segments->setSelectedSegment(0);
-    m_PageSizeSeg = place(segments, m_window.content(), {799, 4, segments->width(), segments->height()}, kTopRight, QStringLiteral("PageSizeSeg"));
-    m_ReloardBV = place(bevel(QStringLiteral("Reloard")), m_window.content(), {873, 3, 60, 22}, kTopRight, QStringLiteral("ReloardBV"));
-    m_LaunchBV = place(bevel(QStringLiteral("Launch")), m_window.content(), {935, 3, 60, 22}, kTopRight, QStringLiteral("LaunchBV"));
+    m_PageSizeSeg = place(segments, m_window.content(), {799, 4, segments->width(), segments->height()}, kTopRight,
+                          QStringLiteral("PageSizeSeg"));
+    m_ReloardBV = place(bevel(QStringLiteral("Reloard")), m_window.content(), {873, 3, 60, 22}, kTopRight,
+                        QStringLiteral("ReloardBV"));
+    m_LaunchBV = place(bevel(QStringLiteral("Launch")), m_window.content(), {935, 3, 60, 22}, kTopRight,
+                       QStringLiteral("LaunchBV"));
     // Both act on the open data's PDF: with none they wait.
     m_ReloardBV->setEnabled(false);
     m_LaunchBV->setEnabled(false);
 
     // Read for its value only, never seen: it lies beyond the window's right edge.
-    m_AntiAliasCB = place(new QCheckBox(QStringLiteral("antialias")), m_window.content(), {1052, 135, 90, 20}, kTopLeft, QStringLiteral("AntiAliasCB"));
+    m_AntiAliasCB = place(new QCheckBox(QStringLiteral("antialias")), m_window.content(), {1052, 135, 90, 20},
+                          kTopLeft, QStringLiteral("AntiAliasCB"));
     m_AntiAliasCB->hide();
     // The canvas waits beyond the right edge, hidden, until "Canvas" gives it
     // the PDF view's place.
-    m_ViewCanvas = place(new NewSmartCanvas, m_window.content(), {1144, 109, 0, 0}, Left | Top | Right | Bottom, QStringLiteral("ViewCanvas"));
+    m_ViewCanvas = place(new NewSmartCanvas, m_window.content(), {1144, 109, 0, 0}, Left | Top | Right | Bottom,
+                         QStringLiteral("ViewCanvas"));
     m_ViewCanvas->hide();
     m_ViewCanvas->setEnabled(false);
     m_ViewCanvas->setFocusPolicy(Qt::NoFocus);

@@ -84,27 +84,39 @@ EditorRangeSection::EditorRangeSection(EditWindow& window)
 void EditorRangeSection::make()
 {
     // Left column.
-    place(boldLabel(QStringLiteral("E: Book page setting")), m_window.content(), {8, 484, 186, 18}, kLower, QStringLiteral("ST(5)"));
-    place(help(QStringLiteral("About the book page ..."), true), m_window.content(), {8, 503, 92, 30}, kLower, QStringLiteral("HelpST(4)"));
-    place(help(QStringLiteral("About the special menu ..."), true), m_window.content(), {8, 534, 92, 42}, kLower, QStringLiteral("HelpST(5)"));
-    m_JumpSelPageBV = place(bevel(QStringLiteral("Jump sel. page")), m_window.content(), {102, 545, 94, 22}, kLower, QStringLiteral("JumpSelPageBV"));
+    place(boldLabel(QStringLiteral("E: Book page setting")), m_window.content(), {8, 484, 186, 18}, kLower,
+          QStringLiteral("ST(5)"));
+    place(help(QStringLiteral("About the book page ..."), true), m_window.content(), {8, 503, 92, 30}, kLower,
+          QStringLiteral("HelpST(4)"));
+    place(help(QStringLiteral("About the special menu ..."), true), m_window.content(), {8, 534, 92, 42}, kLower,
+          QStringLiteral("HelpST(5)"));
+    m_JumpSelPageBV = place(bevel(QStringLiteral("Jump sel. page")), m_window.content(), {102, 545, 94, 22}, kLower,
+                            QStringLiteral("JumpSelPageBV"));
     m_PB = place(new QProgressBar, m_window.content(), {13, 577, 275, 20}, kLower, QStringLiteral("PB"));
     m_PB->setRange(0, 100);
     m_PB->setValue(0);
 
     // Middle column: the range and the Special functions.
     place(label(QStringLiteral("Start")), m_window.content(), {200, 490, 36, 20}, kLower, QStringLiteral("ST(0)"));
-    m_StartTF = place(field(QString(), QString(), true), m_window.content(), {237, 489, 60, 22}, kLower, QStringLiteral("StartTF"));
-    m_StartBV = place(bevel(QStringLiteral("Sel.")), m_window.content(), {300, 489, 40, 22}, kLower, QStringLiteral("StartBV"));
-    m_FirstItemBT = place(bevel(QStringLiteral("1st")), m_window.content(), {343, 489, 40, 22}, kLower, QStringLiteral("FirstItemBT"));
+    m_StartTF = place(field(QString(), QString(), true), m_window.content(), {237, 489, 60, 22}, kLower,
+                      QStringLiteral("StartTF"));
+    m_StartBV = place(bevel(QStringLiteral("Sel.")), m_window.content(), {300, 489, 40, 22}, kLower,
+                      QStringLiteral("StartBV"));
+    m_FirstItemBT = place(bevel(QStringLiteral("1st")), m_window.content(), {343, 489, 40, 22}, kLower,
+                          QStringLiteral("FirstItemBT"));
     place(label(QStringLiteral("End")), m_window.content(), {200, 520, 36, 20}, kLower, QStringLiteral("ST(1)"));
-    m_EndTF = place(field(QString(), QString(), true), m_window.content(), {237, 519, 60, 22}, kLower, QStringLiteral("EndTF"));
-    m_EndBV = place(bevel(QStringLiteral("Sel.")), m_window.content(), {300, 519, 40, 22}, kLower, QStringLiteral("EndBV"));
-    m_LastItemBT = place(bevel(QStringLiteral("last")), m_window.content(), {343, 519, 40, 22}, kLower, QStringLiteral("LastItemBT"));
+    m_EndTF = place(field(QString(), QString(), true), m_window.content(), {237, 519, 60, 22}, kLower,
+                    QStringLiteral("EndTF"));
+    m_EndBV = place(bevel(QStringLiteral("Sel.")), m_window.content(), {300, 519, 40, 22}, kLower,
+                    QStringLiteral("EndBV"));
+    m_LastItemBT = place(bevel(QStringLiteral("last")), m_window.content(), {343, 519, 40, 22}, kLower,
+                         QStringLiteral("LastItemBT"));
     place(label(QStringLiteral("Special")), m_window.content(), {200, 549, 46, 20}, kLower, QStringLiteral("ST(14)"));
     m_SpecialFuncPU =
-        place(commandPopup(specialRows()), m_window.content(), {247, 548, 146, 22}, kLower, QStringLiteral("SpecialFuncPU"));
-    m_PdfPageBT = place(new QPushButton(QStringLiteral("Write")), m_window.content(), {300, 575, 80, 24}, kLower, QStringLiteral("PdfPageBT"));
+        place(commandPopup(specialRows()), m_window.content(), {247, 548, 146, 22}, kLower,
+              QStringLiteral("SpecialFuncPU"));
+    m_PdfPageBT = place(new QPushButton(QStringLiteral("Write")), m_window.content(), {300, 575, 80, 24}, kLower,
+                        QStringLiteral("PdfPageBT"));
     m_PdfPageBT->setAutoDefault(false);
 
     // Right column: the numbering's settings.
@@ -112,11 +124,14 @@ void EditorRangeSection::make()
     m_VolNumPU = place(popup({}, -1), m_window.content(), {436, 489, 70, 22}, kLower, QStringLiteral("VolNumPU"));
     VolNumPU_Open();
     place(label(QStringLiteral("init.")), m_window.content(), {398, 520, 25, 20}, kLower, QStringLiteral("ST(7)"));
-    m_InitialValueTF = place(field(QStringLiteral("1"), QStringLiteral("\u958B\u59CB\u5024\u3092\u5165\u529B"), true), m_window.content(), {425, 519, 82, 22}, kLower, QStringLiteral("InitialValueTF"));
+    m_InitialValueTF = place(field(QStringLiteral("1"), QStringLiteral("\u958B\u59CB\u5024\u3092\u5165\u529B"), true),
+                             m_window.content(), {425, 519, 82, 22}, kLower, QStringLiteral("InitialValueTF"));
     place(label(QStringLiteral("form")), m_window.content(), {398, 549, 36, 20}, kLower, QStringLiteral("ST(2)"));
-    m_ChifferPU = place(popup({QStringLiteral("Arabic"), QStringLiteral("Roman"), QStringLiteral("Remove")}, 0), m_window.content(), {436, 548, 70, 22}, kLower, QStringLiteral("ChifferPU"));
+    m_ChifferPU = place(popup({QStringLiteral("Arabic"), QStringLiteral("Roman"), QStringLiteral("Remove")}, 0),
+                        m_window.content(), {436, 548, 70, 22}, kLower, QStringLiteral("ChifferPU"));
     place(label(QStringLiteral("Interv.")), m_window.content(), {390, 576, 44, 20}, kLower, QStringLiteral("ST(3)"));
-    m_StepPU = place(popup({QStringLiteral("normal"), QStringLiteral("2 facing page")}, 0), m_window.content(), {436, 575, 70, 22}, kLower, QStringLiteral("StepPU"));
+    m_StepPU = place(popup({QStringLiteral("normal"), QStringLiteral("2 facing page")}, 0), m_window.content(),
+                     {436, 575, 70, 22}, kLower, QStringLiteral("StepPU"));
 }
 
 void EditorRangeSection::wire()

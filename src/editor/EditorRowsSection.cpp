@@ -29,14 +29,21 @@ EditorRowsSection::EditorRowsSection(EditWindow& window)
 void EditorRowsSection::make()
 {
     // F: the list against the PDF, right of C and D.
-    m_Separator1 = place(line(QFrame::VLine), m_window.content(), {269, 386, 14, 92}, kLower, QStringLiteral("Separator1"));
-    place(boldLabel(QStringLiteral("F: List rectifcation")), m_window.content(), {285, 384, 130, 20}, kLower, QStringLiteral("ST(21)"));
-    place(help(QStringLiteral("About F ...")), m_window.content(), {418, 386, 85, 18}, kLower, QStringLiteral("HelpST(6)"));
-    m_PDFpageST = place(label(QStringLiteral("PDF page:")), m_window.content(), {285, 412, 116, 20}, kLower, QStringLiteral("PDFpageST"));
-    m_LIstAddBV = place(bevel(QStringLiteral("Add")), m_window.content(), {405, 411, 70, 22}, kLower, QStringLiteral("LIstAddBV"));
+    m_Separator1 = place(line(QFrame::VLine), m_window.content(), {269, 386, 14, 92}, kLower,
+                         QStringLiteral("Separator1"));
+    place(boldLabel(QStringLiteral("F: List rectifcation")), m_window.content(), {285, 384, 130, 20}, kLower,
+          QStringLiteral("ST(21)"));
+    place(help(QStringLiteral("About F ...")), m_window.content(), {418, 386, 85, 18}, kLower,
+          QStringLiteral("HelpST(6)"));
+    m_PDFpageST = place(label(QStringLiteral("PDF page:")), m_window.content(), {285, 412, 116, 20}, kLower,
+                        QStringLiteral("PDFpageST"));
+    m_LIstAddBV = place(bevel(QStringLiteral("Add")), m_window.content(), {405, 411, 70, 22}, kLower,
+                        QStringLiteral("LIstAddBV"));
     m_LIstAddBV->setEnabled(false);
-    m_ListPageST = place(label(QStringLiteral("List page:")), m_window.content(), {285, 445, 116, 20}, kLower, QStringLiteral("ListPageST"));
-    m_ListRemoveBV = place(bevel(QStringLiteral("Remove")), m_window.content(), {405, 444, 70, 22}, kLower, QStringLiteral("ListRemoveBV"));
+    m_ListPageST = place(label(QStringLiteral("List page:")), m_window.content(), {285, 445, 116, 20}, kLower,
+                         QStringLiteral("ListPageST"));
+    m_ListRemoveBV = place(bevel(QStringLiteral("Remove")), m_window.content(), {405, 444, 70, 22}, kLower,
+                           QStringLiteral("ListRemoveBV"));
     m_ListRemoveBV->setEnabled(false);
 
     // D: paste.
@@ -45,7 +52,8 @@ void EditorRowsSection::make()
     bold.setBold(true);
     paste->setFont(bold);
     m_DataPasteBV = place(paste, m_window.content(), {8, 449, 100, 22}, kLower, QStringLiteral("DataPasteBV"));
-    place(help(QStringLiteral("About the button D ...")), m_window.content(), {112, 452, 150, 18}, kLower, QStringLiteral("HelpST(3)"));
+    place(help(QStringLiteral("About the button D ...")), m_window.content(), {112, 452, 150, 18}, kLower,
+          QStringLiteral("HelpST(3)"));
     place(line(QFrame::HLine), m_window.content(), {8, 477, 500, 4}, kLower, QStringLiteral("Sep(0)"));
 }
 

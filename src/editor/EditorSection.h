@@ -1,9 +1,8 @@
 #pragma once
-// A part of the editor's window (Kate's view spaces are the model): it makes
-// its own controls on the window's content area, names them as the form
-// does, and handles their events. What crosses sections (the list, the
-// document, the help texts, the entry text shared with the palette) it asks
-// the window for.
+// A part of the editor's window: it makes its own controls on the window's
+// content area, names them as the form does, and handles their events. What
+// crosses sections (the list, the document, the help texts, the entry text
+// shared with the palette) it asks the window for.
 #include <QObject>
 
 class EditWindow;

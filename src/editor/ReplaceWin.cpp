@@ -41,11 +41,15 @@ ReplaceWin::ReplaceWin(QWidget* parent)
 
     m_Label1 = place(new QLabel(QStringLiteral("Find:")), this, {18, 8, 78, 19}, Left | Top, QStringLiteral("Label1"));
     m_TF[0] = place(new QLineEdit, this, {108, 8, 348, 22}, Left | Top | Right, QStringLiteral("TF(0)"));
-    m_Label2 = place(new QLabel(QStringLiteral("Replace:")), this, {18, 35, 78, 20}, Left | Top, QStringLiteral("Label2"));
+    m_Label2 = place(new QLabel(QStringLiteral("Replace:")), this, {18, 35, 78, 20}, Left | Top,
+                     QStringLiteral("Label2"));
     m_TF[1] = place(new QLineEdit, this, {108, 36, 348, 22}, Left | Top | Right, QStringLiteral("TF(1)"));
-    m_GrepCB = place(new QCheckBox(QStringLiteral("Regular expression")), this, {108, 69, 183, 20}, Left | Bottom, QStringLiteral("GrepCB"));
-    m_ReplaceBT = place(new QPushButton(QStringLiteral("OK")), this, {343, 69, 108, 20}, Right | Bottom, QStringLiteral("ReplaceBT"));
-    m_PushButton1 = place(new QPushButton(QStringLiteral("Cancel")), this, {18, 69, 80, 20}, Left | Bottom, QStringLiteral("PushButton1"));
+    m_GrepCB = place(new QCheckBox(QStringLiteral("Regular expression")), this, {108, 69, 183, 20}, Left | Bottom,
+                     QStringLiteral("GrepCB"));
+    m_ReplaceBT = place(new QPushButton(QStringLiteral("OK")), this, {343, 69, 108, 20}, Right | Bottom,
+                        QStringLiteral("ReplaceBT"));
+    m_PushButton1 = place(new QPushButton(QStringLiteral("Cancel")), this, {18, 69, 80, 20}, Left | Bottom,
+                          QStringLiteral("PushButton1"));
     AccessibleNames::byLabel(m_TF[0], m_Label1);
     AccessibleNames::byLabel(m_TF[1], m_Label2);
     // Neither button is the default: Return in a field must not replace.

@@ -18,9 +18,9 @@
 // currentTab().
 //
 // Controls are named "Name(i)" (LB(1), PDFView(1)...), so that tests and
-// tools find them. DataTab.cpp holds the tab's state, DataTabMembers.cpp the
-// making of its controls, DataTabSearch.cpp its list, search and settings,
-// DataTabPages.cpp its pages and PDF.
+// tools find them. DataTab.cpp holds the tab's state and its build,
+// DataTabMembers.cpp the making of its controls, DataTabSearch.cpp its list,
+// search and settings, DataTabPages.cpp its pages and PDF.
 #include "platform/EdgeLocks.h"
 
 #include <QList>

@@ -92,7 +92,7 @@ void PkgManagerWin::CreateControls()
     const int percents[] = {25, 15, 15, 25};
     for (int column = 0; column < 4; ++column)
         m_LB->setColumnWidth(column, listWidth * percents[column] / 100);
-    EdgeLocks::place(m_LB, m_LB->parentWidget(), {20, 28, 909, 611}, EdgeLocks::Edges(Left | Top | Right | Bottom));
+    EdgeLocks::place(m_LB, m_content, {20, 28, 909, 611}, Left | Top | Right | Bottom);
 
     addLabel(QStringLiteral("ST"), QStringLiteral("Pkg Data count/Pkg データ数: "), {25, 0, 191, 20}, Left | Top, kBlue);
     m_DataCountST = addLabel(QStringLiteral("DataCountST"), QString(), {221, 0, 95, 20}, Left | Top, kBlue);
@@ -103,7 +103,7 @@ void PkgManagerWin::CreateControls()
         auto* button = new QPushButton(QStringLiteral("OK"), m_content);
         button->setObjectName(QStringLiteral("OKBT(%1)").arg(i));
         button->setAutoDefault(false);
-        EdgeLocks::place(button, button->parentWidget(), kOperations[i].button, EdgeLocks::Edges(Left | Bottom));
+        EdgeLocks::place(button, m_content, kOperations[i].button, Left | Bottom);
         connect(button, &QPushButton::clicked, this, [this, i] {
             AppContext::guarded([this, i] {
                 OKBT_Action(i);
@@ -124,7 +124,7 @@ void PkgManagerWin::CreateControls()
     m_PushButton2 = new QPushButton(QStringLiteral("Close"), m_content);
     m_PushButton2->setObjectName(QStringLiteral("PushButton2"));
     m_PushButton2->setAutoDefault(false);
-    EdgeLocks::place(m_PushButton2, m_PushButton2->parentWidget(), {20, 854, 80, 20}, EdgeLocks::Edges(Left | Bottom));
+    EdgeLocks::place(m_PushButton2, m_content, {20, 854, 80, 20}, Left | Bottom);
     const auto closeButton = [this] {
         AppContext::guarded([this] {
             PushButton2_Action();
@@ -144,6 +144,6 @@ QLabel* PkgManagerWin::addLabel(const QString& name, const QString& text, const 
     label->setObjectName(name);
     TextColour::set(label, QColor(QString::fromLatin1(colour)));
     label->setTextInteractionFlags(Qt::NoTextInteraction);
-    EdgeLocks::place(label, label->parentWidget(), geometry, EdgeLocks::Edges(edges));
+    EdgeLocks::place(label, m_content, geometry, EdgeLocks::Edges(edges));
     return label;
 }
