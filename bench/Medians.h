@@ -1,7 +1,12 @@
 #pragma once
 // The median of a benchmark's runs, which a loaded machine moves less than
-// their mean.
+// their mean, and the pairs of runs a benchmark compares: the program's and
+// its baseline's, run one after the other, so that both meet the machine in
+// the same state.
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
+#include <string>
 #include <vector>
 
 inline double medianOf(std::vector<double> values)
@@ -11,3 +16,34 @@ inline double medianOf(std::vector<double> values)
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
     return values[values.size() / 2];
 }
+
+// Pairs of times, the program's and the baseline's, in any unit.
+class PairedRuns {
+public:
+    void add(double program, double baseline)
+    {
+        m_program.push_back(program);
+        m_baseline.push_back(baseline);
+        if (baseline > 0)
+            m_ratios.push_back(program / baseline);
+    }
+
+    bool empty() const { return m_ratios.empty(); }
+    double ratio() const { return medianOf(m_ratios); }
+
+    // Prints "<program>_ms", "<baseline>_ms" (medians, from seconds) and
+    // "x_<baseline>", the median of the pairs' ratios.
+    void report(benchmark::State& state, const std::string& program, const std::string& baseline) const
+    {
+        if (empty())
+            return;
+        state.counters[program + "_ms"] = medianOf(m_program) * 1e3;
+        state.counters[baseline + "_ms"] = medianOf(m_baseline) * 1e3;
+        state.counters["x_" + baseline] = ratio();
+    }
+
+private:
+    std::vector<double> m_program;
+    std::vector<double> m_baseline;
+    std::vector<double> m_ratios;
+};
