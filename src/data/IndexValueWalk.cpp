@@ -51,10 +51,35 @@ IndexValueWalk::IndexValueWalk(QStringView value)
 {
 }
 
+namespace {
+
+// Folds a term of plain ASCII as compareTerm does, into `to`; false, with
+// `to` left to be written again, for a term with any other character.
+bool foldAscii(QString& to, QStringView term)
+{
+    to.resize(term.size());
+    QChar* out = to.data();
+    for (const QChar c : term) {
+        char16_t u = c.unicode();
+        if (u >= 0x80)
+            return false;
+        if (u == u'-')
+            continue;
+        if (u >= u'a' && u <= u'z')
+            u -= 32;
+        *out++ = QChar(u);
+    }
+    to.truncate(out - to.constData());
+    return true;
+}
+
+} // namespace
+
 QStringView IndexValueWalk::term()
 {
     if (!m_termFolded) {
-        SearchFolding::writeComparable(m_term, m_rawTerm);
+        if (!foldAscii(m_term, m_rawTerm))
+            SearchFolding::writeComparable(m_term, m_rawTerm);
         m_termFolded = true;
     }
     return m_term;
@@ -64,11 +89,21 @@ QStringView IndexValueWalk::key()
 {
     if (!m_keyMade) {
         const QStringView folded = term();
-        m_key.truncate(0);
-        DataObject::appendSortKey(m_key, folded);
+        // Written in place into room kept from entry to entry: a key is at
+        // most its term and four more characters.
+        if (m_key.size() < folded.size() + 4)
+            m_key.resize(folded.size() + 4);
+        QChar* const start = m_key.data();
+        if (const QChar* end = DataObject::writeSortKey(start, folded)) {
+            m_keyView = QStringView(start, end);
+        } else {
+            m_key.truncate(0);
+            DataObject::appendSortKey(m_key, folded);
+            m_keyView = m_key;
+        }
         m_keyMade = true;
     }
-    return m_key;
+    return m_keyView;
 }
 
 int IndexValueWalk::compareKey(QStringView word)

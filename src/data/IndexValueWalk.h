@@ -57,6 +57,7 @@ private:
     bool m_anyRemembered = false;
     QString m_term;
     QString m_key;
+    QStringView m_keyView;
     bool m_termFolded = false;
     bool m_keyMade = false;
 };
