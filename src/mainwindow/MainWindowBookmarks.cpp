@@ -19,7 +19,7 @@
 
 namespace {
 
-// One bookmark per row of `list`, in row order: the row's text (column 1) and
+// One bookmark per row of `list`, in row order: the row's whole text (column 1) and
 // its page (the tag of column 0). The loop yields once per row; false when the
 // window, and with it the list, was closed meanwhile.
 bool addRowsAsBookmarks(QTreeWidget* listWidget, const QString& pdfName, OutlineWriter& writer)
@@ -33,7 +33,7 @@ bool addRowsAsBookmarks(QTreeWidget* listWidget, const QString& pdfName, Outline
         if (!row)
             break;
         const qint64 pageIndex = row->data(0, TreePageListRows::TagRole).toLongLong();
-        writer.addBookmark(pdfName, row->text(1), int(pageIndex + 1));
+        writer.addBookmark(pdfName, row->data(1, Qt::EditRole).toString(), int(pageIndex + 1));
         EventLoop::yield();
     }
     return !list.isNull();
