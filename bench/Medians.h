@@ -31,14 +31,19 @@ public:
     bool empty() const { return m_ratios.empty(); }
     double ratio() const { return medianOf(m_ratios); }
 
-    // Prints "<program>_ms", "<baseline>_ms" (medians, from seconds) and
-    // "x_<baseline>", the median of the pairs' ratios.
-    void report(benchmark::State& state, const std::string& program, const std::string& baseline) const
+    enum class Unit { Milliseconds, Microseconds };
+
+    // Prints "<program>_ms", "<baseline>_ms" (medians, from seconds; "_us"
+    // in microseconds) and "x_<baseline>", the median of the pairs' ratios.
+    void report(benchmark::State& state, const std::string& program, const std::string& baseline,
+                Unit unit = Unit::Milliseconds) const
     {
         if (empty())
             return;
-        state.counters[program + "_ms"] = medianOf(m_program) * 1e3;
-        state.counters[baseline + "_ms"] = medianOf(m_baseline) * 1e3;
+        const bool micro = unit == Unit::Microseconds;
+        const std::string suffix = micro ? "_us" : "_ms";
+        state.counters[program + suffix] = medianOf(m_program) * (micro ? 1e6 : 1e3);
+        state.counters[baseline + suffix] = medianOf(m_baseline) * (micro ? 1e6 : 1e3);
         state.counters["x_" + baseline] = ratio();
     }
 
