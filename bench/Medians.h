@@ -3,6 +3,8 @@
 // their mean, and the pairs of runs a benchmark compares: the program's and
 // its baseline's, run one after the other, so that both meet the machine in
 // the same state.
+#include <QElapsedTimer>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,6 +30,45 @@ public:
             m_ratios.push_back(program / baseline);
     }
 
+    // Runs `program` and `baseline` one after the other, which goes first
+    // alternating from one call to the next, and adds their wall-clock times
+    // as a pair. `before` runs, untimed, before each of the two.
+    template <typename Program, typename Baseline, typename Before>
+    void run(Program program, Baseline baseline, Before before)
+    {
+        double programSeconds = 0;
+        double baselineSeconds = 0;
+        if (m_programFirst) {
+            before();
+            programSeconds = secondsOf(program);
+            before();
+            baselineSeconds = secondsOf(baseline);
+        } else {
+            before();
+            baselineSeconds = secondsOf(baseline);
+            before();
+            programSeconds = secondsOf(program);
+        }
+        m_programFirst = !m_programFirst;
+        add(programSeconds, baselineSeconds);
+    }
+
+    template <typename Program, typename Baseline>
+    void run(Program program, Baseline baseline)
+    {
+        run(program, baseline, [] {});
+    }
+
+    // Seconds `work` takes.
+    template <typename Work>
+    static double secondsOf(Work& work)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        return clock.nsecsElapsed() / 1e9;
+    }
+
     bool empty() const { return m_ratios.empty(); }
     double ratio() const { return medianOf(m_ratios); }
 
@@ -51,4 +92,5 @@ private:
     std::vector<double> m_program;
     std::vector<double> m_baseline;
     std::vector<double> m_ratios;
+    bool m_programFirst = true;
 };

@@ -86,33 +86,6 @@ Book& theBook()
     return benchFixture<Book>();
 }
 
-template <typename Work>
-double secondsOf(Work work)
-{
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return clock.nsecsElapsed() / 1e9;
-}
-
-// Runs `program` and `baseline` one after the other, which goes first
-// alternating with `programFirst`, and adds the pair to `pairs`.
-template <typename Program, typename Baseline>
-void runPair(PairedRuns& pairs, bool& programFirst, Program program, Baseline baseline)
-{
-    double programSeconds = 0;
-    double baselineSeconds = 0;
-    if (programFirst) {
-        programSeconds = secondsOf(program);
-        baselineSeconds = secondsOf(baseline);
-    } else {
-        baselineSeconds = secondsOf(baseline);
-        programSeconds = secondsOf(program);
-    }
-    programFirst = !programFirst;
-    pairs.add(programSeconds, baselineSeconds);
-}
-
 void BM_OpenTenThousandRowsIntoTheEditor(benchmark::State& state)
 {
     Book& book = theBook();
@@ -123,10 +96,8 @@ void BM_OpenTenThousandRowsIntoTheEditor(benchmark::State& state)
     EditWindow* editor = EditWindow::instance();
     editor->show();
     PairedRuns pairs;
-    bool openFirst = true;
     for (auto _ : state) {
-        runPair(
-            pairs, openFirst,
+        pairs.run(
             [&] {
                 editor->mOpenData(book.package);
                 // The list as the user sees it: laid out and drawn.
@@ -157,9 +128,8 @@ void BM_SaveTenThousandRows(benchmark::State& state)
         return;
     }
     PairedRuns pairs;
-    bool saveFirst = true;
     for (auto _ : state)
-        runPair(pairs, saveFirst, [&] { document.write(); }, [&] { book.atomicSave(); });
+        pairs.run([&] { document.write(); }, [&] { book.atomicSave(); });
     QFile saved(book.package + QStringLiteral("/Data.txt"));
     if (!saved.open(QIODevice::ReadOnly) || saved.readAll() != book.bytes)
         state.SkipWithError("the saved file differs from the one read");

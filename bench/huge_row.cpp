@@ -137,15 +137,6 @@ private:
     QString m_text;   // the lines whole
 };
 
-template <typename Work>
-double secondsOf(Work work)
-{
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return clock.nsecsElapsed() / 1e9;
-}
-
 // The program's step watched, and the tree's, one after the other.
 template <typename Program, typename Tree>
 void runPair(PairedRuns& pairs, double& longestPauseMs, bool programFirst, Program program, Tree tree)
@@ -153,10 +144,10 @@ void runPair(PairedRuns& pairs, double& longestPauseMs, bool programFirst, Progr
     Watch watch;
     double treeSeconds = 0;
     if (!programFirst)
-        treeSeconds = secondsOf(tree);
+        treeSeconds = PairedRuns::secondsOf(tree);
     watch.run(program);
     if (programFirst)
-        treeSeconds = secondsOf(tree);
+        treeSeconds = PairedRuns::secondsOf(tree);
     pairs.add(watch.seconds, treeSeconds);
     longestPauseMs = qMax(longestPauseMs, watch.longestPauseMs);
 }

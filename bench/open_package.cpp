@@ -59,33 +59,6 @@ void openMinimally(const QString& package, const QSize& pixels)
     bareRenderSeconds(pdf, 0, pixels);
 }
 
-template <typename Work>
-double secondsOf(Work work)
-{
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return clock.nsecsElapsed() / 1e9;
-}
-
-// Runs `program` and `baseline` one after the other, which goes first
-// alternating with `programFirst`, and adds the pair to `pairs`.
-template <typename Program, typename Baseline>
-void runPair(PairedRuns& pairs, bool& programFirst, Program program, Baseline baseline)
-{
-    double programSeconds = 0;
-    double baselineSeconds = 0;
-    if (programFirst) {
-        programSeconds = secondsOf(program);
-        baselineSeconds = secondsOf(baseline);
-    } else {
-        baselineSeconds = secondsOf(baseline);
-        programSeconds = secondsOf(program);
-    }
-    programFirst = !programFirst;
-    pairs.add(programSeconds, baselineSeconds);
-}
-
 // A package in the session's library, with a PDF when `withPdf`.
 bool writePackage(const QString& package, int pages, bool withPdf)
 {
@@ -106,12 +79,10 @@ void BM_OpenTenThousandPagePackage(benchmark::State& state)
     MainWindow* window = session.window(0);
     QApplication::processEvents();
     PairedRuns pairs;
-    bool openFirst = true;
     QSize firstPagePixels(600, 430);
     for (auto _ : state) {
         int tab = 0;
-        runPair(
-            pairs, openFirst,
+        pairs.run(
             [&] {
                 window->pTabProtect = true;
                 window->mMakeNewTab(package);
@@ -143,14 +114,12 @@ void BM_ReadDataIntoTheList(benchmark::State& state)
     }
     state.SetLabel(QStringLiteral("%1 pages").arg(pages).toStdString());
     PairedRuns pairs;
-    bool readFirst = true;
     for (auto _ : state) {
         // A new tab's list, empty.
         PageListWidget list;
         list.setColumnCount(2);
         DataObject data;
-        runPair(
-            pairs, readFirst,
+        pairs.run(
             [&] {
                 data.Constructor();
                 data.DataPackageFi = package;

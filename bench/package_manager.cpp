@@ -135,38 +135,6 @@ Library& theLibrary()
     return benchFixture<Library>();
 }
 
-template <typename Work>
-double secondsOf(Work work)
-{
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return clock.nsecsElapsed() / 1e9;
-}
-
-// Runs `program` and `baseline` one after the other, which goes first
-// alternating with `programFirst`, and adds the pair to `pairs`. `between`
-// runs before each of the two, untimed.
-template <typename Program, typename Baseline, typename Between>
-void runPair(PairedRuns& pairs, bool& programFirst, Program program, Baseline baseline, Between between)
-{
-    double programSeconds = 0;
-    double baselineSeconds = 0;
-    if (programFirst) {
-        between();
-        programSeconds = secondsOf(program);
-        between();
-        baselineSeconds = secondsOf(baseline);
-    } else {
-        between();
-        baselineSeconds = secondsOf(baseline);
-        between();
-        programSeconds = secondsOf(program);
-    }
-    programFirst = !programFirst;
-    pairs.add(programSeconds, baselineSeconds);
-}
-
 void BM_ListThousandPackages(benchmark::State& state)
 {
     Library& data = theLibrary();
@@ -176,12 +144,8 @@ void BM_ListThousandPackages(benchmark::State& state)
     }
     qsizetype rows = 0;
     PairedRuns pairs;
-    bool listFirst = true;
-    for (auto _ : state) {
-        runPair(
-            pairs, listFirst, [&] { rows = PackageInventory::build(data.library).size(); },
-            [&] { Library::plainWalk(data.library); }, [] {});
-    }
+    for (auto _ : state)
+        pairs.run([&] { rows = PackageInventory::build(data.library).size(); }, [&] { Library::plainWalk(data.library); });
     if (rows != kPackages)
         state.SkipWithError("not every package was listed");
     pairs.report(state, "list", "plain_walk");
@@ -197,9 +161,8 @@ void BM_ListThousandPackagesInTheWindow(benchmark::State& state)
     }
     PkgManagerWin* window = PkgManagerWin::instance();
     PairedRuns pairs;
-    bool listFirst = true;
     for (auto _ : state)
-        runPair(pairs, listFirst, [&] { window->MakeList(); }, [&] { Library::plainWalk(data.library); }, [] {});
+        pairs.run([&] { window->MakeList(); }, [&] { Library::plainWalk(data.library); });
     if (window->LB()->rowCount() != kPackages)
         state.SkipWithError("not every package was listed");
     window->close();
@@ -217,12 +180,10 @@ void BM_RelinkThousandPackagesAgainstTenThousandPdfs(benchmark::State& state)
     int relinked = 0;
     int plainLinked = 0;
     PairedRuns pairs;
-    bool relinkFirst = true;
     QList<PackageRow> rows;
     for (auto _ : state) {
         // Each of the two starts from the packages made unlinked again.
-        runPair(
-            pairs, relinkFirst,
+        pairs.run(
             [&] {
                 CaseInsensitiveDictionary table;
                 PdfNameTable::fill(table, data.originals);

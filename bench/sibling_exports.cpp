@@ -89,33 +89,6 @@ Book& book()
     return instance;
 }
 
-template <typename Work>
-double secondsOf(Work work)
-{
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return clock.nsecsElapsed() / 1e9;
-}
-
-// Runs `step` and `baseline` one after the other, which goes first
-// alternating with `stepFirst`, and adds the pair to `pairs`.
-template <typename Step, typename Baseline>
-void runPair(PairedRuns& pairs, bool& stepFirst, Step step, Baseline baseline)
-{
-    double stepSeconds = 0;
-    double baselineSeconds = 0;
-    if (stepFirst) {
-        stepSeconds = secondsOf(step);
-        baselineSeconds = secondsOf(baseline);
-    } else {
-        baselineSeconds = secondsOf(baseline);
-        stepSeconds = secondsOf(step);
-    }
-    stepFirst = !stepFirst;
-    pairs.add(stepSeconds, baselineSeconds);
-}
-
 template <typename Export>
 void runExport(benchmark::State& state, Export exportData, bool withPageImages)
 {
@@ -127,7 +100,6 @@ void runExport(benchmark::State& state, Export exportData, bool withPageImages)
     ScriptedDialogs dialogs;
     qint64 moves = 0;
     PairedRuns pairs;
-    bool exportFirst = true;
     for (auto _ : state) {
         dialogs.folderAnswers << data.newPlace();
         SiblingExportJob job(data.table);
@@ -139,9 +111,9 @@ void runExport(benchmark::State& state, Export exportData, bool withPageImages)
         bool done = true;
         const auto exportStep = [&] { done = exportData(job); };
         if (withPageImages)
-            runPair(pairs, exportFirst, exportStep, [&] { data.burst(); });
+            pairs.run(exportStep, [&] { data.burst(); });
         else
-            runPair(pairs, exportFirst, exportStep, [&] { data.copy(); });
+            pairs.run(exportStep, [&] { data.copy(); });
         if (!done)
             state.SkipWithError(qPrintable(dialogs.log.join(u'\n')));
     }
@@ -158,12 +130,10 @@ void BM_SplitEveryPage(benchmark::State& state)
     }
     ScriptedDialogs dialogs;
     PairedRuns pairs;
-    bool splitFirst = true;
     for (auto _ : state) {
         const QString target = data.newPlace();
         bool done = true;
-        runPair(
-            pairs, splitFirst,
+        pairs.run(
             [&] { done = PdfPageSplitter::splitPages(PdftkTool::locate(), data.pdf, target, 1, kPages, 4, {}); },
             [&] { data.burst(); });
         if (!done)
