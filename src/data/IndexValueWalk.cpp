@@ -53,24 +53,21 @@ IndexValueWalk::IndexValueWalk(QStringView value)
 
 namespace {
 
-// Folds a term of plain ASCII as compareTerm does, into `to`; false, with
-// `to` left to be written again, for a term with any other character.
-bool foldAscii(QString& to, QStringView term)
+// Folds a term of plain ASCII as compareTerm does, into `to`, and returns
+// the end of what it wrote; nullptr for a term with any other character.
+QChar* foldAscii(QChar* to, QStringView term)
 {
-    to.resize(term.size());
-    QChar* out = to.data();
     for (const QChar c : term) {
         char16_t u = c.unicode();
         if (u >= 0x80)
-            return false;
+            return nullptr;
         if (u == u'-')
             continue;
         if (u >= u'a' && u <= u'z')
             u -= 32;
-        *out++ = QChar(u);
+        *to++ = QChar(u);
     }
-    to.truncate(out - to.constData());
-    return true;
+    return to;
 }
 
 } // namespace
@@ -78,11 +75,18 @@ bool foldAscii(QString& to, QStringView term)
 QStringView IndexValueWalk::term()
 {
     if (!m_termFolded) {
-        if (!foldAscii(m_term, m_rawTerm))
+        // Most terms are plain ASCII and short: folded into room kept from
+        // entry to entry.
+        m_asciiTerm.resize(m_rawTerm.size());
+        if (const QChar* end = foldAscii(m_asciiTerm.data(), m_rawTerm)) {
+            m_termView = QStringView(m_asciiTerm.constData(), end);
+        } else {
             SearchFolding::writeComparable(m_term, m_rawTerm);
+            m_termView = m_term;
+        }
         m_termFolded = true;
     }
-    return m_term;
+    return m_termView;
 }
 
 QStringView IndexValueWalk::key()
