@@ -129,8 +129,7 @@ const std::array<char32_t, kMarkPairs>& markSymbols()
     return symbols;
 }
 
-// The place in the table of the mark pair that begins at `text[i]`, letter
-// case ignored as a case-insensitive search ignores it; -1 for none.
+// `c` case-folded; ASCII, as most marks are, without a table look-up.
 char32_t caseFolded(QChar c)
 {
     const char16_t u = c.unicode();
@@ -139,6 +138,8 @@ char32_t caseFolded(QChar c)
     return u < 0x80 ? char32_t(u) : QChar::toCaseFolded(char32_t(u));
 }
 
+// The place in the table of the mark pair that begins at `text[i]`, letter
+// case ignored as a case-insensitive search ignores it; -1 for none.
 int markPairAt(QStringView text, qsizetype i)
 {
     const char32_t first = caseFolded(text[i]);
