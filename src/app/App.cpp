@@ -114,7 +114,7 @@ void App::Event_Open()
         pActiveDataFolder = pDataFolder + QStringLiteral("/ActiveData");
         makeFolderIfMissing(pActiveDataFolder);
         // Saves that a kill cut short left their temporary files beside the saved ones.
-        SaveLeftoverSweep::run(pPrefFolder, pDataFolder, pActiveDataFolder);
+        SaveLeftoverSweep::run({pPrefFolder, pDataFolder, pActiveDataFolder, UserFolders::desktop()});
         linkPdfViewer(*this);
         mNewMainWindow();
     } catch (const PlatformError& error) {
