@@ -7,6 +7,9 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
+
+#include <vector>
 
 namespace {
 
@@ -36,17 +39,29 @@ bool mayBreakAfter(const QString& text, qsizetype i)
     return !next.isSpace() && !next.isMark() && !next.isLowSurrogate() && !text[i].isSpace();
 }
 
+// The places where the text itself may already break a line: between words,
+// and between most characters of a Japanese sentence, which needs no help.
+std::vector<bool> naturalBreaks(const QString& text)
+{
+    std::vector<bool> at(text.size() + 1, false);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype p = finder.toNextBoundary(); p >= 0; p = finder.toNextBoundary())
+        at[p] = true;
+    return at;
+}
+
 } // namespace
 
 QString QtDialogs::breakable(const QString& text)
 {
     QString out;
     out.reserve(text.size() + text.size() / kLongestUnbroken + 1);
+    const std::vector<bool> natural = naturalBreaks(text);
     int unbroken = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         out += c;
-        unbroken = c.isSpace() ? 0 : unbroken + 1;
+        unbroken = c.isSpace() || natural[i + 1] ? 0 : unbroken + 1;
         if (!mayBreakAfter(text, i))
             continue;
         if (endsAPart(c) || unbroken >= kLongestUnbroken) {

@@ -76,9 +76,12 @@ TEST(MessageBoxWrap, BreaksGoOnlyWhereALineMayBreak)
         {QStringLiteral("end.\nnext"), QStringLiteral("end.\nnext")},
         {QStringLiteral("x").repeated(45), QStringLiteral("x").repeated(20) + kBreak + QStringLiteral("x").repeated(20)
                                                 + kBreak + QStringLiteral("x").repeated(5)},
+        // A Japanese sentence may break between its characters already: "PDF" inside it stays whole.
+        {QStringLiteral("Pdf書類が見つかりません。エイリアスが壊れているようです。ダイアローグ上でPDF書類を選択してください。"),
+         QStringLiteral("Pdf書類が見つかりません。エイリアスが壊れているようです。ダイアローグ上でPDF書類を選択してください。")},
         // A character outside the basic plane is never cut in two.
-        {QStringLiteral("x").repeated(19) + QStringLiteral("\U0001F600") + QStringLiteral("y"),
-         QStringLiteral("x").repeated(19) + QStringLiteral("\U0001F600") + kBreak + QStringLiteral("y")},
+        {QStringLiteral("x").repeated(19) + QStringLiteral("\U0001D400") + QStringLiteral("y"),
+         QStringLiteral("x").repeated(19) + QStringLiteral("\U0001D400") + kBreak + QStringLiteral("y")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QtDialogs::breakable(c.text), c.breakable) << c.text.toStdString();
