@@ -56,12 +56,6 @@ void MainWindow::Event_Activate()
         return;
     if (QFileInfo(libraryFolder()).lastModified() == pActivateDataFolderModicationDate)
         return;
-    // Activated during a run (this window's or another's), the window looks
-    // at its library once that run has ended, never inside it.
-    if (LongOperation::startedInsideAnother()) {
-        LongOperation::whenIdle(this, [this] { guarded([this] { mMakeFiList(); }); });
-        return;
-    }
     mMakeFiList();
 }
 
@@ -116,8 +110,15 @@ void MainWindow::closeByApp()
 
 bool MainWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        guarded([this] { Event_Activate(); });
+    // Activated during a run (this window's or another's), the window becomes
+    // the current one and looks at its library once that run has ended, never
+    // inside it.
+    if (event->type() == QEvent::WindowActivate) {
+        if (LongOperation::startedInsideAnother())
+            LongOperation::whenIdle(this, [this] { guarded([this] { Event_Activate(); }); });
+        else
+            guarded([this] { Event_Activate(); });
+    }
     return QMainWindow::event(event);
 }
 
