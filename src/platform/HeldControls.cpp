@@ -108,7 +108,7 @@ void HeldControls::follow(QWidget* control)
 void HeldControls::changed(QWidget* control)
 {
     // The control's own signals while it is put back are no news.
-    if (m_restoring || !m_shown.contains(control))
+    if (control == m_restoring || !m_shown.contains(control))
         return;
     if (!m_refused(control)) {
         m_shown[control] = shownBy(control);
@@ -117,7 +117,7 @@ void HeldControls::changed(QWidget* control)
     const QVariant kept = m_shown.value(control);
     if (shownBy(control) == kept)
         return;
-    const QScopedValueRollback restoring(m_restoring, true);
+    const QScopedValueRollback<QWidget*> restoring(m_restoring, control);
     show(control, kept);
 }
 
@@ -127,9 +127,9 @@ void HeldControls::followTree(QTreeView* tree)
     // under it is the business of the tree's own handlers.
     m_shown.insert(tree, QVariant());
     const auto putBack = [this, tree](const QModelIndex& row) {
-        if (m_restoring || !m_shown.contains(tree) || !m_refused(tree))
+        if (m_restoring == tree || !m_shown.contains(tree) || !m_refused(tree))
             return;
-        const QScopedValueRollback restoring(m_restoring, true);
+        const QScopedValueRollback<QWidget*> restoring(m_restoring, tree);
         tree->setExpanded(row, !tree->isExpanded(row));
     };
     m_connections << connect(tree, &QTreeView::expanded, this, putBack);

@@ -40,5 +40,5 @@ private:
     std::function<bool(QWidget*)> m_refused;
     QHash<QWidget*, QVariant> m_shown;   // what each watched control showed last (nothing for a tree)
     QList<QMetaObject::Connection> m_connections;
-    bool m_restoring = false;
+    QWidget* m_restoring = nullptr;   // the control being put back
 };
