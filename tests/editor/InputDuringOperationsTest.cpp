@@ -11,9 +11,14 @@
 #include "editor/ReplaceWin.h"
 #include "platform/LongOperation.h"
 #include "shell/MenuRouter.h"
+#include "support/app/AssistiveTool.h"
 #include "support/app/PopupChoice.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QDir>
 #include <QLineEdit>
 #include <QMimeData>
@@ -92,6 +97,41 @@ protected:
         QApplication::sendEvent(editor, &drop);
         if (DrawWin* palette = DrawWin::existing())
             QTest::keyClicks(palette->findChild<QLineEdit*>(QStringLiteral("TA")), QStringLiteral("typed"));
+    }
+
+    // What an assistive tool does meanwhile, with no input event: presses
+    // Open ... (answered with the other package) and Close, pastes through the
+    // paste button's menu, ticks a box and sets the entry and addition fields.
+    void actThroughAccessibility()
+    {
+        session.dialogs.folderAnswers.enqueue(other);
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+        EXPECT_TRUE(AssistiveTool::press(editor->EditDATABV()));
+        EXPECT_TRUE(AssistiveTool::press(editor->PushButton1()));
+        QMenu* paste = editor->DataPasteBV()->menu();
+        EXPECT_TRUE(AssistiveTool::choose(paste, paste->actions().value(0)));
+        EXPECT_TRUE(AssistiveTool::toggle(editor->SwitchModeCB()));
+        EXPECT_TRUE(AssistiveTool::setText(editor->ContentsTF(), QStringLiteral("typed")));
+        EXPECT_TRUE(AssistiveTool::setText(editor->AddTF1(), QStringLiteral("typed")));
+    }
+
+    // What no run asked for has not happened: the editor is open on its
+    // package, its fields and box as they were, and no other package changed.
+    void expectNothingElseHappened(bool switchedBefore)
+    {
+        EXPECT_TRUE(editor->isVisible()) << "Close was refused";
+        EXPECT_EQ(editor->pDataFi(), package + QStringLiteral("/Data.txt")) << "Open ... was refused";
+        EXPECT_EQ(editor->SwitchModeCB()->isChecked(), switchedBefore);
+        EXPECT_FALSE(editor->ContentsTF()->text().contains(QStringLiteral("typed")));
+        EXPECT_FALSE(editor->AddTF1()->text().contains(QStringLiteral("typed")));
+        for (int row = 0; row < editor->rows().rowCount(); ++row) {
+            if (editor->rows().contents(row).contains(QStringLiteral("pasted"))) {
+                ADD_FAILURE() << "pasted into row " << row;
+                break;
+            }
+        }
+        EXPECT_FALSE(dataTxt().contains("pasted"));
+        expectNoOtherPackageChanged();
     }
 
     void expectNoOtherPackageChanged()
@@ -213,4 +253,107 @@ TEST_F(InputDuringOperations, CancelStopsAFindAndReplacePassAndOnlyCancelTakesIn
     EXPECT_EQ(editor->rows().contents(kRows - 1), QStringLiteral("contents of row %1").arg(kRows))
         << "the pass stopped at Cancel";
     expectNoOtherPackageChanged();
+}
+
+TEST_F(InputDuringOperations, WhatAnAssistiveToolAsksDuringARunIsRefusedAndTheRunKeepsItsData)
+{
+    static constexpr int pages = 40;
+    const QString prefix = QStringLiteral("<");
+    const struct {
+        const char* what;
+        int rows;   // of the package run on
+        std::function<void(EditWindow*)> start;
+        std::function<void(const QList<QByteArray>& lines)> check;
+    } runs[] = {
+        {"Write", kRows,
+         [](EditWindow* editor) {
+             editor->InitialValueTF()->setText(QStringLiteral("1"));
+             QTest::mouseClick(editor->PdfPageBT(), Qt::LeftButton);
+         },
+         [](const QList<QByteArray>& lines) {
+             EXPECT_EQ(lines.at(0), "1\tcontents of row 1");
+             EXPECT_EQ(lines.at(kRows - 1), QByteArray::number(kRows) + "\tcontents of row " + QByteArray::number(kRows));
+         }},
+        {"Add to the whole contents", kRows,
+         [](EditWindow* editor) { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), 8)); },
+         [](const QList<QByteArray>& lines) {
+             EXPECT_EQ(lines.at(0), "\t<contents of row 1");
+             EXPECT_EQ(lines.at(kRows - 1), "\t<contents of row " + QByteArray::number(kRows));
+         }},
+        {"Export all pages", pages,
+         [](EditWindow* editor) { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), 13)); },
+         [this](const QList<QByteArray>& lines) {
+             EXPECT_EQ(lines.at(pages - 1), "\tcontents of row " + QByteArray::number(pages));
+             QPdfDocument copy;
+             copy.load(QDir(session.home.desktop()).filePath(QStringLiteral("Pages.pdf")));
+             EXPECT_EQ(copy.pageCount(), pages) << "the export ran to its end";
+         }},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        package = makePackage(run.rows == pages ? QStringLiteral("Pages") : QStringLiteral("Long%1").arg(&run - runs),
+                              rowsOfText(run.rows), run.rows);
+        editor->mOpenData(package);
+        ASSERT_EQ(editor->rows().rowCount(), run.rows);
+        editor->StartTF()->setText(QStringLiteral("1"));
+        editor->EndTF()->setText(QString::number(run.rows));
+        editor->AddTF1()->setText(prefix);
+        editor->AddTF2()->setText(QString());
+        const bool switched = editor->SwitchModeCB()->isChecked();
+        session.dialogs.log.clear();
+        runWhile([&] { run.start(editor); }, [this] { actThroughAccessibility(); });
+        flush();
+        const QList<QByteArray> lines = dataTxt().split('\n');
+        ASSERT_EQ(lines.size(), run.rows + 1);
+        run.check(lines);
+        expectNothingElseHappened(switched);
+        EXPECT_EQ(editor->AddTF1()->text(), prefix);
+    }
+}
+
+TEST_F(InputDuringOperations, DuringAFindAndReplacePassAnAssistiveToolReachesOnlyCancel)
+{
+    editor->StartTF()->setText(QStringLiteral("1"));
+    editor->EndTF()->setText(QString::number(kRows));
+    const bool switched = editor->SwitchModeCB()->isChecked();
+    int passes = 0;
+    QString findTextDuring;
+    auto* poll = new QTimer(editor);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+        ReplaceWin* window = ReplaceWin::existing();
+        if (!window || !window->isVisible())
+            return;
+        poll->stop();
+        // The window's own fields and OK take the tool while no pass runs.
+        EXPECT_TRUE(AssistiveTool::setText(window->TF(0), QStringLiteral("contents")));
+        EXPECT_TRUE(AssistiveTool::setText(window->TF(1), QStringLiteral("text")));
+        QObject::connect(window->ReplaceBT(), &QPushButton::clicked, [&] { ++passes; });
+        // During the pass (its first row replaced): the editor, OK again and
+        // the find field, then Cancel.
+        auto* duringThePass = new QTimer(window);
+        duringThePass->setInterval(0);
+        QObject::connect(duringThePass, &QTimer::timeout, window, [&, window, duringThePass] {
+            if (!editor->rows().contents(0).startsWith(QStringLiteral("text")))
+                return;
+            duringThePass->stop();
+            actThroughAccessibility();
+            EXPECT_TRUE(AssistiveTool::press(window->ReplaceBT()));
+            EXPECT_TRUE(AssistiveTool::setText(window->TF(0), QStringLiteral("xyz")));
+            findTextDuring = window->TF(0)->text();
+            EXPECT_TRUE(AssistiveTool::press(window->PushButton1()));
+        });
+        duringThePass->start();
+        EXPECT_TRUE(AssistiveTool::press(window->ReplaceBT()));
+    });
+    poll->start();
+    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), 1));   // "Replace all within several pages ..."
+    flush();
+    EXPECT_EQ(passes, 2) << "OK was pressed again";
+    EXPECT_EQ(findTextDuring, QStringLiteral("contents")) << "the find text stays as the pass began";
+    EXPECT_EQ(ReplaceWin::existing(), nullptr) << "Cancel closed the window after the pass";
+    EXPECT_EQ(editor->rows().contents(0), QStringLiteral("text of row 1"));
+    EXPECT_EQ(editor->rows().contents(kRows - 1), QStringLiteral("contents of row %1").arg(kRows))
+        << "the pass stopped at Cancel, and no second pass ran";
+    expectNothingElseHappened(switched);
 }
