@@ -117,7 +117,7 @@ protected:
 
     // What no run asked for has not happened: the editor is open on its
     // package, its fields and box as they were, and no other package changed.
-    void expectNothingElseHappened(bool switchedBefore)
+    void expectNothingElseHappened(bool switchedBefore, int ownFolderChoosers = 0)
     {
         EXPECT_TRUE(editor->isVisible()) << "Close was refused";
         EXPECT_EQ(editor->pDataFi(), package + QStringLiteral("/Data.txt")) << "Open ... was refused";
@@ -131,7 +131,8 @@ protected:
             }
         }
         EXPECT_FALSE(dataTxt().contains("pasted"));
-        expectNoOtherPackageChanged();
+        EXPECT_EQ(readFile(other + QStringLiteral("/Data.txt")), otherBefore);
+        EXPECT_EQ(session.dialogs.log.filter(QStringLiteral("chooseFolder")).size(), ownFolderChoosers);
     }
 
     void expectNoOtherPackageChanged()
@@ -264,6 +265,7 @@ TEST_F(InputDuringOperations, WhatAnAssistiveToolAsksDuringARunIsRefusedAndTheRu
         int rows;   // of the package run on
         std::function<void(EditWindow*)> start;
         std::function<void(const QList<QByteArray>& lines)> check;
+        int folderChoosers = 0;   // that the run asks itself
     } runs[] = {
         {"Write", kRows,
          [](EditWindow* editor) {
@@ -285,14 +287,27 @@ TEST_F(InputDuringOperations, WhatAnAssistiveToolAsksDuringARunIsRefusedAndTheRu
          [this](const QList<QByteArray>& lines) {
              EXPECT_EQ(lines.at(pages - 1), "\tcontents of row " + QByteArray::number(pages));
              QPdfDocument copy;
-             copy.load(QDir(session.home.desktop()).filePath(QStringLiteral("Pages.pdf")));
+             copy.load(QDir(session.home.desktop()).filePath(QStringLiteral("Run2.pdf")));
              EXPECT_EQ(copy.pageCount(), pages) << "the export ran to its end";
          }},
+        {"Sibling export without page images", pages,
+         [this](EditWindow* editor) {
+             const QString place = session.home.path() + QStringLiteral("/Exports");
+             QDir().mkpath(place);
+             session.dialogs.folderAnswers.enqueue(place);
+             ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), 21));
+         },
+         [this](const QList<QByteArray>& lines) {
+             for (int row = 0; row < pages; ++row)
+                 EXPECT_EQ(lines.at(row), "\tcontents of row " + QByteArray::number(row + 1));
+             EXPECT_FALSE(session.dialogs.messages.isEmpty()) << "the export reported its end";
+             EXPECT_FALSE(QDir(session.home.path() + QStringLiteral("/Exports")).isEmpty()) << "the export wrote";
+         },
+         1},
     };
     for (const auto& run : runs) {
         SCOPED_TRACE(run.what);
-        package = makePackage(run.rows == pages ? QStringLiteral("Pages") : QStringLiteral("Long%1").arg(&run - runs),
-                              rowsOfText(run.rows), run.rows);
+        package = makePackage(QStringLiteral("Run%1").arg(&run - runs), rowsOfText(run.rows), run.rows);
         editor->mOpenData(package);
         ASSERT_EQ(editor->rows().rowCount(), run.rows);
         editor->StartTF()->setText(QStringLiteral("1"));
@@ -301,12 +316,14 @@ TEST_F(InputDuringOperations, WhatAnAssistiveToolAsksDuringARunIsRefusedAndTheRu
         editor->AddTF2()->setText(QString());
         const bool switched = editor->SwitchModeCB()->isChecked();
         session.dialogs.log.clear();
+        // The answer to a refused Open ... was never taken.
+        session.dialogs.folderAnswers.clear();
         runWhile([&] { run.start(editor); }, [this] { actThroughAccessibility(); });
         flush();
         const QList<QByteArray> lines = dataTxt().split('\n');
         ASSERT_EQ(lines.size(), run.rows + 1);
         run.check(lines);
-        expectNothingElseHappened(switched);
+        expectNothingElseHappened(switched, run.folderChoosers);
         EXPECT_EQ(editor->AddTF1()->text(), prefix);
     }
 }
