@@ -56,6 +56,12 @@ void MainWindow::Event_Activate()
         return;
     if (QFileInfo(libraryFolder()).lastModified() == pActivateDataFolderModicationDate)
         return;
+    // Activated during a run (this window's or another's), the window looks
+    // at its library once that run has ended, never inside it.
+    if (LongOperation::startedInsideAnother()) {
+        LongOperation::whenIdle(this, [this] { guarded([this] { mMakeFiList(); }); });
+        return;
+    }
     mMakeFiList();
 }
 
@@ -110,12 +116,12 @@ void MainWindow::closeByApp()
 
 bool MainWindow::event(QEvent* event)
 {
-    // Activated during a run (this window's or another's), the window becomes
-    // the current one and looks at its library once that run has ended, never
-    // inside it.
+    // The window in front is noted at once, also from a turn of a run: the
+    // activation is no request of the user's, and its look at the library
+    // waits for the run (see Event_Activate).
     if (event->type() == QEvent::WindowActivate) {
         if (LongOperation::startedInsideAnother())
-            LongOperation::whenIdle(this, [this] { guarded([this] { Event_Activate(); }); });
+            Event_Activate();
         else
             guarded([this] { Event_Activate(); });
     }
