@@ -135,6 +135,21 @@ protected:
         EXPECT_EQ(session.dialogs.log.filter(QStringLiteral("chooseFolder")).size(), ownFolderChoosers);
     }
 
+    // Calls `act` with the find-and-replace window once it is up.
+    void onceReplaceWindowIsUp(const std::function<void(ReplaceWin*)>& act)
+    {
+        auto* poll = new QTimer(editor);
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, poll, [act, poll] {
+            ReplaceWin* window = ReplaceWin::existing();
+            if (!window || !window->isVisible())
+                return;
+            poll->stop();
+            act(window);
+        });
+        poll->start();
+    }
+
     void expectNoOtherPackageChanged()
     {
         EXPECT_EQ(readFile(other + QStringLiteral("/Data.txt")), otherBefore);
@@ -228,13 +243,7 @@ TEST_F(InputDuringOperations, CancelStopsAFindAndReplacePassAndOnlyCancelTakesIn
     int pressesOfOk = 0;
     // Once the window is up: OK, and during its pass, OK again, a key in the
     // find field, then Cancel.
-    auto* poll = new QTimer(editor);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
-        ReplaceWin* window = ReplaceWin::existing();
-        if (!window || !window->isVisible())
-            return;
-        poll->stop();
+    onceReplaceWindowIsUp([&](ReplaceWin* window) {
         window->TF(0)->setText(QStringLiteral("contents"));
         window->TF(1)->setText(QStringLiteral("text"));
         QObject::connect(window->ReplaceBT(), &QPushButton::clicked, [&] { ++pressesOfOk; });
@@ -245,7 +254,6 @@ TEST_F(InputDuringOperations, CancelStopsAFindAndReplacePassAndOnlyCancelTakesIn
         });
         QTest::mouseClick(window->ReplaceBT(), Qt::LeftButton);
     });
-    poll->start();
     ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), 1));   // "Replace all within several pages ..."
     flush();
     EXPECT_EQ(pressesOfOk, 1) << "OK pressed during the pass does not start another";
@@ -335,13 +343,7 @@ TEST_F(InputDuringOperations, DuringAFindAndReplacePassAnAssistiveToolReachesOnl
     const bool switched = editor->SwitchModeCB()->isChecked();
     int passes = 0;
     QString findTextDuring;
-    auto* poll = new QTimer(editor);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
-        ReplaceWin* window = ReplaceWin::existing();
-        if (!window || !window->isVisible())
-            return;
-        poll->stop();
+    onceReplaceWindowIsUp([&](ReplaceWin* window) {
         // The window's own fields and OK take the tool while no pass runs.
         EXPECT_TRUE(AssistiveTool::setText(window->TF(0), QStringLiteral("contents")));
         EXPECT_TRUE(AssistiveTool::setText(window->TF(1), QStringLiteral("text")));
@@ -363,7 +365,6 @@ TEST_F(InputDuringOperations, DuringAFindAndReplacePassAnAssistiveToolReachesOnl
         duringThePass->start();
         EXPECT_TRUE(AssistiveTool::press(window->ReplaceBT()));
     });
-    poll->start();
     ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), 1));   // "Replace all within several pages ..."
     flush();
     EXPECT_EQ(passes, 2) << "OK was pressed again";
