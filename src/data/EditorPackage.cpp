@@ -1,12 +1,11 @@
 #include "data/EditorPackage.h"
 
+#include "data/BookPdfEntry.h"
 #include "data/EditorPageTable.h"
-#include "modules/FileKinds.h"
 #include "modules/Fi_Module.h"
 #include "modules/PathText.h"
 #include "modules/SafeRename.h"
 #include "modules/UniqueFileName.h"
-#include "platform/core/QtPdfCalls.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,31 +107,23 @@ QString newDataProblem(const QString& library, const QString& name)
     return {};
 }
 
-int pdfPageCount(const QString& pdf)
-{
-    return FileKinds::isRegularFile(pdf) ? QtPdfCalls::pageCountOf(pdf) : -1;
-}
-
 QString create(const QString& library, const QString& name, const QString& pdf, Package& made,
                EditorPageTable& table)
 {
     if (QString problem = newDataProblem(library, name); !problem.isEmpty())
         return problem;
-    const int pages = pdfPageCount(pdf);
-    if (pages < 0)
-        return QStringLiteral("The file \"%1\" could not be opened as a PDF.").arg(pdf);
-
     QString takenOver;
     QString problem;
     const QString package = makePackageFolder(library, name, takenOver, problem);
     if (package.isEmpty())
         return problem;
-    if (Fi_Module::mFiMod_MakeAliasAt(pdf, package).isEmpty()) {
+    const BookPdfEntry::Placing placing = BookPdfEntry::place({pdf, package, BookPdfEntry::Form::Link, QString(), {}});
+    if (placing.outcome != BookPdfEntry::Outcome::Placed) {
         undoPackageFolder(package, takenOver);
-        return QStringLiteral("No link to \"%1\" could be made in \"%2\".").arg(pdf, package);
+        return placing.problem;
     }
-    made = {package, PathText::join(package, kDataTxt), QFileInfo(pdf).absoluteFilePath()};
-    table.resetToPages(pages);
+    made = {package, PathText::join(package, kDataTxt), placing.book.file};
+    table.resetToPages(placing.book.pages);
     return {};
 }
 

@@ -3,7 +3,7 @@
 // library, and finding the parts of an existing one.
 //
 // A package is the folder "<name>.pkg" directly in the library. The editor
-// makes it with a symbolic link to the PDF, named like the PDF; its Data.txt
+// makes it with a link to the PDF's real file, named like the PDF; its Data.txt
 // is first written by a save (EditorDataFile).
 #include <QString>
 
@@ -29,11 +29,10 @@ QString nameProblem(const QString& name);
 // that is anything but an empty folder (only an empty folder is taken over).
 QString newDataProblem(const QString& library, const QString& name);
 
-// The number of pages of the PDF at `pdf`; -1 when it is no readable PDF.
-int pdfPageCount(const QString& pdf);
-
-// Makes the package of the new data `name` in `library` for the PDF `pdf` and
-// fills `table` with one empty row per page. Returns an empty text and the
+// Makes the package of the new data `name` in `library` with a link to the
+// PDF `pdf` (BookPdfEntry: a file that is no readable PDF is refused, an alias
+// is followed to its book) and fills `table` with one empty row per page. The
+// package's PDF in `made` is the book's real file. Returns an empty text and the
 // package in `made`, or the message saying why not; then nothing is left
 // behind in the library and `table` is as it was. An empty folder "<name>" is
 // taken over and renamed, as it would have been made.

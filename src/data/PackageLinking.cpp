@@ -3,10 +3,7 @@
 #include "data/PackageOperations.h"
 #include "data/PackageSteps.h"
 
-#include "modules/DataModule.h"
 #include "modules/Links.h"
-
-#include "platform/core/Errors.h"
 
 #include <QFileInfo>
 
@@ -40,29 +37,14 @@ QString workingName(const QString& packageName)
                                                                               : packageName;
 }
 
-QString chosenPdfProblem(const QString& file)
-{
-    if (!QFileInfo::exists(file))
-        return QStringLiteral("\"%1\" does not exist.").arg(file);
-    if (DataModule::mDataMod_GetPDFpagecount(file) <= 0)
-        return QStringLiteral("\"%1\" is not a PDF file that can be read. Please choose a PDF file.").arg(file);
-    return {};
-}
-
 Outcome linkTo(PackageRow& row, const QString& original, const QString& failureText)
 {
     return PackageSteps::run(row, failureText, [&] {
         PackageSteps::requireOwnEntry(row);
-        const QString link = PackageSteps::makeCheckedLink(original, row.package);
-        if (QFileInfo(row.entry).isSymLink()) {
-            try {
-                PackageSteps::removeLink(row.entry);
-            } catch (const IOError&) {
-                // The new link is the package's entry all the same; the old one stays beside it.
-            }
-        }
-        // Made while the old alias held the name, the link may bear a number: drop it now.
-        PackageSteps::renameIfFree(link, PackageSteps::entryNameFor(original));
+        // The unlinked alias goes once the new link is in place; a copy is never replaced here.
+        const QString old = QFileInfo(row.entry).isSymLink() ? row.entry : QString();
+        PackageSteps::placeEntry({original, row.package, BookPdfEntry::Form::Link, old, PackageSteps::removeLink},
+                                 true);
     });
 }
 

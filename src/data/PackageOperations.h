@@ -41,10 +41,6 @@ QString expectedPdfName(const PackageRow& row);
 // The package's name less its ".pkg" ending, as the link dialog names it.
 QString workingName(const QString& packageName);
 
-// Why `file` cannot become a package's PDF: missing, or not a PDF that can be
-// read (judged by its contents, not its name); empty when it can.
-QString chosenPdfProblem(const QString& file);
-
 // Links the package to `original` in place of its unlinked alias (or as its
 // first entry). The link leads to the real file behind `original` and is
 // named after it as a visible PDF entry, made unique in the package. On

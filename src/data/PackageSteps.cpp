@@ -2,11 +2,6 @@
 
 #include "data/PackageInventory.h"
 
-#include "modules/Fi_Module.h"
-#include "modules/Links.h"
-#include "modules/PathText.h"
-#include "modules/SafeRename.h"
-
 #include "platform/core/Dialogs.h"
 #include "platform/core/Errors.h"
 
@@ -30,43 +25,14 @@ void requireOwnEntry(const PackageRow& row)
         throw IOError(QStringLiteral("\"%1\" does not lie in the package \"%2\".").arg(row.entry, row.package));
 }
 
-QString entryNameFor(const QString& target)
+QString placeEntry(const BookPdfEntry::Request& request, bool tellUser)
 {
-    QString name = QFileInfo(target).fileName();
-    while (name.startsWith(u'.'))
-        name.remove(0, 1);
-    if (name.isEmpty())
-        name = QStringLiteral("PDF");
-    if (Fi_Module::mFiMod_GetExtensionFromFileName(name).compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
-        name += QStringLiteral(".pdf");
-    return name;
-}
-
-QString makeCheckedLink(const QString& target, const QString& package)
-{
-    QString link;
-    try {
-        if (const QString problem = PackageOperations::chosenPdfProblem(target); !problem.isEmpty())
-            throw IOError(problem);
-        link = Links::makeLink(QFileInfo(target).canonicalFilePath(), package, entryNameFor(target));
-    } catch (const IOError& error) {
-        Dialogs::instance().message(QStringLiteral("Failed: ") + error.reason());
-        throw;
-    }
-    if (!Links::leadsTo(link, target)) {
-        removeLink(link);
-        throw IOError(QStringLiteral("The link made to \"%1\" does not lead to it.").arg(target));
-    }
-    return link;
-}
-
-QString renameIfFree(const QString& path, const QString& wanted)
-{
-    const QFileInfo item(path);
-    if (item.fileName() == wanted)
-        return path;
-    const QString renamed = PathText::join(item.absolutePath(), wanted);
-    return SafeRename::renameWithoutReplacing(item.absoluteFilePath(), renamed) ? path : renamed;
+    const BookPdfEntry::Placing placing = BookPdfEntry::place(request);
+    if (placing.outcome == BookPdfEntry::Outcome::Placed)
+        return placing.entry;
+    if (tellUser)
+        Dialogs::instance().message(QStringLiteral("Failed: ") + placing.problem);
+    throw IOError(placing.problem);
 }
 
 void removeLink(const QString& path)

@@ -1,6 +1,7 @@
 #pragma once
 // The steps the package operations share. Each throws IOError with a reason
 // the user can read when it cannot be done.
+#include "data/BookPdfEntry.h"
 #include "data/PackageOperations.h"
 
 #include <functional>
@@ -12,20 +13,11 @@ namespace PackageSteps {
 // package or out of its own.
 void requireOwnEntry(const PackageRow& row);
 
-// The name a link to `target` bears in a package: a visible ".pdf" entry,
-// whatever the target's own name (".Book.pdf" gives "Book.pdf", "notes"
-// "notes.pdf"), so that the package reads the link as its PDF.
-QString entryNameFor(const QString& target);
-
-// Makes a link in `package`, named by entryNameFor, to the real file behind
-// `target` (its canonical path: never another package's alias), once `target`
-// has shown itself a readable PDF, and checks that the link leads there;
-// returns it. "Failed: " and the reason are shown when it cannot be made.
-QString makeCheckedLink(const QString& target, const QString& package);
-
-// Gives `path` the name `wanted` in its folder when that name is free and
-// returns its path then; otherwise it keeps its name.
-QString renameIfFree(const QString& path, const QString& wanted);
+// Puts a book's PDF into the row's package as `request` asks
+// (BookPdfEntry::place) and returns the new entry. When it is not placed,
+// throws IOError with the reason, after showing "Failed: " and the reason
+// when `tellUser`.
+QString placeEntry(const BookPdfEntry::Request& request, bool tellUser);
 
 // Deletes the link at `path` (never anything else).
 void removeLink(const QString& path);

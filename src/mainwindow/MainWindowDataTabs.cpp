@@ -9,7 +9,7 @@
 #include "mainwindow/DataTab.h"
 #include "pageview/NewSmartCanvas.h"
 #include "data/DataObject.h"
-#include "modules/ThisAppliModule.h"
+#include "data/PackagePdfLookup.h"
 #include "platform/BevelButton.h"
 #include "platform/PagePanel.h"
 #include "platform/PageView.h"

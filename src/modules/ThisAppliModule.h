@@ -1,6 +1,7 @@
 #pragma once
 // The program's own module: the PDF folder the user chose, Roman page
-// numerals, the lookup of a package's PDF and zip writing.
+// numerals and zip writing. (The lookup of a package's PDF, which links a
+// package to a PDF, is in data/PackagePdfLookup.h.)
 #include <QString>
 
 class ZipWriter;
@@ -18,18 +19,6 @@ QString mThis_RomanChiffer(qint64 n);
 // The value of a Roman numeral, letters in either case; every character that
 // is not part of a numeral group counts 1.
 qint64 mThis_ArrabicChiffer(const QString& text);
-
-// The folder of the PDF last chosen in the relink dialog (empty for none);
-// the next relink dialog opens there. Kept for the run only.
-extern QString pCurrentDirectory;
-
-// The PDF of the package folder `package`: its first item, in name order,
-// whose name (a live alias's target's name) has the extension "pdf" in any
-// case. When there is none, or it is a broken alias, the user is told and
-// may choose the PDF; the package is then linked to the chosen file, which is
-// returned. A cancel returns the broken alias, or an empty path. Throws
-// IOError when the chosen file cannot be linked; the package is then as it was.
-QString mThis_GetPdfFi(const QString& package);
 
 // Writes a new zip archive at `archive` holding every visible file below
 // `folder`, each named after the folder, the sub-folders on the way and the

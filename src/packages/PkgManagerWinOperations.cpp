@@ -4,6 +4,7 @@
 // the walk goes on. The event loop gets a turn once per row.
 #include "packages/PkgManagerWin.h"
 
+#include "data/BookPdfEntry.h"
 #include "data/PackageOperations.h"
 #include "data/PdfNameTable.h"
 #include "modules/FileTypes1.h"
@@ -33,7 +34,7 @@ QString chooseLinkTarget(const QString& prompt)
         Dialogs::instance().chooseFile(prompt, FileTypes1::mNameFilter(QStringLiteral("application/pdf")));
     if (chosen.isEmpty())
         return chosen;
-    if (const QString problem = chosenPdfProblem(chosen); !problem.isEmpty()) {
+    if (const QString problem = BookPdfEntry::examine(chosen).problem; !problem.isEmpty()) {
         Dialogs::instance().message(problem);
         return QString();
     }

@@ -108,14 +108,15 @@ TEST_F(EditorPackageTest, AFileThatIsNoPdfMakesNoPackage)
 {
     const QString notPdf = temp.filePath(QStringLiteral("notes.pdf"));
     ASSERT_TRUE(FileTree::write(temp.path(), {{"notes.pdf", "plain text"}}));
+    ASSERT_TRUE(FileTree::write(library, {{"Notes", FileTree::kFolder}}));
     table.resetToPages(2);
-    EXPECT_NE(EditorPackage::create(library, QStringLiteral("Notes"), notPdf, made, table), QString());
-    EXPECT_NE(EditorPackage::create(library, QStringLiteral("Notes"), temp.filePath("gone.pdf"), made, table),
-              QString());
-    EXPECT_EQ(FileTree::read(library), FileTree::Tree{});
-    EXPECT_EQ(table.rowCount(), 2);
-    EXPECT_EQ(EditorPackage::pdfPageCount(notPdf), -1);
-    EXPECT_EQ(EditorPackage::pdfPageCount(pdf), 3);
+    for (const QString& file : {notPdf, temp.filePath("gone.pdf")}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_TRUE(EditorPackage::create(library, QStringLiteral("Notes"), file, made, table).contains(file));
+        EXPECT_EQ(FileTree::read(library), (FileTree::Tree{{"Notes", FileTree::kFolder}}))
+            << "the empty folder taken over is given back";
+        EXPECT_EQ(table.rowCount(), 2);
+    }
 }
 
 TEST_F(EditorPackageTest, OpeningTakesTheLastPdfInNameOrderWhateverTheCaseOfItsExtension)

@@ -1,3 +1,4 @@
+#include "data/BookPdfEntry.h"
 #include "data/CaseInsensitiveDictionary.h"
 #include "data/PackageInventory.h"
 #include "data/PackageOperations.h"
@@ -328,12 +329,12 @@ TEST_F(PackageOperationsTest, AReadOnlyPackageFolderLeavesEveryPackageAsItWas)
 TEST_F(PackageOperationsTest, AFileThatIsNoReadablePdfIsNeverLinkedTo)
 {
     ASSERT_TRUE(FileTree::write(lib.books(), {{"Fake.pdf", "%PDF-1.4 but nothing more"}, {"notes", "plain text"}}));
-    EXPECT_EQ(chosenPdfProblem(lib.book("Linked.pdf")), "");
+    EXPECT_EQ(BookPdfEntry::examine(lib.book("Linked.pdf")).problem, "");
     const FileTree::Tree before = lib.libraryTree();
     for (const char* name : {"Fake.pdf", "notes", "Missing.pdf"}) {
         SCOPED_TRACE(name);
         const QString file = lib.book(name);
-        EXPECT_TRUE(chosenPdfProblem(file).contains(file));
+        EXPECT_TRUE(BookPdfEntry::examine(file).problem.contains(file));
         PackageRow empty = row("Empty.pkg");
         PackageRow copy = row("Copy.pkg");
         EXPECT_EQ(linkTo(empty, file, kLinkFailed), Outcome::Failed);
@@ -344,7 +345,7 @@ TEST_F(PackageOperationsTest, AFileThatIsNoReadablePdfIsNeverLinkedTo)
         EXPECT_TRUE(empty.problem.contains(file));
     }
     ASSERT_EQ(dialogs.messages.size(), 6);
-    EXPECT_EQ(dialogs.messages[0], "Failed: " + chosenPdfProblem(lib.book("Fake.pdf")));
+    EXPECT_EQ(dialogs.messages[0], "Failed: " + BookPdfEntry::examine(lib.book("Fake.pdf")).problem);
 }
 
 TEST_F(PackageOperationsTest, ARowSaysWhatThePackageHoldsAfterTheOperation)

@@ -235,6 +235,37 @@ TEST_F(EditWindowData, ADroppedPdfOpensItsDataOrMakesOneNamedAfterIt)
     EXPECT_EQ(rows(), (QStringList{"1||unsaved", "2||"}));   // saved before it was opened again
 }
 
+TEST_F(EditWindowData, ANewDataTakesOnlyAPdfAndLinksItsRealFile)
+{
+    // Chosen or dropped, a file that is no PDF is named and makes no package.
+    FileTree::write(session.home.path(), {{"notes", "plain text"}, {"Fake.pdf", "plain text too"}});
+    const FileTree::Tree before = FileTree::read(library());
+    const QString notes = session.home.path() + QStringLiteral("/notes");
+    const QString fake = session.home.path() + QStringLiteral("/Fake.pdf");
+    editor->NewDataNameTF()->setText(QStringLiteral("Notes"));
+    session.dialogs.fileAnswers.enqueue(notes);
+    editor->NewDataBV()->click();
+    session.dialogs.questionAnswers << 0;
+    drop({QUrl::fromLocalFile(fake)});
+    ASSERT_EQ(session.dialogs.messages.size(), 2);
+    EXPECT_TRUE(session.dialogs.messages[0].contains(notes)) << session.dialogs.messages[0].toStdString();
+    EXPECT_TRUE(session.dialogs.messages[1].contains(fake)) << session.dialogs.messages[1].toStdString();
+    EXPECT_EQ(FileTree::read(library()), before);
+    EXPECT_TRUE(rows().isEmpty());
+
+    // The PDF seen inside another package is that package's alias: the new
+    // data links the book itself.
+    makePackage(QStringLiteral("Source"), "1\tx\n", 2);
+    session.dialogs.messages.clear();
+    editor->NewDataNameTF()->setText(QStringLiteral("Copied"));
+    session.dialogs.fileAnswers.enqueue(library() + QStringLiteral("/Source.pkg/Source.pdf"));
+    editor->NewDataBV()->click();
+    EXPECT_EQ(session.dialogs.messages, QStringList{kCreated});
+    EXPECT_EQ(FileTree::read(library() + QStringLiteral("/Copied.pkg")),
+              (FileTree::Tree{{"Source.pdf", "-> " + (session.home.path() + QStringLiteral("/Source.pdf")).toUtf8()}}));
+    EXPECT_EQ(rows(), (QStringList{"1||", "2||"}));
+}
+
 TEST_F(EditWindowData, ANameBeginningWithAColonMakesItsPackageInTheLibrary)
 {
     // Qt reads a path beginning with ":" as a resource: a package joined that

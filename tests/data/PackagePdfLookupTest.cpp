@@ -1,9 +1,11 @@
+#include "data/PackagePdfLookup.h"
 #include "modules/FileTypes1.h"
-#include "modules/ThisAppliModule.h"
 
 #include "platform/core/Errors.h"
 #include "platform/core/ScriptedDialogs.h"
 #include "support/core/FileTree.h"
+#include "support/core/PdfFixture.h"
+#include "support/core/PlainUserRights.h"
 #include "support/core/TempHome.h"
 
 #include <QDir>
@@ -41,8 +43,10 @@ protected:
         pCurrentDirectory.clear();
         books = home.path() + QStringLiteral("/Books");
         library = home.activeData();
-        ASSERT_TRUE(FileTree::write(books, {{"Book.pdf", "%PDF book"}, {"Other.pdf", "%PDF other"},
-                                            {"notes.txt", "notes"}}));
+        ASSERT_TRUE(QDir().mkpath(books));
+        ASSERT_TRUE(PdfFixture::write(books + QStringLiteral("/Book.pdf"), 2));
+        ASSERT_TRUE(PdfFixture::write(books + QStringLiteral("/Other.pdf"), 1));
+        ASSERT_TRUE(FileTree::write(books, {{"notes.txt", "notes"}, {"Fake.pdf", "%PDF-1.4 and nothing more"}}));
     }
     void TearDown() override
     {
@@ -154,15 +158,69 @@ TEST_F(PackagePdfLookup, CancelLeavesEverythingAsItWas)
     EXPECT_TRUE(trash().isEmpty());
 }
 
-TEST_F(PackagePdfLookup, AFailedLinkKeepsTheOldAlias)
+TEST_F(PackagePdfLookup, AFileThatIsNoPdfIsNamedAndChangesNothing)
 {
-    const QString pkg = package(QStringLiteral("Book.PKG"), {{"Book.pdf", "-> /gone/Book.pdf"}});
-    // The chosen file went away before it could be linked.
-    dialogs.fileAnswers << books + QStringLiteral("/Vanished.pdf");
-    EXPECT_THROW(mThis_GetPdfFi(pkg), IOError);
-    EXPECT_EQ(FileTree::read(pkg), (FileTree::Tree{{"Book.pdf", "-> /gone/Book.pdf"}}));
-    EXPECT_TRUE(trash().isEmpty());
-    EXPECT_TRUE(pCurrentDirectory.isEmpty());
+    const QString broken = package(QStringLiteral("Broken.pkg"), {{"Lost.pdf", "-> /gone/Lost.pdf"}});
+    const QString empty = package(QStringLiteral("Empty.pkg"), {{"Data.txt", "i\tx"}});
+    ASSERT_TRUE(FileTree::write(books, {{"Dangling.pdf", "-> /gone/Dangling.pdf"}, {"Folder.pdf", FileTree::kFolder}}));
+    const FileTree::Tree before = FileTree::read(library);
+    for (const char* name : {"notes.txt", "Fake.pdf", "Vanished.pdf", "Dangling.pdf", "Folder.pdf"}) {
+        SCOPED_TRACE(name);
+        const QString file = books + u'/' + QString::fromUtf8(name);
+        dialogs.messages.clear();
+        dialogs.fileAnswers << file << file;
+        EXPECT_EQ(mThis_GetPdfFi(broken), broken + QStringLiteral("/Lost.pdf")) << "as a cancel";
+        EXPECT_EQ(mThis_GetPdfFi(empty), QString());
+        ASSERT_EQ(dialogs.messages.size(), 4);
+        EXPECT_TRUE(dialogs.messages[1].contains(file)) << dialogs.messages[1].toStdString();
+        EXPECT_EQ(dialogs.messages[3], dialogs.messages[1]);
+        EXPECT_EQ(FileTree::read(library), before) << "the broken alias stays";
+        EXPECT_TRUE(trash().isEmpty());
+        EXPECT_TRUE(pCurrentDirectory.isEmpty());
+    }
     EXPECT_THROW(mThis_GetPdfFi(QString()), NilObjectError);
     EXPECT_THROW(mThis_GetPdfFi(library + QStringLiteral("/Vanished.pkg")), IOError);
+}
+
+TEST_F(PackagePdfLookup, AnAliasChosenIsFollowedToTheBook)
+{
+    // The PDF seen inside another package is that package's alias.
+    const QString other = package(QStringLiteral("Other.pkg"), {{"Book.pdf", linkTo(books + "/Book.pdf")}});
+    const QString pkg = package(QStringLiteral("Book.pkg"), {{"Data.txt", "i\tx"}});
+    dialogs.fileAnswers << other + QStringLiteral("/Book.pdf");
+    EXPECT_EQ(mThis_GetPdfFi(pkg), books + QStringLiteral("/Book.pdf"));
+    EXPECT_EQ(FileTree::read(pkg), (FileTree::Tree{{"Data.txt", "i\tx"}, {"Book.pdf", linkTo(books + "/Book.pdf")}}));
+
+    // Taking the other package's alias away leaves this one its PDF.
+    ASSERT_TRUE(QFile::remove(other + QStringLiteral("/Book.pdf")));
+    dialogs.log.clear();
+    EXPECT_EQ(mThis_GetPdfFi(pkg), books + QStringLiteral("/Book.pdf"));
+    EXPECT_TRUE(dialogs.log.isEmpty());
+}
+
+TEST_F(PackagePdfLookup, APdfThePackageCannotKeepIsShownThisTimeAndThePackageStaysAsItWas)
+{
+    const QString pkg = package(QStringLiteral("Book.pkg"), {{"Data.txt", "i\tx"}, {"Book.pdf", "-> /gone/Book.pdf"}});
+    const FileTree::Tree before = FileTree::read(pkg);
+    dialogs.fileAnswers << books + QStringLiteral("/Book.pdf");
+    QString shown;
+    bool readOnly = false;
+    {
+        PlainUserRights plain;   // the superuser would write into the folder all the same
+        ASSERT_TRUE(QFile::setPermissions(pkg, QFile::ReadOwner | QFile::ExeOwner));
+        readOnly = !QFile(pkg + QStringLiteral("/probe")).open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        if (readOnly)
+            shown = mThis_GetPdfFi(pkg);
+        QFile::remove(pkg + QStringLiteral("/probe"));
+        QFile::setPermissions(pkg, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    if (!readOnly)
+        GTEST_SKIP() << "a folder cannot be made read-only here";
+    EXPECT_EQ(shown, books + QStringLiteral("/Book.pdf"));
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages[1].contains(QStringLiteral("The link was not kept"))) << dialogs.messages[1].toStdString();
+    EXPECT_TRUE(dialogs.messages[1].contains(pkg));
+    EXPECT_EQ(FileTree::read(pkg), before);
+    EXPECT_TRUE(trash().isEmpty());
+    EXPECT_EQ(pCurrentDirectory, books);
 }

@@ -1,10 +1,11 @@
 // Finding a package's PDF, and linking the package to a PDF the user picks
 // when its alias is broken or missing.
+#include "data/PackagePdfLookup.h"
+
+#include "data/BookPdfEntry.h"
+
 #include "modules/FileTypes1.h"
 #include "modules/Fi_Module.h"
-#include "modules/PathText.h"
-#include "modules/SafeRename.h"
-#include "modules/ThisAppliModule.h"
 #include "modules/Trash.h"
 
 #include "platform/core/Dialogs.h"
@@ -13,9 +14,7 @@
 #include "platform/core/UserFolders.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
 
 namespace ThisAppliModule {
 
@@ -26,6 +25,9 @@ namespace {
 const QString kNoPdf = QStringLiteral("Pdf書類が見つかりません。エイリアスが壊れているようです。");
 const QString kBrokenAlias = QStringLiteral(
     "Pdf書類が見つかりません。エイリアスが壊れているようです。ダイアローグ上でPDF書類を選択してください。エイリアスの名前：");
+const QString kNotKept = QStringLiteral(
+    "The package \"%1\" could not keep a link to \"%2\": %3\n"
+    "The link was not kept: the PDF is shown this time only, and the package is left as it was.");
 
 struct PdfItem {
     QString path;         // the file, a live alias's target, or the broken alias itself
@@ -49,23 +51,27 @@ PdfItem findPdfItem(const QString& package)
     return {};
 }
 
-// Links the package to `chosen`. The new alias is made before the broken one
-// goes, so the package never lacks a reference to its PDF.
-void relink(const QString& package, const PdfItem& found, const QString& chosen)
+// Links the package to the file the user chose in place of the broken alias
+// `broken` (empty for none); returns the PDF the tab is to show: the chosen
+// PDF's real file, or `broken` when the file is refused.
+QString relink(const QString& package, const QString& broken, const QString& chosen)
 {
-    const QString alias = Fi_Module::mFiMod_MakeAliasAt(chosen, package);
-    if (alias.isEmpty())
-        throw IOError(QStringLiteral("The package \"%1\" could not be linked to \"%2\"; it is left as it was.")
-                          .arg(package, chosen));
-    if (!found.path.isEmpty() && Trash::moveToTrash(found.path)) {
-        // The broken alias held the chosen file's name: the new alias takes it over.
-        const QString wanted = PathText::join(package, QFileInfo(chosen).fileName());
-        if (wanted != alias)
-            SafeRename::renameWithoutReplacing(alias, wanted);
+    const BookPdfEntry::Placing placing =
+        BookPdfEntry::place({chosen, package, BookPdfEntry::Form::Link, broken, [](const QString& alias) {
+                                 if (!Trash::moveToTrash(alias))
+                                     throw IOError(QStringLiteral("The broken alias \"%1\" cannot be moved to the trash.")
+                                                       .arg(alias));
+                             }});
+    if (placing.outcome == BookPdfEntry::Outcome::Refused) {
+        Dialogs::instance().message(placing.problem);
+        return broken;
     }
+    pCurrentDirectory = QFileInfo(chosen).absolutePath();
+    if (placing.outcome == BookPdfEntry::Outcome::NotStored)
+        Dialogs::instance().message(kNotKept.arg(package, placing.book.file, placing.problem));
     // The package keeps its name: an open tab and everything else that holds
     // the package's path must still reach its files after the relink.
-    pCurrentDirectory = QFileInfo(chosen).absolutePath();
+    return placing.book.file;
 }
 
 } // namespace
@@ -86,8 +92,7 @@ QString mThis_GetPdfFi(const QString& package)
         Dialogs::instance().chooseFile(QString(), FileTypes1::mNameFilter(QStringLiteral("Application/Pdf")), start);
     if (chosen.isEmpty())
         return found.path;
-    relink(package, found, QFileInfo(chosen).absoluteFilePath());
-    return QFileInfo(chosen).absoluteFilePath();
+    return relink(package, found.path, QFileInfo(chosen).absoluteFilePath());
 }
 
 } // namespace ThisAppliModule
