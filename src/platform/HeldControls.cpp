@@ -69,6 +69,12 @@ void HeldControls::watch(const std::function<bool(const QWidget*)>& watched)
     }
 }
 
+void HeldControls::watchAlso(QWidget* widget)
+{
+    if (!m_shown.contains(widget))
+        follow(widget);
+}
+
 void HeldControls::release()
 {
     for (const QMetaObject::Connection& connection : std::as_const(m_connections))

@@ -28,6 +28,9 @@ public:
     // Starts watching the controls of every window for which `watched(window)`
     // holds, keeping what they show now. Controls watched already are kept.
     void watch(const std::function<bool(const QWidget*)>& watched);
+    // Watches `widget` too, when it is a control not watched yet (one that
+    // comes up while the controls are held).
+    void watchAlso(QWidget* widget);
     // Stops watching every control.
     void release();
     bool watching() const { return !m_shown.isEmpty(); }

@@ -104,6 +104,7 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::Show) {
             stamp(receiver);
+            holdShownControl(receiver);
             return false;
         }
         if (!busy()) {
@@ -176,6 +177,17 @@ private:
             return;
         m_controlsHeldFor = innermostStart();
         m_controls.watch([this](const QWidget* window) { return !opensDuringHandler(window); });
+    }
+
+    // A control that comes up in a window whose controls are held (a data
+    // tab's fields made while a package opens) is held from then on.
+    void holdShownControl(QObject* receiver)
+    {
+        if (m_controlsHeldFor == 0 || !receiver->isWidgetType())
+            return;
+        auto* widget = static_cast<QWidget*>(receiver);
+        if (!widget->isWindow() && !opensDuringHandler(widget->window()))
+            m_controls.watchAlso(widget);
     }
 
     void releaseControls()

@@ -33,26 +33,33 @@ protected:
     QString exportPlace() const { return session.home.path() + QStringLiteral("/Exports"); }
 
     // Runs `start` with an assistive tool acting on the window at the run's
-    // first turn of the event loop.
+    // first turn of the event loop, and on the data tab's search field at the
+    // first turn that finds it made.
     void runWhileActedOn(const std::function<void()>& start)
     {
-        bool acted = false;
+        bool pressed = false;
+        bool typed = false;
         QTimer watch;
         watch.setInterval(0);
         QObject::connect(&watch, &QTimer::timeout, [&] {
             if (!EventLoop::yielding())
                 return;
-            watch.stop();
-            acted = true;
-            EXPECT_TRUE(AssistiveTool::press(window->OpenBT()));
-            EXPECT_TRUE(AssistiveTool::toggle(window->FiveKCB()));
-            if (window->TB()->panelCount() > 1) {
+            if (!pressed) {
+                pressed = true;
+                EXPECT_TRUE(AssistiveTool::press(window->OpenBT()));
+                EXPECT_TRUE(AssistiveTool::toggle(window->FiveKCB()));
+            }
+            if (!typed && window->TB()->panelCount() > 1 && window->dataTab(1).controls().SearchTF) {
+                typed = true;
                 EXPECT_TRUE(AssistiveTool::setText(window->dataTab(1).controls().SearchTF, QStringLiteral("hay")));
             }
+            if (pressed && typed)
+                watch.stop();
         });
         watch.start();
         start();
-        EXPECT_TRUE(acted) << "the run gave the event loop no turn";
+        EXPECT_TRUE(pressed) << "the run gave the event loop no turn";
+        EXPECT_TRUE(typed) << "no turn came with the data tab made";
     }
 };
 
@@ -75,7 +82,10 @@ TEST_F(AssistiveToolDuringRuns, EachRunEndsAsItWouldAloneAndNothingElseHappens)
     } runs[] = {
         {"opening a package", [&] { selectRow("Long.pkg"); },
          [this] { window->OpenBT()->click(); }, 2,
-         [this] { EXPECT_GT(window->dataTab(1).controls().LB->topLevelItemCount(), 0); }},
+         [this] {
+             EXPECT_GT(window->dataTab(1).controls().LB->topLevelItemCount(), 0);
+             EXPECT_EQ(window->dataTab(1).controls().SearchTF->text(), "");
+         }},
         {"a search",
          [this] {
              window->dataTab(1).controls().SearchObjectPU->setCurrentIndex(1);   // Contents

@@ -307,19 +307,26 @@ TEST(LongOperation, NoHandlerStartsFromATurnAndTheControlsKeepWhatTheyShowed)
     EXPECT_EQ(window.commands, 1);
 }
 
-TEST(LongOperation, AHandlerKeepsTheChangesItMakesItself)
+TEST(LongOperation, AHandlerKeepsTheChangesItMakesItselfAndTheControlsItMakesAreHeld)
 {
     HandledWindow window;
+    QString madeDuring;
     AppContext::guarded([&] {
         EventLoop::yield();
         window.field->setText(QStringLiteral("set by the run"));
         window.box->setChecked(true);
+        // A field the run makes after its first turn, then filled by a tool.
+        auto* made = new QLineEdit(QStringLiteral("made"), &window.top);
+        made->show();
+        QTimer::singleShot(0, [made] { EXPECT_TRUE(AssistiveTool::setText(made, QStringLiteral("typed"))); });
         EventLoop::yield();
+        madeDuring = made->text();
         return true;
     });
     EXPECT_EQ(window.field->text(), "set by the run");
     EXPECT_TRUE(window.box->isChecked());
     EXPECT_EQ(window.edits, 1) << "the run's own change reaches the field's handler";
+    EXPECT_EQ(madeDuring, "made");
 }
 
 TEST(LongOperation, ACloseBoxPressedWhileTheRunShowsItsMessageComesAfterTheRun)
