@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPdfDocument>
@@ -303,7 +304,19 @@ TEST_F(InputDuringOperations, WhatAnAssistiveToolAsksDuringARunIsRefusedAndTheRu
              const QString place = session.home.path() + QStringLiteral("/Exports");
              QDir().mkpath(place);
              session.dialogs.folderAnswers.enqueue(place);
+             // A PDFtk that takes its time to answer the export's probe: the
+             // export waits for it, giving the event loop turns.
+             const QString bin = session.home.path() + QStringLiteral("/bin");
+             QDir().mkpath(bin);
+             QFile pdftk(bin + QStringLiteral("/pdftk"));
+             ASSERT_TRUE(pdftk.open(QIODevice::WriteOnly));
+             pdftk.write("#!/bin/sh\nsleep 0.5\necho SYNOPSIS\n");
+             pdftk.close();
+             pdftk.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+             const QByteArray path = qgetenv("PATH");
+             qputenv("PATH", QFile::encodeName(bin) + ':' + path);
              ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), 21));
+             qputenv("PATH", path);
          },
          [this](const QList<QByteArray>& lines) {
              for (int row = 0; row < pages; ++row)
