@@ -23,6 +23,7 @@
 #include "BareRender.h"
 #include "BenchMain.h"
 #include "BookPdf.h"
+#include "Medians.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,17 +81,15 @@ struct CanvasBook {
 void run(benchmark::State& state, bool readBetweenSteps)
 {
     CanvasBook book(int(state.range(0)));
-    double measured = 0;
-    double baseline = 0;
+    PairedRuns pairs;
     for (auto _ : state) {
         if (readBetweenSteps)
             book.readPage();
         const double seconds = book.step();
         state.SetIterationTime(seconds);
-        measured += seconds;
-        baseline += book.bareRender();
+        pairs.add(seconds, book.bareRender());
     }
-    reportBaseline(state, measured, baseline);
+    pairs.report(state, "step", "bare_render");
     state.counters["width"] = book.canvas.SC_Pict().width();
     state.counters["height"] = book.canvas.SC_Pict().height();
 }

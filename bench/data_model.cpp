@@ -1,12 +1,15 @@
 // Speed of the data model on a 10,000-page book of realistic content: reading
 // its Data.txt into the model and a page list, and the searches a reader runs
 // on it. Beside each figure stands a baseline measured in the same run on the
-// same input ("baseline_ms"), and the figure's median over the baseline's
-// ("x_baseline"), so that a loaded machine shows in both alike. Times are
+// same input, run right before or after each run of the program (which goes
+// first alternates): "program_ms" and "baseline_ms" are their medians,
+// "x_baseline" the median of each pair's ratio, so that a loaded machine
+// shows in both alike. Times are
 // the processor time of the measuring thread, which another program's load
 // on a shared machine hardly changes (wall-clock time there may be many times
 // as long). The baselines:
-//  - reading: a read of the same file, split into lines and each line at its TABs;
+//  - reading: a read of the same file, split into lines and each line at its
+//    TABs, on the generated book and on one of a real book's shape;
 //  - text searches: a plain case-insensitive loop over the same rows;
 //  - the first contents search of a fresh process: the same loop, once, in
 //    that process (each run is a child process of this program, at 10,000
@@ -29,6 +32,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include "BenchMain.h"
+#include "BookDataTxt.h"
+#include "Medians.h"
 #include "ReadAndSplit.h"
 
 #include <benchmark/benchmark.h>
@@ -96,8 +101,9 @@ QByteArray personName(int n, int pages)
 
 // Roman labels for the front matter, then Arabic pages; a heading every 20
 // pages; a person or two on most pages (a text index), a section number every
-// 5 pages (a numeric index), a signature mark every 8 pages (a marked index);
-// 40 to 120 words of text.
+// 5 pages (a numeric index), a signature mark every 8 pages (a marked index),
+// an item "ab1", "ab2"... every other page (a marked index whose terms share
+// their first letters); 40 to 120 words of text.
 QByteArray generatedDataTxt(int pages)
 {
     QRandomGenerator random(14);
@@ -114,6 +120,8 @@ QByteArray generatedDataTxt(int pages)
             text += "</\xC2\xA7/_/" + QByteArray::number(page / 5 + 1) + "/>";
         if (page % 8 == 0)
             text += "</*Sig/_/" + signature(page / 64, page / 8 % 8 + 1) + "/>";
+        if (page % 2 == 0)
+            text += "</*Ab/_/ab" + QByteArray::number(page / 2 + 1) + "/>";
         for (int n = 2 + random.bounded(5); n > 0; --n)
             text += sentence(random, 8 + random.bounded(16)) + ' ';
         text += '\n';
@@ -124,12 +132,17 @@ QByteArray generatedDataTxt(int pages)
 class BookPackage {
 public:
     explicit BookPackage(int pages)
+        : BookPackage(generatedDataTxt(pages))
+    {
+    }
+
+    explicit BookPackage(const QByteArray& dataTxt)
     {
         folder = QDir(dir.path()).filePath(QStringLiteral("Big.pkg"));
         QDir().mkpath(folder);
         QFile file(dataFile());
         if (file.open(QIODevice::WriteOnly))
-            file.write(generatedDataTxt(pages));
+            file.write(dataTxt);
         StringModule::mStrMod_OpenThisModule();
     }
 
@@ -151,6 +164,14 @@ public:
 const BookPackage& package()
 {
     static const BookPackage book(kPages);
+    return book;
+}
+
+// A book of the shape and length of a real one (BookDataTxt.h): 1,321
+// pages of longer text, fewer index items.
+const BookPackage& realPackage()
+{
+    static const BookPackage book(BookDataTxt::make(1321));
     return book;
 }
 
@@ -190,58 +211,49 @@ private:
     qint64 m_start = 0;
 };
 
-// The median of `runs` timings of `work`, in milliseconds.
-template <typename Work>
-double medianMs(Work work, int runs = 15)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const CpuClock clock;
-        work();
-        times.push_back(clock.elapsedMs());
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[size_t(runs / 2)];
-}
-
-// The timings of the measured step of each iteration, reported beside the
-// baseline when the benchmark ends.
+// The timings of the measured step of each iteration, each paired with a
+// run of its baseline right before or after it (which goes first
+// alternates), in processor time.
 class Figure {
 public:
+    template <typename Work, typename Baseline>
+    void time(Work work, Baseline baseline)
+    {
+        double workMs = 0;
+        double baselineMs = 0;
+        if (m_workFirst) {
+            workMs = timed(work);
+            baselineMs = timed(baseline);
+        } else {
+            baselineMs = timed(baseline);
+            workMs = timed(work);
+        }
+        m_workFirst = !m_workFirst;
+        m_pairs.add(workMs / 1e3, baselineMs / 1e3);
+    }
+
+    // "program_ms", "baseline_ms" and "x_baseline", the median of the
+    // pairs' ratios.
+    void report(benchmark::State& state) const { m_pairs.report(state, "program", "baseline"); }
+
+private:
     template <typename Work>
-    void time(Work work)
+    static double timed(Work& work)
     {
         const CpuClock clock;
         work();
-        m_times.push_back(clock.elapsedMs());
+        return clock.elapsedMs();
     }
 
-    void report(benchmark::State& state, double baselineMs)
-    {
-        if (m_times.empty())
-            return;
-        const double median = this->median();
-        state.counters["baseline_ms"] = baselineMs;
-        state.counters["x_baseline"] = baselineMs > 0 ? median / baselineMs : 0;
-    }
-
-    double median()
-    {
-        if (m_times.empty())
-            return 0;
-        std::nth_element(m_times.begin(), m_times.begin() + m_times.size() / 2, m_times.end());
-        return m_times[m_times.size() / 2];
-    }
-
-private:
-    std::vector<double> m_times;
+    PairedRuns m_pairs;
+    bool m_workFirst = true;
 };
 
 // Baselines.
 
-double readAndSplitMs()
+void readAndSplitOf(const BookPackage& book)
 {
-    return medianMs([] { readAndSplit(package().dataFile()); });
+    readAndSplit(book.dataFile());
 }
 
 qsizetype plainLoop(const QStringList& rows, const QString& word)
@@ -250,11 +262,6 @@ qsizetype plainLoop(const QStringList& rows, const QString& word)
     for (const QString& row : rows)
         hits += row.contains(word, Qt::CaseInsensitive);
     return hits;
-}
-
-double plainLoopMs(const QStringList& rows, const QString& word)
-{
-    return medianMs([&] { benchmark::DoNotOptimize(plainLoop(rows, word)); });
 }
 
 QStringList termsOf(const QString& indexValue)
@@ -267,79 +274,50 @@ QStringList termsOf(const QString& indexValue)
 
 // Each text compared with the word for its order, as a walk over a sorted
 // list would.
-double scanMs(const QStringList& texts, const QString& word)
+void scan(const QStringList& texts, const QString& word)
 {
-    return medianMs([&] {
-        qsizetype before = 0;
-        for (const QString& text : texts)
-            before += text.compare(word) < 0;
-        benchmark::DoNotOptimize(before);
-    });
+    qsizetype before = 0;
+    for (const QString& text : texts)
+        before += text.compare(word) < 0;
+    benchmark::DoNotOptimize(before);
 }
 
 // The index look-ups' scan: each term compared with the word as a plain loop
 // over the index compares it, for its order: case ignored as the index
 // search ignores it, or, in a numeric index, each term read as a number.
-// The scan's figure before it compared that way (case-sensitively, by text)
-// is printed beside it as "old_baseline_ms".
-double indexScanMs(const QStringList& terms, const QString& word, bool numeric)
+void indexScan(const QStringList& terms, const QString& word, bool numeric)
 {
+    qsizetype before = 0;
     if (numeric) {
         const qint64 wanted = word.toLongLong();
-        return medianMs([&] {
-            qsizetype before = 0;
-            for (const QString& term : terms)
-                before += term.toLongLong() < wanted;
-            benchmark::DoNotOptimize(before);
-        });
-    }
-    return medianMs([&] {
-        qsizetype before = 0;
+        for (const QString& term : terms)
+            before += term.toLongLong() < wanted;
+    } else {
         for (const QString& term : terms)
             before += term.compare(word, Qt::CaseInsensitive) < 0;
-        benchmark::DoNotOptimize(before);
-    });
-}
-
-void reportIndexScan(benchmark::State& state, Figure& figure, const QString& indexValue, const QString& word)
-{
-    const QStringList terms = termsOf(indexValue);
-    const bool numeric = state.range(0) == 1;
-    const double oldBaselineMs = scanMs(terms, word);
-    figure.report(state, indexScanMs(terms, word, numeric));
-    state.counters["old_baseline_ms"] = oldBaselineMs;
-    state.counters["x_old_baseline"] = oldBaselineMs > 0 ? figure.median() / oldBaselineMs : 0;
+    }
+    benchmark::DoNotOptimize(before);
 }
 
 // Reading.
 
+// Arguments: the book (0 the generated 10,000 pages, 1 the real book's
+// shape), then whether the list shows index rows (1) or not (0).
 void BM_ReadData(benchmark::State& state)
 {
-    package();
+    const BookPackage& book = state.range(0) == 0 ? package() : realPackage();
+    state.SetLabel(state.range(0) == 0 ? "10,000 generated pages" : "real book");
     Figure figure;
     for (auto _ : state) {
         DataObject data;
         QList<PageListRow> rows;
-        figure.time([&] { rows = package().read(data); });
+        data.PkgPref[3] = int(state.range(1));
+        figure.time([&] { rows = book.read(data); }, [&] { readAndSplitOf(book); });
         benchmark::DoNotOptimize(rows.size());
     }
-    figure.report(state, readAndSplitMs());
+    figure.report(state);
 }
-BENCHMARK(BM_ReadData)->Unit(benchmark::kMillisecond);
-
-void BM_ReadDataWithIndexRows(benchmark::State& state)
-{
-    Figure figure;
-    for (auto _ : state) {
-        DataObject data;
-        QList<PageListRow> rows;
-        data.PkgPref[3] = 1;
-        figure.time([&] { rows = package().read(data); });
-        benchmark::DoNotOptimize(rows.size());
-    }
-    figure.report(state, readAndSplitMs());
-}
-BENCHMARK(BM_ReadDataWithIndexRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadData)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // Chapter-name and contents searches.
 
@@ -354,9 +332,10 @@ void BM_ContentsSearchFirstOfData(benchmark::State& state)
         state.PauseTiming();
         data.pSearchCache = SearchCache();
         state.ResumeTiming();
-        figure.time([&] { benchmark::DoNotOptimize(data.mSearchContents(kContentsWord)); });
+        figure.time([&] { benchmark::DoNotOptimize(data.mSearchContents(kContentsWord)); },
+                    [&] { benchmark::DoNotOptimize(plainLoop(data.Contents, kContentsWord)); });
     }
-    figure.report(state, plainLoopMs(data.Contents, kContentsWord));
+    figure.report(state);
 }
 BENCHMARK(BM_ContentsSearchFirstOfData)->Unit(benchmark::kMillisecond);
 
@@ -365,8 +344,9 @@ void BM_ContentsSearchRepeated(benchmark::State& state)
     DataObject& data = readBook().data;
     Figure figure;
     for (auto _ : state)
-        figure.time([&] { benchmark::DoNotOptimize(data.mSearchContents(kContentsWord)); });
-    figure.report(state, plainLoopMs(data.Contents, kContentsWord));
+        figure.time([&] { benchmark::DoNotOptimize(data.mSearchContents(kContentsWord)); },
+                    [&] { benchmark::DoNotOptimize(plainLoop(data.Contents, kContentsWord)); });
+    figure.report(state);
 }
 BENCHMARK(BM_ContentsSearchRepeated)->Unit(benchmark::kMillisecond);
 
@@ -394,22 +374,12 @@ int freshSearch(int argc, char** argv, const QString& folder)
     return 0;
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 // Argument: the book's pages. Each iteration is one child process; the
 // figures are the medians of its runs, the ratio that of each run's own.
 void BM_ContentsSearchFirstInFreshProcess(benchmark::State& state)
 {
     const BookPackage& book = state.range(0) == kPages ? package() : largePackage();
-    std::vector<double> searches;
-    std::vector<double> loops;
-    std::vector<double> ratios;
+    PairedRuns pairs;
     for (auto _ : state) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kFreshSearchOption), book.folder});
@@ -422,13 +392,9 @@ void BM_ContentsSearchFirstInFreshProcess(benchmark::State& state)
         const double searchMs = figures[0].toDouble();
         const double loopMs = figures[1].toDouble();
         state.SetIterationTime(searchMs / 1e3);
-        searches.push_back(searchMs);
-        loops.push_back(loopMs);
-        ratios.push_back(loopMs > 0 ? searchMs / loopMs : 0);
+        pairs.add(searchMs / 1e3, loopMs / 1e3);
     }
-    state.counters["search_ms"] = median(searches);
-    state.counters["baseline_ms"] = median(loops);
-    state.counters["x_baseline"] = median(ratios);
+    pairs.report(state, "search", "baseline");
 }
 BENCHMARK(BM_ContentsSearchFirstInFreshProcess)
     ->Arg(kPages)
@@ -446,57 +412,71 @@ void BM_ChapterNameSearchFirstOfData(benchmark::State& state)
         state.PauseTiming();
         data.pSearchCache = SearchCache();
         state.ResumeTiming();
-        figure.time([&] { benchmark::DoNotOptimize(data.mSearchTableItem(word)); });
+        figure.time([&] { benchmark::DoNotOptimize(data.mSearchTableItem(word)); },
+                    [&] { benchmark::DoNotOptimize(plainLoop(data.TableItem, word)); });
     }
-    figure.report(state, plainLoopMs(data.TableItem, word));
+    figure.report(state);
 }
 BENCHMARK(BM_ChapterNameSearchFirstOfData)->Unit(benchmark::kMillisecond);
 
 // Index look-ups: the first of a data (which prepares the index), and
 // repeated ones. Each looks up a word past the last term, so the walk goes
-// over every entry.
+// over every entry. Real indexes list terms that share their first letters
+// (a dictionary's headwords, signature marks, numbered items of one kind),
+// as the generated ones do.
 struct IndexCase {
     const char* name;
     const char* word;
 };
 const IndexCase kIndexes[] = {
-    {"Noms", "zz"},            // a text index
+    {"Noms", "zz"},            // a text index, hundreds of names to a first letter
     {"\xC2\xA7", "99999"},     // a numeric index
     {"*Sig", "zz9"},           // a marked index, compared by sort keys
+    {"*Ab", "ab99999"},        // a marked index whose terms all begin "ab"
 };
+
+bool isNumeric(const IndexCase& index)
+{
+    return QString::fromUtf8(index.name) == QStringLiteral("\u00A7");
+}
+
+void lookUp(benchmark::State& state, bool first)
+{
+    const IndexCase& index = kIndexes[state.range(0)];
+    const QString name = QString::fromUtf8(index.name);
+    const QString word = QString::fromUtf8(index.word);
+    DataObject& data = readBook().data;
+    const QStringList terms = termsOf(data.IndexDictionary.value(name));
+    if (terms.size() < 100) {
+        state.SkipWithError("the index is missing");
+        return;
+    }
+    data.mSearchIndex(name, word);
+    Figure figure;
+    for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            data.pSearchCache = SearchCache();
+            state.ResumeTiming();
+        }
+        figure.time([&] { benchmark::DoNotOptimize(data.mSearchIndex(name, word)); },
+                    [&] { indexScan(terms, word, isNumeric(index)); });
+    }
+    state.SetLabel(QStringLiteral("%1, %2 terms").arg(name).arg(terms.size()).toStdString());
+    figure.report(state);
+}
 
 void BM_IndexLookUpFirstOfData(benchmark::State& state)
 {
-    const IndexCase& index = kIndexes[state.range(0)];
-    const QString name = QString::fromUtf8(index.name);
-    const QString word = QString::fromUtf8(index.word);
-    DataObject& data = readBook().data;
-    Figure figure;
-    for (auto _ : state) {
-        state.PauseTiming();
-        data.pSearchCache = SearchCache();
-        state.ResumeTiming();
-        figure.time([&] { benchmark::DoNotOptimize(data.mSearchIndex(name, word)); });
-    }
-    state.SetLabel(index.name);
-    reportIndexScan(state, figure, data.IndexDictionary.value(name), word);
+    lookUp(state, true);
 }
-BENCHMARK(BM_IndexLookUpFirstOfData)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexLookUpFirstOfData)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_IndexLookUpRepeated(benchmark::State& state)
 {
-    const IndexCase& index = kIndexes[state.range(0)];
-    const QString name = QString::fromUtf8(index.name);
-    const QString word = QString::fromUtf8(index.word);
-    DataObject& data = readBook().data;
-    data.mSearchIndex(name, word);
-    Figure figure;
-    for (auto _ : state)
-        figure.time([&] { benchmark::DoNotOptimize(data.mSearchIndex(name, word)); });
-    state.SetLabel(index.name);
-    reportIndexScan(state, figure, data.IndexDictionary.value(name), word);
+    lookUp(state, false);
 }
-BENCHMARK(BM_IndexLookUpRepeated)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexLookUpRepeated)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // Book pages: the first look-up of a data (which reads its labels as
 // numbers), for a page near the end and for a Roman page of the front matter
@@ -512,10 +492,10 @@ void BM_BookPageFirstOfData(benchmark::State& state)
         state.PauseTiming();
         data.pSearchCache = SearchCache();
         state.ResumeTiming();
-        figure.time([&] { benchmark::DoNotOptimize(data.mGetBookPage(word)); });
+        figure.time([&] { benchmark::DoNotOptimize(data.mGetBookPage(word)); }, [&] { scan(data.PageName, word); });
     }
     state.SetLabel(word.toStdString());
-    figure.report(state, scanMs(data.PageName, word));
+    figure.report(state);
 }
 BENCHMARK(BM_BookPageFirstOfData)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
@@ -526,9 +506,9 @@ void BM_BookPageRepeated(benchmark::State& state)
     data.mGetBookPage(word);
     Figure figure;
     for (auto _ : state)
-        figure.time([&] { benchmark::DoNotOptimize(data.mGetBookPage(word)); });
+        figure.time([&] { benchmark::DoNotOptimize(data.mGetBookPage(word)); }, [&] { scan(data.PageName, word); });
     state.SetLabel(word.toStdString());
-    figure.report(state, scanMs(data.PageName, word));
+    figure.report(state);
 }
 BENCHMARK(BM_BookPageRepeated)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
@@ -543,8 +523,9 @@ void BM_SearchDispatchBookPage(benchmark::State& state)
     request.numberRowName = QStringLiteral("Book page");
     Figure figure;
     for (auto _ : state)
-        figure.time([&] { benchmark::DoNotOptimize(SearchDispatch::mSearch(book.data, request).row); });
-    figure.report(state, scanMs(book.data.PageName, request.word));
+        figure.time([&] { benchmark::DoNotOptimize(SearchDispatch::mSearch(book.data, request).row); },
+                    [&] { scan(book.data.PageName, request.word); });
+    figure.report(state);
 }
 BENCHMARK(BM_SearchDispatchBookPage)->Unit(benchmark::kMillisecond);
 

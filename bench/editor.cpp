@@ -1,14 +1,19 @@
 // The data editor over a book of 10,000 pages: its package opened into the
-// editor's list, and its page table saved. Beside each figure, measured in the
-// same run on the same Data.txt: a plain read of the file split into lines
-// ("plain_read_ms"), the floor any open must pay; and an atomic save of the
-// same bytes through QSaveFile ("atomic_save_ms", with the save's time as a
-// multiple of it, "x_atomic_save"), the floor of a save that never leaves a
-// half-written file. The plain, non-atomic write of the same bytes that the
-// save was once compared with is still shown ("plain_write_ms").
+// editor's list, and its page table saved. Each run is paired with its
+// baseline on the same Data.txt, run right before or after it (which goes
+// first alternates); the figures are the medians of the pairs:
+//  - opening: a plain read of the file split into lines ("plain_read_ms",
+//    "x_plain_read"), the floor any open must pay;
+//  - saving: an atomic save of the same bytes through QSaveFile
+//    ("atomic_save_ms", "x_atomic_save"), the floor of a save that never
+//    leaves a half-written file.
+//
+// Run by hand: build/bench/bench_editor
 #include "BenchMain.h"
+#include "Medians.h"
 
 #include "app/App.h"
+#include "data/EditorDocument.h"
 #include "data/EditorPageTable.h"
 #include "editor/EditWindow.h"
 #include "support/app/AppSession.h"
@@ -54,47 +59,20 @@ struct Book {
             && PdfFixture::write(package + QStringLiteral("/Big.pdf"), kPages);
     }
 
-    // Best of three, in milliseconds.
-    template <class Step>
-    static double bestMs(Step step)
+    void plainRead() const
     {
-        double best = 1e12;
-        for (int i = 0; i < 3; ++i) {
-            QElapsedTimer clock;
-            clock.start();
-            step();
-            best = qMin(best, clock.nsecsElapsed() / 1e6);
+        QFile file(package + QStringLiteral("/Data.txt"));
+        if (file.open(QIODevice::ReadOnly))
+            benchmark::DoNotOptimize(QString::fromUtf8(file.readAll()).split(u'\n').size());
+    }
+
+    void atomicSave() const
+    {
+        QSaveFile file(package + QStringLiteral("/Plain.txt"));
+        if (file.open(QIODevice::WriteOnly)) {
+            benchmark::DoNotOptimize(file.write(bytes));
+            file.commit();
         }
-        return best;
-    }
-
-    double plainReadMs() const
-    {
-        return bestMs([this] {
-            QFile file(package + QStringLiteral("/Data.txt"));
-            if (file.open(QIODevice::ReadOnly))
-                benchmark::DoNotOptimize(QString::fromUtf8(file.readAll()).split(u'\n').size());
-        });
-    }
-
-    double atomicSaveMs() const
-    {
-        return bestMs([this] {
-            QSaveFile file(package + QStringLiteral("/Plain.txt"));
-            if (file.open(QIODevice::WriteOnly)) {
-                benchmark::DoNotOptimize(file.write(bytes));
-                file.commit();
-            }
-        });
-    }
-
-    double plainWriteMs() const
-    {
-        return bestMs([this] {
-            QFile file(package + QStringLiteral("/Plain.txt"));
-            if (file.open(QIODevice::WriteOnly))
-                benchmark::DoNotOptimize(file.write(bytes));
-        });
     }
 
     AppSession session;
@@ -117,40 +95,45 @@ void BM_OpenTenThousandRowsIntoTheEditor(benchmark::State& state)
     }
     EditWindow* editor = EditWindow::instance();
     editor->show();
+    PairedRuns pairs;
     for (auto _ : state) {
-        editor->mOpenData(book.package);
-        // The list as the user sees it: laid out and drawn.
-        benchmark::DoNotOptimize(editor->LB()->grab());
+        pairs.run(
+            [&] {
+                editor->mOpenData(book.package);
+                // The list as the user sees it: laid out and drawn.
+                benchmark::DoNotOptimize(editor->LB()->grab());
+            },
+            [&] { book.plainRead(); });
     }
-    if (editor->rows().rowCount() != kPages)
+    if (editor->LB()->model()->rowCount() != kPages)
         state.SkipWithError("the list is incomplete");
-    state.counters["plain_read_ms"] = book.plainReadMs();
+    pairs.report(state, "open", "plain_read");
 }
 BENCHMARK(BM_OpenTenThousandRowsIntoTheEditor)->Unit(benchmark::kMillisecond);
 
+// The editor's document of the package, on its own: the save writes what
+// the document holds, whichever window shows it.
 void BM_SaveTenThousandRows(benchmark::State& state)
 {
     Book& book = theBook();
-    EditWindow* editor = EditWindow::instance();
-    if (!book.ok || editor->rows().rowCount() != kPages) {
-        state.SkipWithError("the data is not open");
+    if (!book.ok) {
+        state.SkipWithError("the package could not be written");
         return;
     }
-    // The best save, as the baselines give their best.
-    double saveMs = 1e12;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        editor->mWriteData();
-        saveMs = qMin(saveMs, clock.nsecsElapsed() / 1e6);
+    EditorDocument document;
+    document.attach(book.package + QStringLiteral("/Data.txt"), book.package + QStringLiteral("/Big.pdf"));
+    document.read();
+    if (document.rows().rowCount() != kPages) {
+        state.SkipWithError("the data could not be read");
+        return;
     }
+    PairedRuns pairs;
+    for (auto _ : state)
+        pairs.run([&] { document.write(); }, [&] { book.atomicSave(); });
     QFile saved(book.package + QStringLiteral("/Data.txt"));
     if (!saved.open(QIODevice::ReadOnly) || saved.readAll() != book.bytes)
         state.SkipWithError("the saved file differs from the one read");
-    const double atomicMs = book.atomicSaveMs();
-    state.counters["atomic_save_ms"] = atomicMs;
-    state.counters["x_atomic_save"] = atomicMs > 0 ? saveMs / atomicMs : 0;
-    state.counters["plain_write_ms"] = book.plainWriteMs();
+    pairs.report(state, "save", "atomic_save");
 }
 BENCHMARK(BM_SaveTenThousandRows)->Unit(benchmark::kMillisecond);
 

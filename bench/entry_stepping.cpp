@@ -1,10 +1,12 @@
 // Speed of typing a book's table: "Next" on a list of 10,000 rows over a PDF
 // of as many pages, with the order check, the automatic prefix and suffix or
 // the section tag, the step to the next row and the drawing of its page.
-// Beside each figure, measured in the same run: the cost of the bare step
-// (selecting the next row, "plain_step_us"), a bare QPdfDocument::render of
-// each page shown at the size shown ("bare_render_ms"), and the step's time
-// as a multiple of the two together ("x_plain_step_and_render").
+// Each step is paired with a minimal editor's step, run right before or after
+// it (which goes first alternates): a plain QTableWidget of as many rows and
+// a line field, whose step writes the field into the row, selects the next
+// row and puts its text into the field, and then a bare QPdfDocument::render
+// of that row's page at the size the editor shows it. The figures are the
+// medians of the pairs ("step_us", "minimal_step_us", "x_minimal_step").
 #include "support/app/AppSession.h"
 #include "support/core/PdfFixture.h"
 
@@ -21,9 +23,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPdfDocument>
+#include <QTableWidget>
 
-#include "BareRender.h"
 #include "BenchMain.h"
+#include "Medians.h"
 
 namespace {
 
@@ -46,6 +49,41 @@ QByteArray generatedDataTxt()
     return text;
 }
 
+// The minimal editor: a table of the same rows and a field for the entry.
+class MinimalEditor {
+public:
+    explicit MinimalEditor(const QString& pdf)
+        : m_table(kRows, 3)
+    {
+        m_bare.load(pdf);
+        for (int row = 0; row < kRows; ++row) {
+            m_table.setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
+            m_table.setItem(row, 1, new QTableWidgetItem(QString::number(row + 1)));
+            m_table.setItem(row, 2, new QTableWidgetItem(QStringLiteral("Lorem ipsum dolor sit amet %1").arg(row)));
+        }
+        m_table.resize(480, 560);
+        m_table.show();
+    }
+
+    // Seconds for the step from row `row` to the next, its page rendered at `pixels`.
+    double step(int row, const QSize& pixels)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        m_table.item(row, 2)->setText(m_field.text());
+        m_table.setCurrentCell(row + 1, 2);
+        m_field.setText(m_table.item(row + 1, 2)->text());
+        const QImage page = m_bare.render(row + 1, pixels);
+        benchmark::DoNotOptimize(page.constBits());
+        return clock.nsecsElapsed() / 1e9;
+    }
+
+private:
+    QTableWidget m_table;
+    QLineEdit m_field;
+    QPdfDocument m_bare;   // a copy of the PDF of its own, so that it shares no cache
+};
+
 struct OpenEditor {
     OpenEditor()
     {
@@ -53,7 +91,7 @@ struct OpenEditor {
         QDir().mkpath(package);
         const QString pdf = QDir(package).filePath(QStringLiteral("Big.pdf"));
         PdfFixture::write(pdf, kRows);
-        bare.load(pdf);
+        minimal = std::make_unique<MinimalEditor>(pdf);
         QFile data(QDir(package).filePath(QStringLiteral("Data.txt")));
         if (data.open(QIODevice::WriteOnly))
             data.write(generatedDataTxt());
@@ -68,23 +106,14 @@ struct OpenEditor {
     }
     ~OpenEditor() { editor->mResetData(); }
 
-    // Microseconds for selecting the next row, without anything else.
-    double plainStep()
+    // Seconds for Next and the drawing of the new row's page.
+    double step()
     {
-        constexpr int kSteps = 500;
-        QElapsedTimer timer;
-        timer.start();
-        for (int step = 1; step <= kSteps; ++step)
-            editor->selectRow(step);
-        return double(timer.nsecsElapsed()) / 1000.0 / kSteps;
-    }
-
-    // Seconds for a bare render of the page now shown, at the size shown.
-    double bareRender()
-    {
-        PageView* view = editor->PDFView();
-        const int page = view->currentPage();
-        return bareRenderSeconds(bare, page, (view->rowSizeForPage(page) * view->devicePixelRatioF()).toSize());
+        QElapsedTimer clock;
+        clock.start();
+        editor->mListNext();
+        editor->PDFView()->viewport()->repaint();
+        return clock.nsecsElapsed() / 1e9;
     }
 
     // Runs Next over the list from row 1 on, starting again at the end; the
@@ -92,28 +121,30 @@ struct OpenEditor {
     // screen before the next key press.
     void next(benchmark::State& state)
     {
-        const double plainStepUs = plainStep();
-        state.counters["plain_step_us"] = plainStepUs;
         editor->selectRow(1);
-        double measured = 0;
-        double bare = 0;
+        PageView* view = editor->PDFView();
+        PairedRuns pairs;
+        bool programFirst = true;
         for (auto _ : state) {
             if (editor->selectedRow() == kRows - 1)
                 editor->selectRow(1);
-            QElapsedTimer clock;
-            clock.start();
-            editor->mListNext();
-            editor->PDFView()->viewport()->repaint();
-            const double seconds = clock.nsecsElapsed() / 1e9;
-            state.SetIterationTime(seconds);
-            measured += seconds;
-            bare += bareRender();
+            const int row = editor->selectedRow();
+            const QSize pixels = (view->rowSizeForPage(row + 1) * view->devicePixelRatioF()).toSize();
+            double program = 0;
+            double minimalStep = 0;
+            if (programFirst) {
+                program = step();
+                minimalStep = minimal->step(row, pixels);
+            } else {
+                minimalStep = minimal->step(row, pixels);
+                program = step();
+            }
+            programFirst = !programFirst;
+            state.SetIterationTime(program);
+            pairs.add(program, minimalStep);
         }
-        const double steps = double(state.iterations());
-        const double floor = bare + plainStepUs / 1e6 * steps;
-        state.counters["bare_render_ms"] = steps > 0 ? bare / steps * 1e3 : 0;
-        state.counters["x_plain_step_and_render"] = floor > 0 ? measured / floor : 0;
-        if (editor->PDFView()->renderCount() == 0)
+        pairs.report(state, "step", "minimal_step", PairedRuns::Unit::Microseconds);
+        if (view->renderCount() == 0)
             state.SkipWithError("no page was drawn");
         // Every entry follows the one before: a question would mean nothing was measured.
         if (!session.dialogs.log.isEmpty())
@@ -121,7 +152,7 @@ struct OpenEditor {
     }
 
     AppSession session;
-    QPdfDocument bare; // the baseline's own copy of the PDF, so that it shares no cache
+    std::unique_ptr<MinimalEditor> minimal;
     EditWindow* editor = nullptr;
 };
 

@@ -1,15 +1,19 @@
 // A package whose Data.txt holds one row of 50 MB (a line with no line end
 // in it, as a damaged or machine-made file may have), opened in a main window
-// and in the data editor, and that row selected. Printed beside each figure,
-// measured in the same run on the same file: a plain read of the file split
-// into lines and fields, the best of three ("plain_read_ms"), and the figure
-// over it ("x_plain_read").
-// "longest_pause_ms" is the longest time the event loop went without a turn
-// (the window frozen); "rss_growth_mb" what the process grew by.
+// and in the data editor, and that row selected. Each opening and each
+// selection is paired with the same done by a minimal tree, run right before
+// or after it (which goes first alternates): a plain QTreeWidget in a window
+// of its own that reads the file, splits it into lines and each line at its
+// first TAB, keeps the text whole and gives each row a screenful of its
+// line, then selects the row and is drawn. The figures are the medians of
+// the pairs: "open_ms", "tree_open_ms", "x_tree_open", and the same for the
+// selection. "longest_pause_ms" is the longest time the program's event loop
+// went without a turn (the window frozen) in any of its openings and
+// selections.
 //
 // Run by hand: build/bench/bench_huge_row
 #include "BenchMain.h"
-#include "ReadAndSplit.h"
+#include "Medians.h"
 
 #include "app/App.h"
 #include "editor/EditWindow.h"
@@ -30,8 +34,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 namespace {
 
 constexpr qsizetype kRowBytes = 50 * 1000 * 1000;
@@ -47,15 +49,6 @@ QByteArray dataTxt()
         huge += words;
     huge.truncate(kRowBytes);
     return "1\tPreface\n2\t" + huge + "\n3\tChapter 1\n";
-}
-
-double residentMb()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(::sysconf(_SC_PAGESIZE)) / 1e6 : 0;
 }
 
 // Measures the time `step` takes and the longest time without an event-loop
@@ -78,9 +71,9 @@ struct Watch {
         step();
         const qint64 now = clock.nsecsElapsed();
         longestPauseMs = qMax(longestPauseMs, (now - last) / 1e6);
-        ms = now / 1e6;
+        seconds = now / 1e9;
     }
-    double ms = 0;
+    double seconds = 0;
     double longestPauseMs = 0;
 };
 
@@ -94,18 +87,6 @@ struct Package {
             && PdfFixture::write(package + QStringLiteral("/Huge.pdf"), kPages);
     }
 
-    double plainReadMs() const
-    {
-        double best = 1e12;
-        for (int i = 0; i < 3; ++i) {
-            QElapsedTimer clock;
-            clock.start();
-            readAndSplit(package + QStringLiteral("/Data.txt"));
-            best = qMin(best, clock.nsecsElapsed() / 1e6);
-        }
-        return best;
-    }
-
     AppSession session;
     QString package;
     bool ok = false;
@@ -116,16 +97,73 @@ Package& thePackage()
     return benchFixture<Package>();
 }
 
-void report(benchmark::State& state, const Watch& open, const Watch& select, double rssBefore)
+// The minimal tree: a plain tree widget showing the page table.
+class MinimalTree {
+public:
+    explicit MinimalTree(const QSize& size)
+    {
+        m_tree.setColumnCount(2);
+        m_tree.resize(size);
+        m_tree.show();
+    }
+
+    void open(const QString& path)
+    {
+        m_tree.clear();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        m_text = QString::fromUtf8(file.readAll());
+        QList<QTreeWidgetItem*> rows;
+        for (const QStringView line : QStringView(m_text).split(u'\n', Qt::SkipEmptyParts)) {
+            const qsizetype tab = line.indexOf(u'\t');
+            rows.append(new QTreeWidgetItem({line.left(tab).toString(), line.mid(tab + 1, kScreenful).toString()}));
+        }
+        m_tree.addTopLevelItems(rows);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(m_tree.grab());
+    }
+
+    void select(int row)
+    {
+        m_tree.setCurrentItem(m_tree.topLevelItem(row));
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(m_tree.grab());
+    }
+
+private:
+    static constexpr int kScreenful = 4096;
+    QTreeWidget m_tree;
+    QString m_text;   // the lines whole
+};
+
+// The program's step watched, and the tree's, one after the other.
+template <typename Program, typename Tree>
+void runPair(PairedRuns& pairs, double& longestPauseMs, bool programFirst, Program program, Tree tree)
 {
-    const double plain = thePackage().plainReadMs();
-    state.counters["plain_read_ms"] = plain;
-    state.counters["open_ms"] = open.ms;
-    state.counters["x_plain_read"] = plain > 0 ? open.ms / plain : 0;
-    state.counters["select_ms"] = select.ms;
-    state.counters["longest_pause_ms"] = qMax(open.longestPauseMs, select.longestPauseMs);
-    state.counters["rss_growth_mb"] = residentMb() - rssBefore;
+    Watch watch;
+    double treeSeconds = 0;
+    if (!programFirst)
+        treeSeconds = PairedRuns::secondsOf(tree);
+    watch.run(program);
+    if (programFirst)
+        treeSeconds = PairedRuns::secondsOf(tree);
+    pairs.add(watch.seconds, treeSeconds);
+    longestPauseMs = qMax(longestPauseMs, watch.longestPauseMs);
 }
+
+struct Figures {
+    PairedRuns open;
+    PairedRuns select;
+    double longestPauseMs = 0;
+
+    void report(benchmark::State& state) const
+    {
+        open.report(state, "open", "tree_open");
+        select.report(state, "select", "tree_select");
+        state.counters["longest_pause_ms"] = longestPauseMs;
+    }
+};
 
 void BM_HugeRowInTheMainWindow(benchmark::State& state)
 {
@@ -136,31 +174,37 @@ void BM_HugeRowInTheMainWindow(benchmark::State& state)
     }
     MainWindow* window = book.session.window(0);
     window->show();
+    MinimalTree tree(window->size());
     QApplication::processEvents();
-    const double rssBefore = residentMb();
-    Watch open, select;
+    Figures figures;
+    bool programFirst = true;
     for (auto _ : state) {
-        open.run([&] {
-            window->pTabProtect = true;
-            window->mMakeNewTab(book.package);
-            window->pTabProtect = false;
-            QApplication::processEvents();
-            benchmark::DoNotOptimize(window->grab());
-        });
+        runPair(figures.open, figures.longestPauseMs, programFirst,
+                [&] {
+                    window->pTabProtect = true;
+                    window->mMakeNewTab(book.package);
+                    window->pTabProtect = false;
+                    QApplication::processEvents();
+                    benchmark::DoNotOptimize(window->grab());
+                },
+                [&] { tree.open(book.package + QStringLiteral("/Data.txt")); });
         QTreeWidget* list = window->currentTab().controls().LB;
         if (list->topLevelItemCount() != kPages) {
             state.SkipWithError("the page list is incomplete");
             return;
         }
-        select.run([&] {
-            list->setCurrentItem(list->topLevelItem(1));
-            QApplication::processEvents();
-            benchmark::DoNotOptimize(window->grab());
-        });
+        runPair(figures.select, figures.longestPauseMs, programFirst,
+                [&] {
+                    list->setCurrentItem(list->topLevelItem(1));
+                    QApplication::processEvents();
+                    benchmark::DoNotOptimize(window->grab());
+                },
+                [&] { tree.select(1); });
+        programFirst = !programFirst;
     }
-    report(state, open, select, rssBefore);
+    figures.report(state);
 }
-BENCHMARK(BM_HugeRowInTheMainWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HugeRowInTheMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_HugeRowInTheEditor(benchmark::State& state)
 {
@@ -171,28 +215,36 @@ void BM_HugeRowInTheEditor(benchmark::State& state)
     }
     EditWindow* editor = EditWindow::instance();
     editor->show();
+    MinimalTree tree(editor->size());
     QApplication::processEvents();
-    const double rssBefore = residentMb();
-    Watch open, select;
+    Figures figures;
+    bool programFirst = true;
     for (auto _ : state) {
-        open.run([&] {
-            editor->mOpenData(book.package);
-            QApplication::processEvents();
-            benchmark::DoNotOptimize(editor->grab());
-        });
+        runPair(figures.open, figures.longestPauseMs, programFirst,
+                [&] {
+                    editor->mOpenData(book.package);
+                    QApplication::processEvents();
+                    benchmark::DoNotOptimize(editor->grab());
+                },
+                [&] { tree.open(book.package + QStringLiteral("/Data.txt")); });
         if (editor->LB()->model()->rowCount() != kPages) {
             state.SkipWithError("the list is incomplete");
             return;
         }
-        select.run([&] {
-            editor->LB()->selectRow(1);
-            QApplication::processEvents();
-            benchmark::DoNotOptimize(editor->grab());
-        });
+        runPair(figures.select, figures.longestPauseMs, programFirst,
+                [&] {
+                    editor->LB()->selectRow(1);
+                    QApplication::processEvents();
+                    benchmark::DoNotOptimize(editor->grab());
+                },
+                [&] { tree.select(1); });
+        // The next opening starts from no row selected, as this one did.
+        editor->LB()->clearSelection();
+        programFirst = !programFirst;
     }
-    report(state, open, select, rssBefore);
+    figures.report(state);
 }
-BENCHMARK(BM_HugeRowInTheEditor)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HugeRowInTheEditor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

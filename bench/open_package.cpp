@@ -1,26 +1,31 @@
-// Opening a package of 10,000 pages in a main window, as a reader waits for
-// it: the data read, the page list filled and its first rows drawn, the first
-// page drawn in the page view. The package is a book's: a heading every 20
-// pages, a few index items on most pages, and a paragraph of text on each.
-//
-// Beside the figure, measured in the same run on the same package: what a
-// minimal viewer does to show it ("baseline_ms"): a read of its Data.txt split
-// into lines and each line at its TABs, its PDF loaded and its first page
-// rendered bare at the size the page view shows it; and the opening's median
-// over it ("x_baseline"). The read and split alone, the baseline once used,
-// is shown too ("read_split_ms", "x_read_split"). Separately, the part of the
-// opening that drawing the first page takes ("first_render_ms"): the grab of
-// the page view right after the tab is built, counted only when that grab is
-// what renders the page; "rendered_before_grab" is the share of openings that
-// had drawn it already, whose rendering lies in the opening's figure alone.
+// Opening a package in a main window, as a reader waits for it, and reading a
+// Data.txt into the model and a page list.
+//  - OpenTenThousandPagePackage: the data read, the page list filled and its
+//    first rows drawn, the first page drawn in the page view, on a book of
+//    10,000 pages (a heading every 20 pages, a few index items on most pages,
+//    a paragraph of text on each). Its baseline is what a minimal viewer does
+//    to show the package: its Data.txt read and split into lines and each
+//    line at its TABs, its PDF loaded and its first page rendered bare at the
+//    size the page view shows it ("viewer_ms", "x_viewer").
+//  - ReadDataIntoTheList: the data read into the model and its rows put into
+//    a page list of the main window's kind, on that book (argument 0) and on
+//    one of a real book's length (1,321 pages, argument 1). Its baseline is
+//    the read and split alone ("read_split_ms", "x_read_split").
+// Each opening or reading is paired with a run of its baseline right before
+// or after it (which goes first alternates); the figures are the medians of
+// the pairs, in wall-clock time.
 //
 // Run by hand: build/bench/bench_open_package
 #include "support/app/AppSession.h"
 #include "support/core/PdfFixture.h"
 
 #include "app/App.h"
+#include "data/DataObject.h"
+#include "data/PackageReader.h"
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageListWidget.h"
+#include "mainwindow/TreePageListRows.h"
 #include "platform/PageView.h"
 #include "platform/PagePanel.h"
 
@@ -30,39 +35,19 @@
 #include <QFile>
 #include <QPdfDocument>
 #include <QTreeWidget>
+
 #include "BareRender.h"
-#include "BookDataTxt.h"
 #include "BenchMain.h"
+#include "BookDataTxt.h"
+#include "Medians.h"
 #include "ReadAndSplit.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <vector>
-
 namespace {
 
-double medianOf(std::vector<double> times)
-{
-    if (times.empty())
-        return 0;
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
-}
-
-// The median of nine timings of `work`, in milliseconds.
-template <typename Work>
-double medianMs(Work work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < 9; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        times.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    return medianOf(times);
-}
+constexpr int kPages = 10000;
+constexpr int kRealBookPages = 1321;
 
 // A minimal viewer's opening: the page table read and split, the PDF loaded
 // and its first page rendered at `pixels`.
@@ -74,60 +59,83 @@ void openMinimally(const QString& package, const QSize& pixels)
     bareRenderSeconds(pdf, 0, pixels);
 }
 
-constexpr int kPages = 10000;
+// A package in the session's library, with a PDF when `withPdf`.
+bool writePackage(const QString& package, int pages, bool withPdf)
+{
+    QDir().mkpath(package);
+    QFile data(package + QStringLiteral("/Data.txt"));
+    return data.open(QIODevice::WriteOnly) && data.write(BookDataTxt::make(pages)) >= 0
+        && (!withPdf || PdfFixture::write(package + QStringLiteral("/Big.pdf"), pages));
+}
 
 void BM_OpenTenThousandPagePackage(benchmark::State& state)
 {
     AppSession session;
     const QString package = session.home.activeData() + QStringLiteral("/Big.pkg");
-    QDir().mkpath(package);
-    QFile data(package + QStringLiteral("/Data.txt"));
-    if (!data.open(QIODevice::WriteOnly) || data.write(BookDataTxt::make(kPages)) < 0
-        || !PdfFixture::write(package + QStringLiteral("/Big.pdf"), kPages)) {
+    if (!writePackage(package, kPages, true)) {
         state.SkipWithError("the package could not be written");
         return;
     }
-    data.close();
     MainWindow* window = session.window(0);
     QApplication::processEvents();
-    std::vector<double> times;
-    std::vector<double> renders;
-    int renderedBeforeGrab = 0;
-    QSize firstPagePixels;
+    PairedRuns pairs;
+    QSize firstPagePixels(600, 430);
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        window->pTabProtect = true;
-        window->mMakeNewTab(package);
-        window->pTabProtect = false;
-        const int tab = window->TB()->value();
-        PageView* view = window->dataTab(tab).controls().PDFView;
-        const int rendersBefore = view->renderCount();
-        const qint64 built = clock.nsecsElapsed();
-        benchmark::DoNotOptimize(view->grab());
-        if (view->renderCount() > rendersBefore)
-            renders.push_back((clock.nsecsElapsed() - built) / 1e6);
-        else
-            ++renderedBeforeGrab;
-        QApplication::processEvents();
-        times.push_back(clock.nsecsElapsed() / 1e6);
+        int tab = 0;
+        pairs.run(
+            [&] {
+                window->pTabProtect = true;
+                window->mMakeNewTab(package);
+                window->pTabProtect = false;
+                tab = window->TB()->value();
+                benchmark::DoNotOptimize(window->dataTab(tab).controls().PDFView->grab());
+                QApplication::processEvents();
+            },
+            [&] { openMinimally(package, firstPagePixels); });
         state.PauseTiming();
         if (window->dataTab(tab).controls().LB->topLevelItemCount() < kPages)
             state.SkipWithError("the page list is incomplete");
+        const PageView* view = window->dataTab(tab).controls().PDFView;
         firstPagePixels = (view->rowSizeForPage(0) * view->devicePixelRatioF()).toSize();
         state.ResumeTiming();
     }
-    const double opening = medianOf(times);
-    const double baseline = medianMs([&] { openMinimally(package, firstPagePixels); });
-    state.counters["baseline_ms"] = baseline;
-    state.counters["x_baseline"] = baseline > 0 ? opening / baseline : 0;
-    const double readSplit = medianMs([&] { readAndSplit(package + QStringLiteral("/Data.txt")); });
-    state.counters["read_split_ms"] = readSplit;
-    state.counters["x_read_split"] = readSplit > 0 ? opening / readSplit : 0;
-    state.counters["first_render_ms"] = medianOf(renders);
-    state.counters["rendered_before_grab"] = double(renderedBeforeGrab) / double(times.size());
+    pairs.report(state, "opening", "viewer");
 }
-BENCHMARK(BM_OpenTenThousandPagePackage)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenTenThousandPagePackage)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+void BM_ReadDataIntoTheList(benchmark::State& state)
+{
+    AppSession session;
+    const int pages = state.range(0) == 0 ? kPages : kRealBookPages;
+    const QString package = session.home.activeData() + QStringLiteral("/Book.pkg");
+    if (!writePackage(package, pages, false)) {
+        state.SkipWithError("the package could not be written");
+        return;
+    }
+    state.SetLabel(QStringLiteral("%1 pages").arg(pages).toStdString());
+    PairedRuns pairs;
+    for (auto _ : state) {
+        // A new tab's list, empty.
+        PageListWidget list;
+        list.setColumnCount(2);
+        DataObject data;
+        pairs.run(
+            [&] {
+                data.Constructor();
+                data.DataPackageFi = package;
+                const std::optional<PackageReader::Reading> reading = PackageReader::mReadData(package, data);
+                if (reading)
+                    TreePageListRows(&list).setRows(reading->rows);
+            },
+            [&] { readAndSplit(package + QStringLiteral("/Data.txt")); });
+        if (list.topLevelItemCount() < pages) {
+            state.SkipWithError("the page list is incomplete");
+            return;
+        }
+    }
+    pairs.report(state, "reading", "read_split");
+}
+BENCHMARK(BM_ReadDataIntoTheList)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

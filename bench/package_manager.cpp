@@ -1,13 +1,16 @@
 // The package manager over a library of 1,000 packages: building the list
 // (the inventory alone, and the window's list), and relinking every package's
-// unlinked alias against a folder of 10,000 PDFs. Beside each figure: a plain
-// walk over the same tree in the same run ("plain_walk_ms": every entry
-// listed and its kind read, nothing else), the floor any listing must pay.
-// Beside the relinking, also a plain relinking of the same packages
-// ("plain_relink_ms", and the relinking's time as a multiple of it,
-// "x_plain_relink"): the PDFs' names gathered in one walk, then each
-// package's alias removed and a link to its PDF made in its place.
+// unlinked alias against a folder of 10,000 PDFs. Each run is paired with its
+// baseline, run right before or after it (which goes first alternates); the
+// figures are the medians of the pairs:
+//  - listing: a plain walk over the same tree ("plain_walk_ms",
+//    "x_plain_walk": every entry listed and its kind read, nothing else), the
+//    floor any listing must pay;
+//  - relinking: a plain relinking of the same packages ("plain_relink_ms",
+//    "x_plain_relink"): the PDFs' names gathered in one walk, then each
+//    package's alias removed and a link to its PDF made in its place.
 #include "BenchMain.h"
+#include "Medians.h"
 
 #include "app/App.h"
 #include "data/CaseInsensitiveDictionary.h"
@@ -89,33 +92,24 @@ struct Library {
         }
     }
 
-    // A walk over every entry below `root` reading each one's kind, the best of three.
-    static double plainWalkMs(const QString& root)
+    // A walk over every entry below `root` reading each one's kind.
+    static void plainWalk(const QString& root)
     {
-        double best = 1e12;
-        for (int i = 0; i < 3; ++i) {
-            QElapsedTimer clock;
-            clock.start();
-            qint64 links = 0;
-            QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                it.next();
-                links += it.fileInfo().isSymLink();
-            }
-            benchmark::DoNotOptimize(links);
-            best = qMin(best, clock.nsecsElapsed() / 1e6);
+        qint64 links = 0;
+        QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            links += it.fileInfo().isSymLink();
         }
-        return best;
+        benchmark::DoNotOptimize(links);
     }
 
     // The relinking of `rows` done plainly: the PDFs by name from one walk,
-    // and for each package its alias replaced with a link to its PDF, in
-    // milliseconds; how many were linked in `linked`.
-    double plainRelinkMs(const QList<PackageRow>& rows, int& linked) const
+    // and for each package its alias replaced with a link to its PDF; how
+    // many were linked in `linked`.
+    void plainRelink(const QList<PackageRow>& rows, int& linked) const
     {
-        QElapsedTimer clock;
-        clock.start();
         QHash<QString, QString> pdfs;
         QDirIterator it(originals, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -128,7 +122,6 @@ struct Library {
             const QString pdf = pdfs.value(name.toCaseFolded());
             linked += !pdf.isEmpty() && QFile::remove(row.entry) && QFile::link(pdf, row.package + u'/' + name);
         }
-        return clock.nsecsElapsed() / 1e6;
     }
 
     AppSession session;
@@ -150,11 +143,12 @@ void BM_ListThousandPackages(benchmark::State& state)
         return;
     }
     qsizetype rows = 0;
+    PairedRuns pairs;
     for (auto _ : state)
-        rows = PackageInventory::build(data.library).size();
+        pairs.run([&] { rows = PackageInventory::build(data.library).size(); }, [&] { Library::plainWalk(data.library); });
     if (rows != kPackages)
         state.SkipWithError("not every package was listed");
-    state.counters["plain_walk_ms"] = Library::plainWalkMs(data.library);
+    pairs.report(state, "list", "plain_walk");
 }
 BENCHMARK(BM_ListThousandPackages)->Unit(benchmark::kMillisecond);
 
@@ -166,12 +160,13 @@ void BM_ListThousandPackagesInTheWindow(benchmark::State& state)
         return;
     }
     PkgManagerWin* window = PkgManagerWin::instance();
+    PairedRuns pairs;
     for (auto _ : state)
-        window->MakeList();
+        pairs.run([&] { window->MakeList(); }, [&] { Library::plainWalk(data.library); });
     if (window->LB()->rowCount() != kPackages)
         state.SkipWithError("not every package was listed");
     window->close();
-    state.counters["plain_walk_ms"] = Library::plainWalkMs(data.library);
+    pairs.report(state, "list", "plain_walk");
 }
 BENCHMARK(BM_ListThousandPackagesInTheWindow)->Unit(benchmark::kMillisecond);
 
@@ -184,35 +179,30 @@ void BM_RelinkThousandPackagesAgainstTenThousandPdfs(benchmark::State& state)
     }
     int relinked = 0;
     int plainLinked = 0;
-    double relinkMs = 1e12;
-    double plainMs = 1e12;
+    PairedRuns pairs;
+    QList<PackageRow> rows;
     for (auto _ : state) {
-        state.PauseTiming();
-        data.breakAliases();
-        QList<PackageRow> rows = PackageInventory::build(data.library);
-        state.ResumeTiming();
-        QElapsedTimer clock;
-        clock.start();
-        CaseInsensitiveDictionary table;
-        PdfNameTable::fill(table, data.originals);
-        relinked = 0;
-        for (PackageRow& row : rows)
-            relinked += PackageOperations::takesLinking(row)
-                && PackageOperations::relinkByName(row, table) == PackageOperations::Outcome::Done;
-        relinkMs = qMin(relinkMs, clock.nsecsElapsed() / 1e6);
-        // The baseline, on the same packages made unlinked again.
-        state.PauseTiming();
-        data.breakAliases();
-        plainMs = qMin(plainMs, data.plainRelinkMs(PackageInventory::build(data.library), plainLinked));
-        state.ResumeTiming();
+        // Each of the two starts from the packages made unlinked again.
+        pairs.run(
+            [&] {
+                CaseInsensitiveDictionary table;
+                PdfNameTable::fill(table, data.originals);
+                relinked = 0;
+                for (PackageRow& row : rows)
+                    relinked += PackageOperations::takesLinking(row)
+                        && PackageOperations::relinkByName(row, table) == PackageOperations::Outcome::Done;
+            },
+            [&] { data.plainRelink(rows, plainLinked); },
+            [&] {
+                data.breakAliases();
+                rows = PackageInventory::build(data.library);
+            });
     }
     if (relinked != kPackages || plainLinked != kPackages)
         state.SkipWithError("not every package was relinked");
-    state.counters["plain_relink_ms"] = plainMs;
-    state.counters["x_plain_relink"] = plainMs > 0 ? relinkMs / plainMs : 0;
-    state.counters["plain_walk_ms"] = Library::plainWalkMs(data.originals);
+    pairs.report(state, "relink", "plain_relink");
 }
-BENCHMARK(BM_RelinkThousandPackagesAgainstTenThousandPdfs)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RelinkThousandPackagesAgainstTenThousandPdfs)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

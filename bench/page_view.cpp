@@ -3,15 +3,18 @@
 // whose pages weigh what a real book's pages weigh (BookPdf.h), and the
 // generated 10,000-page book of the other benchmarks, whose light pages (a
 // line each) render in a fraction of a millisecond, so that whatever the view
-// adds to a render shows. Beside each figure stands a bare
-// QPdfDocument::render of the same page at the same size, measured in the
-// same run.
+// adds to a render shows. Each step is paired with a bare
+// QPdfDocument::render of the same page at the same size, the two run one
+// after the other (which goes first alternates) on one processor; the figures
+// are the medians of the pairs.
 //  - AfterIdle: the event loop ran between two steps (as it does between two
 //    key presses), so the page was rendered ahead and comes from the cache.
 //  - WithoutIdle: steps follow each other at once, so every page is rendered
 //    when it is shown.
-// The arguments: the fit (0 the whole page, 1 the page's width), then the
-// book (0 real pages, 1 light pages).
+// The arguments: the view's size (0 the main window's view as the window
+// opens, 600 x 430; 1 800 x 711; 2 a large window's, 1200 x 900), the fit
+// (0 the whole page, 1 the page's width), then the book (0 real pages,
+// 1 light pages).
 //
 // Run by hand: build/bench/bench_page_view
 #include "platform/PageView.h"
@@ -26,6 +29,8 @@
 #include "BareRender.h"
 #include "BenchMain.h"
 #include "BookPdf.h"
+#include "Medians.h"
+#include "OneProcessor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +38,7 @@ namespace {
 
 constexpr int kRealPages = 200;
 constexpr int kLightPages = 10000;
+const QSize kViewSizes[] = {{600, 430}, {800, 711}, {1200, 900}};
 
 // The book of pages of real weight (0) or of light pages (1), written once.
 QString book(int kind)
@@ -47,18 +53,17 @@ QString book(int kind)
     return path;
 }
 
-// A shown view of a book (range 1), fitted to the page (range 0 = 0) or to
-// its width (range 0 = 1).
+// A shown view of a book, at a size and a fit.
 struct ShownBook {
     QPdfDocument document;
     QPdfDocument bare;   // the baseline's own copy, so that it shares no cache
     PageView view;
 
-    ShownBook(int fit, int kind)
+    ShownBook(const QSize& size, int fit, int kind)
     {
         document.load(book(kind));
         bare.load(book(kind));
-        view.resize(600, 430);
+        view.resize(size);
         view.show();
         view.setDocument(&document);
         if (fit == 0)
@@ -67,6 +72,13 @@ struct ShownBook {
             view.fitWidth();
         QApplication::processEvents();
     }
+
+    int nextPage() const { return view.currentPage() == view.pageCount() - 1 ? 0 : view.currentPage() + 1; }
+
+    // The paint the event loop's next turn makes after a step, and nothing
+    // else of that turn: what the step marked for repainting is painted and
+    // put on the screen.
+    void paintWhatTheStepAskedFor() { QCoreApplication::sendPostedEvents(view.window(), QEvent::UpdateRequest); }
 
     // The step and its repaint, in seconds.
     double step()
@@ -77,14 +89,13 @@ struct ShownBook {
             view.goToFirstPage();
         else
             view.goToNextPage();
-        view.repaint();
+        paintWhatTheStepAskedFor();
         return clock.nsecsElapsed() / 1e9;
     }
 
-    // A bare render of the page now shown, at the size the view shows it.
-    double bareRender()
+    // A bare render of `page` at the size the view shows it.
+    double bareRender(int page)
     {
-        const int page = view.currentPage();
         const QSize pixels = (view.rowSizeForPage(page) * view.devicePixelRatioF()).toSize();
         return bareRenderSeconds(bare, page, pixels);
     }
@@ -94,19 +105,36 @@ struct ShownBook {
 // each step, as a reader's pause does, so that the view can prepare ahead.
 void stepThroughBook(benchmark::State& state, bool idleBetween)
 {
-    ShownBook shown(int(state.range(0)), int(state.range(1)));
-    state.SetLabel(state.range(1) == 0 ? "real pages" : "light pages");
-    double measured = 0;
-    double baseline = 0;
+    const QSize size = kViewSizes[state.range(0)];
+    ShownBook shown(size, int(state.range(1)), int(state.range(2)));
+    state.SetLabel(QStringLiteral("%1 x %2, %3, %4")
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(state.range(1) == 0 ? QStringLiteral("whole page") : QStringLiteral("page width"),
+                            state.range(2) == 0 ? QStringLiteral("real pages") : QStringLiteral("light pages"))
+                       .toStdString());
+    const std::vector<int> processors = OneProcessor::allowed();
+    OneProcessor pinned(processors.empty() ? 0 : processors.back());
+    PairedRuns pairs;
+    bool stepFirst = true;
     for (auto _ : state) {
-        const double seconds = shown.step();
-        state.SetIterationTime(seconds);
-        measured += seconds;
-        baseline += shown.bareRender();
+        const int page = shown.nextPage();
+        double step = 0;
+        double bare = 0;
+        if (stepFirst) {
+            step = shown.step();
+            bare = shown.bareRender(page);
+        } else {
+            bare = shown.bareRender(page);
+            step = shown.step();
+        }
+        stepFirst = !stepFirst;
+        state.SetIterationTime(step);
+        pairs.add(step, bare);
         if (idleBetween)
             QApplication::processEvents();
     }
-    reportBaseline(state, measured, baseline);
+    pairs.report(state, "step", "bare_render");
     state.counters["renders/step"] = benchmark::Counter(shown.view.renderCount(), benchmark::Counter::kAvgIterations);
 }
 
@@ -120,8 +148,14 @@ void BM_NextPageWithoutIdle(benchmark::State& state)
     stepThroughBook(state, false);
 }
 
-BENCHMARK(BM_NextPageAfterIdle)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NextPageWithoutIdle)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextPageAfterIdle)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextPageWithoutIdle)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

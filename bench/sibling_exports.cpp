@@ -1,12 +1,14 @@
 // The exports for the sibling products over a book of 1,000 pages, with the
-// PDF split into page files by the real PDFtk. Beside each figure, measured
-// in the same run: PDFtk's own burst of the same PDF into a folder
-// ("burst_ms", and the step's time as a multiple of it, "x_burst"), the work
-// any split into page files must pay; the time a plain copy of the same PDF
-// takes ("copy_ms", the baseline once used); and the time per page of the
-// book ("per_page", in seconds: 10m is 10 ms). PDFtk runs as a program of its
-// own, so the figures are wall-clock times.
+// PDF split into page files by the real PDFtk. Each run is paired with its
+// baseline on the same PDF, run right before or after it (which goes first
+// alternates); the figures are the medians of the pairs. The baseline of a
+// step that splits the PDF into page files is PDFtk's own burst of it into a
+// folder ("burst_ms", "x_burst"), the work any such split must pay; that of
+// an export of the text files alone is a plain copy of the PDF ("copy_ms",
+// "x_copy"). PDFtk runs as a program of its own, so the figures are
+// wall-clock times.
 #include "BenchMain.h"
+#include "Medians.h"
 
 #include "data/EditorPageTable.h"
 #include "editor/Gorvanel2Export.h"
@@ -45,44 +47,25 @@ struct Book {
             rows.append({page <= 12 ? QStringLiteral("x%1").arg(page) : QString::number(page - 12), contents});
         }
         table.setRows(rows);
-        copyMs = plainCopyMs();
-        burstMs = plainBurstMs();
     }
 
-    // How long PDFtk's own burst of the PDF into a new folder takes, the best of two.
-    double plainBurstMs()
+    // PDFtk's own burst of the PDF into a new folder.
+    void burst()
     {
-        const QString pdftk = PdftkTool::locate();
-        if (pdftk.isEmpty() || !ok)
-            return 0;
-        double best = 1e12;
-        for (int i = 0; i < 2; ++i) {
-            const QString place = newPlace();
-            QElapsedTimer clock;
-            clock.start();
-            QProcess burst;
-            burst.setWorkingDirectory(place);
-            burst.start(pdftk, {pdf, QStringLiteral("burst"), QStringLiteral("output"), place + QStringLiteral("/%04d.pdf")});
-            if (!burst.waitForFinished(-1) || burst.exitCode() != 0)
-                return 0;
-            best = qMin(best, clock.nsecsElapsed() / 1e6);
-        }
-        return best;
+        const QString place = newPlace();
+        QProcess burst;
+        burst.setWorkingDirectory(place);
+        burst.start(PdftkTool::locate(), {pdf, QStringLiteral("burst"), QStringLiteral("output"),
+                                          place + QStringLiteral("/%04d.pdf")});
+        burst.waitForFinished(-1);
     }
 
-    // How long a plain copy of the PDF takes, the best of three.
-    double plainCopyMs() const
+    // A plain copy of the PDF.
+    void copy() const
     {
-        double best = 1e12;
-        for (int i = 0; i < 3; ++i) {
-            const QString copy = home.path() + QStringLiteral("/copy.pdf");
-            QFile::remove(copy);
-            QElapsedTimer clock;
-            clock.start();
-            QFile::copy(pdf, copy);
-            best = qMin(best, clock.nsecsElapsed() / 1e6);
-        }
-        return best;
+        const QString copy = home.path() + QStringLiteral("/copy.pdf");
+        QFile::remove(copy);
+        QFile::copy(pdf, copy);
     }
 
     // A new, empty folder to export into.
@@ -96,8 +79,6 @@ struct Book {
     TempHome home;
     EditorPageTable table;
     QString pdf;
-    double copyMs = 0;
-    double burstMs = 0;
     bool ok = false;
     int places = 0;
 };
@@ -106,17 +87,6 @@ Book& book()
 {
     static Book instance;
     return instance;
-}
-
-// The baselines beside a step whose best iteration took `bestMs`.
-void reportBaselines(benchmark::State& state, double bestMs)
-{
-    const Book& data = book();
-    state.counters["burst_ms"] = data.burstMs;
-    state.counters["x_burst"] = data.burstMs > 0 ? bestMs / data.burstMs : 0;
-    state.counters["copy_ms"] = data.copyMs;
-    state.counters["per_page"] =
-        benchmark::Counter(kPages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 template <typename Export>
@@ -129,9 +99,8 @@ void runExport(benchmark::State& state, Export exportData, bool withPageImages)
     }
     ScriptedDialogs dialogs;
     qint64 moves = 0;
-    double bestMs = 1e12;
+    PairedRuns pairs;
     for (auto _ : state) {
-        state.PauseTiming();
         dialogs.folderAnswers << data.newPlace();
         SiblingExportJob job(data.table);
         job.pdf = data.pdf;
@@ -139,28 +108,17 @@ void runExport(benchmark::State& state, Export exportData, bool withPageImages)
         job.lastRow = kPages - 1;
         job.withPageImages = withPageImages;
         job.progress = [&](qint64, qint64) { ++moves; };
-        state.ResumeTiming();
-        QElapsedTimer clock;
-        clock.start();
-        if (!exportData(job))
+        bool done = true;
+        const auto exportStep = [&] { done = exportData(job); };
+        if (withPageImages)
+            pairs.run(exportStep, [&] { data.burst(); });
+        else
+            pairs.run(exportStep, [&] { data.copy(); });
+        if (!done)
             state.SkipWithError(qPrintable(dialogs.log.join(u'\n')));
-        bestMs = qMin(bestMs, clock.nsecsElapsed() / 1e6);
     }
-    reportBaselines(state, bestMs);
+    pairs.report(state, "export", withPageImages ? "burst" : "copy");
     state.counters["progress_moves"] = double(moves) / double(state.iterations());
-}
-
-void BM_PlainCopyOfThePdf(benchmark::State& state)
-{
-    Book& data = book();
-    const QString copy = data.home.path() + QStringLiteral("/copy.pdf");
-    for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(copy);
-        state.ResumeTiming();
-        QFile::copy(data.pdf, copy);
-    }
-    state.counters["copy_ms"] = data.copyMs;
 }
 
 void BM_SplitEveryPage(benchmark::State& state)
@@ -171,18 +129,17 @@ void BM_SplitEveryPage(benchmark::State& state)
         return;
     }
     ScriptedDialogs dialogs;
-    double bestMs = 1e12;
+    PairedRuns pairs;
     for (auto _ : state) {
-        state.PauseTiming();
         const QString target = data.newPlace();
-        state.ResumeTiming();
-        QElapsedTimer clock;
-        clock.start();
-        if (!PdfPageSplitter::splitPages(PdftkTool::locate(), data.pdf, target, 1, kPages, 4, {}))
+        bool done = true;
+        pairs.run(
+            [&] { done = PdfPageSplitter::splitPages(PdftkTool::locate(), data.pdf, target, 1, kPages, 4, {}); },
+            [&] { data.burst(); });
+        if (!done)
             state.SkipWithError(qPrintable(dialogs.log.join(u'\n')));
-        bestMs = qMin(bestMs, clock.nsecsElapsed() / 1e6);
     }
-    reportBaselines(state, bestMs);
+    pairs.report(state, "split", "burst");
 }
 
 void BM_ZuParvelonde(benchmark::State& state)
@@ -200,12 +157,11 @@ void BM_Gorvanel2(benchmark::State& state)
     runExport(state, SiblingExports::mMakeGorvanel2data, state.range(0) != 0);
 }
 
-BENCHMARK(BM_PlainCopyOfThePdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_SplitEveryPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_SplitEveryPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 // Argument 1: with page files; 0: the text files alone.
-BENCHMARK(BM_ZuParvelonde)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Arg(1)->Arg(0);
-BENCHMARK(BM_ZuGorvanel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Arg(1)->Arg(0);
-BENCHMARK(BM_Gorvanel2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Arg(1)->Arg(0);
+BENCHMARK(BM_ZuParvelonde)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Arg(1)->Arg(0);
+BENCHMARK(BM_ZuGorvanel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Arg(1)->Arg(0);
+BENCHMARK(BM_Gorvanel2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Arg(1)->Arg(0);
 
 } // namespace
 

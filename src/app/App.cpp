@@ -8,6 +8,7 @@
 #include "shell/NoticeFont.h"
 #include "app/PdfViewerLinks.h"
 #include "data/SaveLeftoverSweep.h"
+#include "editor/EditWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "modules/Fi_Module.h"
 #include "modules/PlaceFile.h"
@@ -114,7 +115,7 @@ void App::Event_Open()
         pActiveDataFolder = pDataFolder + QStringLiteral("/ActiveData");
         makeFolderIfMissing(pActiveDataFolder);
         // Saves that a kill cut short left their temporary files beside the saved ones.
-        SaveLeftoverSweep::run(pPrefFolder, pDataFolder, pActiveDataFolder);
+        SaveLeftoverSweep::run({pPrefFolder, pDataFolder, pActiveDataFolder, UserFolders::desktop()});
         linkPdfViewer(*this);
         mNewMainWindow();
     } catch (const PlatformError& error) {
@@ -219,7 +220,17 @@ void App::quitProgram()
         return;
     }
     m_quitting = true;
-    closeAllWindows();
+    // The editor goes first: when the user chooses to keep rows it could not
+    // save, the quit stops before any other window has closed.
+    EditWindow* editor = EditWindow::existing();
+    if (!editor || editor->close())
+        closeAllWindows();
+    // A window that stays stops the quit: asking Qt to quit would only ask it
+    // to close again.
+    if (hasVisibleWindow()) {
+        m_quitting = false;
+        return;
+    }
     quit();
 }
 

@@ -115,9 +115,16 @@ void DictionaryAppWindow::lookUpInDictionary()
     const int length = TF->selectionLength();
     for (int i = 0; i <= length; ++i) {
         TA->setPlainText(noResult);
-        const QString answer = DictionaryService::instance().TextDefinition(TF->text(), start, length - i);
+        DictionaryService& dictionary = DictionaryService::instance();
+        const QString answer = dictionary.TextDefinition(TF->text(), start, length - i);
         if (!answer.isEmpty()) {
             TA->setPlainText(answer);
+            return;
+        }
+        // Nothing was looked up: a shorter part would not be either, and the
+        // user must not read that the word is unknown.
+        if (const QString missing = dictionary.unavailable(); !missing.isEmpty()) {
+            TA->setPlainText(missing);
             return;
         }
         EventLoop::yield();

@@ -129,14 +129,23 @@ const std::array<char32_t, kMarkPairs>& markSymbols()
     return symbols;
 }
 
+// `c` case-folded; ASCII, as most marks are, without a table look-up.
+char32_t caseFolded(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'A' && u <= u'Z')
+        return char32_t(u | 0x20);
+    return u < 0x80 ? char32_t(u) : QChar::toCaseFolded(char32_t(u));
+}
+
 // The place in the table of the mark pair that begins at `text[i]`, letter
 // case ignored as a case-insensitive search ignores it; -1 for none.
 int markPairAt(QStringView text, qsizetype i)
 {
-    const char32_t first = QChar::toCaseFolded(char32_t(text[i].unicode()));
+    const char32_t first = caseFolded(text[i]);
     if (first != U'a' && first != U'b')
         return -1;
-    const char32_t second = QChar::toCaseFolded(char32_t(text[i + 1].unicode()));
+    const char32_t second = caseFolded(text[i + 1]);
     if (second < U'a' || second > U'z')
         return -1;
     if (first == U'a')
@@ -147,48 +156,71 @@ int markPairAt(QStringView text, qsizetype i)
     return k < kMarkPairs ? k : -1;
 }
 
+QChar* writeSymbol(QChar* to, char32_t symbol)
+{
+    if (QChar::requiresSurrogates(symbol)) {
+        *to++ = QChar(QChar::highSurrogate(symbol));
+        *to++ = QChar(QChar::lowSurrogate(symbol));
+    } else {
+        *to++ = QChar(char16_t(symbol));
+    }
+    return to;
+}
+
 // Writes `mark` with its mark pairs replaced at `to` and returns the end of
 // what it wrote, never longer than `mark`. The definition replaces the first
 // occurrence of each pair of the table in turn. A replacement never makes a
 // new pair (its symbol stands between its neighbours), so the first
 // occurrence of a pair in the text so far is its first one in `mark` that
-// shares no letter with an earlier replacement: one look at each place finds
-// them all.
+// shares no letter with an earlier replacement. The places where pairs
+// begin are therefore taken in the table's order, and left to right within
+// a pair: one look at each place finds them all, however many pairs the
+// table has.
 QChar* writeMarksTreated(QChar* to, QStringView mark)
 {
     const qsizetype n = mark.size();
-    // The pair that begins at each place, and which replacements were made.
-    QVarLengthArray<qint8, 32> pairAt(n, qint8(-1));
-    bool anyPair = false;
+    int pairCount = 0;
+    int firstPair = -1;
+    qsizetype firstAt = 0;
     for (qsizetype i = 0; i + 1 < n; ++i) {
-        pairAt[i] = qint8(markPairAt(mark, i));
-        anyPair = anyPair || pairAt[i] >= 0;
+        const int k = markPairAt(mark, i);
+        if (k >= 0 && pairCount++ == 0) {
+            firstPair = k;
+            firstAt = i;
+        }
     }
-    if (!anyPair)
+    if (pairCount == 0)
         return std::copy(mark.begin(), mark.end(), to);
+    if (pairCount == 1) {
+        // Most marks that hold a pair hold one.
+        to = std::copy(mark.begin(), mark.begin() + firstAt, to);
+        to = writeSymbol(to, markSymbols()[size_t(firstPair)]);
+        return std::copy(mark.begin() + firstAt + 2, mark.end(), to);
+    }
+    // Each place where a pair begins, as (place in the table, place in the mark).
+    QVarLengthArray<std::pair<qint8, qsizetype>, 16> pairs;
+    for (qsizetype i = firstAt; i + 1 < n; ++i) {
+        const int k = markPairAt(mark, i);
+        if (k >= 0)
+            pairs.append({qint8(k), i});
+    }
+    std::sort(pairs.begin(), pairs.end());
     QVarLengthArray<bool, 32> taken(n, false);
     QVarLengthArray<qint8, 32> replacedBy(n, qint8(-1));
-    for (int k = 0; k < kMarkPairs; ++k) {
-        for (qsizetype i = 0; i + 1 < n; ++i) {
-            if (pairAt[i] == k && !taken[i] && !taken[i + 1]) {
-                taken[i] = taken[i + 1] = true;
-                replacedBy[i] = qint8(k);
-                break;
-            }
-        }
+    std::array<bool, kMarkPairs> replaced{};
+    for (const auto& [k, i] : pairs) {
+        if (replaced[size_t(k)] || taken[i] || taken[i + 1])
+            continue;
+        taken[i] = taken[i + 1] = true;
+        replacedBy[i] = k;
+        replaced[size_t(k)] = true;
     }
     for (qsizetype i = 0; i < n; ++i) {
         if (replacedBy[i] < 0) {
             *to++ = mark[i];
             continue;
         }
-        const char32_t symbol = markSymbols()[size_t(replacedBy[i])];
-        if (QChar::requiresSurrogates(symbol)) {
-            *to++ = QChar(QChar::highSurrogate(symbol));
-            *to++ = QChar(QChar::lowSurrogate(symbol));
-        } else {
-            *to++ = QChar(char16_t(symbol));
-        }
+        to = writeSymbol(to, markSymbols()[size_t(replacedBy[i])]);
         ++i;
     }
     return to;

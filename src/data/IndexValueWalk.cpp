@@ -51,24 +51,63 @@ IndexValueWalk::IndexValueWalk(QStringView value)
 {
 }
 
+namespace {
+
+// Folds a term of plain ASCII as compareTerm does, into `to`, and returns
+// the end of what it wrote; nullptr for a term with any other character.
+QChar* foldAscii(QChar* to, QStringView term)
+{
+    for (const QChar c : term) {
+        char16_t u = c.unicode();
+        if (u >= 0x80)
+            return nullptr;
+        if (u == u'-')
+            continue;
+        if (u >= u'a' && u <= u'z')
+            u -= 32;
+        *to++ = QChar(u);
+    }
+    return to;
+}
+
+} // namespace
+
 QStringView IndexValueWalk::term()
 {
     if (!m_termFolded) {
-        SearchFolding::writeComparable(m_term, m_rawTerm);
+        // Most terms are plain ASCII and short: folded into room kept from
+        // entry to entry.
+        m_asciiTerm.resize(m_rawTerm.size());
+        if (const QChar* end = foldAscii(m_asciiTerm.data(), m_rawTerm)) {
+            m_termView = QStringView(m_asciiTerm.constData(), end);
+        } else {
+            SearchFolding::writeComparable(m_term, m_rawTerm);
+            m_termView = m_term;
+        }
         m_termFolded = true;
     }
-    return m_term;
+    return m_termView;
 }
 
 QStringView IndexValueWalk::key()
 {
     if (!m_keyMade) {
         const QStringView folded = term();
-        m_key.truncate(0);
-        DataObject::appendSortKey(m_key, folded);
+        // Written in place into room kept from entry to entry: a key is at
+        // most its term and four more characters.
+        if (m_key.size() < folded.size() + 4)
+            m_key.resize(folded.size() + 4);
+        QChar* const start = m_key.data();
+        if (const QChar* end = DataObject::writeSortKey(start, folded)) {
+            m_keyView = QStringView(start, end);
+        } else {
+            m_key.truncate(0);
+            DataObject::appendSortKey(m_key, folded);
+            m_keyView = m_key;
+        }
         m_keyMade = true;
     }
-    return m_key;
+    return m_keyView;
 }
 
 int IndexValueWalk::compareKey(QStringView word)

@@ -10,6 +10,7 @@
 // together, which the walk reads as the pair of TABs that ends an entry.
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 // A term or a page read as a number, as Numbers::readInteger reads it; plain
 // rows of digits and words that begin with a letter are read on the spot.
@@ -56,7 +57,10 @@ private:
     QStringView m_remembered;
     bool m_anyRemembered = false;
     QString m_term;
+    QVarLengthArray<QChar, 64> m_asciiTerm;
+    QStringView m_termView;
     QString m_key;
+    QStringView m_keyView;
     bool m_termFolded = false;
     bool m_keyMade = false;
 };

@@ -43,11 +43,13 @@ QList<qint64> pagesOf(const QList<PageListRow>& rows)
     return pages;
 }
 
-// The stored row; a row the popup does not have falls back to row 0.
+// The stored row; a row the popup cannot select (one it does not have, or
+// its separator) falls back to row 0.
 int storedRow(qint64 stored, qsizetype indexNames)
 {
     const qint64 rowCount = SearchRequest::fixedRowCount + indexNames;
-    return stored < -1 || stored >= rowCount ? 0 : int(stored);
+    const qint64 separator = SearchRequest::fixedRowCount - 1;
+    return stored < -1 || stored >= rowCount || stored == separator ? 0 : int(stored);
 }
 
 Reading popupsOf(const DataObject& data, QList<PageListRow> rows)

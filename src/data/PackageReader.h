@@ -33,7 +33,8 @@ struct Reading {
     QStringList numberIndexNames;
     // The rows to choose in the text and the number popup (-1: none): the
     // stored PkgPref(0) and PkgPref(1), or row 0 for a row the popup does
-    // not have (the package's indexes changed since they were stored).
+    // not have (the package's indexes changed since they were stored) or
+    // cannot select (its separator).
     int textRow = 0;
     int numberRow = 0;
 };

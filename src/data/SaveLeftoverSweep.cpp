@@ -1,40 +1,44 @@
 #include "data/SaveLeftoverSweep.h"
 
-#include "data/PkgSettings.h"
-#include "modules/PathText.h"
 #include "modules/SaveLeftovers.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace SaveLeftoverSweep {
 
 namespace {
 
-// The files the editor and the main window save inside a package.
-QStringList packageFiles()
+bool isPackageName(const QString& name)
 {
-    return {QStringLiteral("Data.txt"), PkgSettings::fileName()};
+    return name.endsWith(QLatin1String(".pkg"), Qt::CaseInsensitive);
 }
 
-// The editor's pattern menu file, saved in the data folder.
-const QString kPatternMenuFile = QStringLiteral("EditWindowFormatMenu.txt");
+// The folder and every package below it: category folders are walked, links
+// to folders are followed only when they are packages (a package kept on
+// another disk), so the walk never leaves the library nor runs in a circle.
+int sweepLibraryFolder(const QString& folder)
+{
+    int removed = SaveLeftovers::removeIn(folder);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
+    for (const QFileInfo& entry : entries) {
+        if (isPackageName(entry.fileName()))
+            removed += SaveLeftovers::removeIn(entry.filePath());
+        else if (!entry.isSymLink())
+            removed += sweepLibraryFolder(entry.filePath());
+    }
+    return removed;
+}
 
 } // namespace
 
-int run(const QString& prefFolder, const QString& dataFolder, const QString& library)
+int run(const Places& places)
 {
-    // The preference folder is the program's own: a leftover of any file there is ours.
-    int removed = SaveLeftovers::removeIn(prefFolder);
-    removed += SaveLeftovers::removeIn(dataFolder, {kPatternMenuFile});
-    if (library.isEmpty())
-        return removed;
-    // The suffix is compared by hand: a name filter would compile a regular
-    // expression at every start-up.
-    const QStringList folders = QDir(library).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString& folder : folders) {
-        if (folder.endsWith(QLatin1String(".pkg"), Qt::CaseInsensitive))
-            removed += SaveLeftovers::removeIn(PathText::join(library, folder), packageFiles());
-    }
+    int removed = SaveLeftovers::removeIn(places.prefFolder) + SaveLeftovers::removeIn(places.dataFolder)
+        + SaveLeftovers::removeIn(places.desktop);
+    if (!places.library.isEmpty())
+        removed += sweepLibraryFolder(places.library);
     return removed;
 }
 

@@ -1,13 +1,22 @@
 #pragma once
-// At start, the temporary files of saves that were cut short are removed from
-// the places where the program saves: the preference folder, the data folder
-// (the editor's pattern menu file) and every package of the library (Data.txt,
-// PkgSettings.txt). See SaveLeftovers for what counts as such a file.
+// At start, what saves that were cut short left behind is removed from every
+// place where the program saves: the preference folder (window places,
+// settings), the data folder (the editor's pattern menu, the PDF viewer's
+// settings), the Desktop (exported PDFs) and every package of the library,
+// at any depth, whether the package is a folder or a link to one. What is
+// removed, and what never is, SaveLeftovers alone decides.
 #include <QString>
 
 namespace SaveLeftoverSweep {
 
-// Any folder that is empty is passed over. Returns how many files went.
-int run(const QString& prefFolder, const QString& dataFolder, const QString& library);
+struct Places {
+    QString prefFolder;
+    QString dataFolder;
+    QString library;
+    QString desktop;
+};
+
+// Any place that is empty is passed over. Returns how many files went.
+int run(const Places& places);
 
 } // namespace SaveLeftoverSweep

@@ -4,6 +4,7 @@
 #include "shell/AppContext.h"
 #include "data/EditorPageTable.h"
 #include "editor/EditWindow.h"
+#include "editor/PalettePlace.h"
 #include "editor/PaletteSettings.h"
 #include "modules/PlaceFile.h"
 #include "platform/AccessibleNames.h"
@@ -52,6 +53,7 @@ DrawWin* DrawWin::instance()
     if (!s_instance) {
         QWidget* typedIn = QApplication::activeWindow();
         s_instance = new DrawWin();
+        PalettePlace::placeComingUp(*s_instance, s_instance->m_placeRestored);
         s_instance->show();
         // Coming up must not take the keyboard from the window being typed
         // in, also where the window system activates every window shown.
@@ -264,6 +266,7 @@ void DrawWin::ReadPref()
     if (!settings)
         return;
     move(settings->left, settings->top);
+    m_placeRestored = true;
     m_FontsPU->setCurrentIndex(settings->boundedFontRow(m_FontsPU->count()));
     m_SizePU->setCurrentIndex(settings->sizeRow < m_SizePU->count() ? settings->sizeRow : -1);
     m_SizePU->setEditText(QString::number(settings->size));

@@ -67,6 +67,7 @@ private:
     QLineEdit* m_TA = nullptr;
     QString m_fontWithoutEditor;
     int m_sizeWithoutEditor = 0;
+    bool m_placeRestored = false;   // ReadPref found a place the user chose
 
     static QPointer<DrawWin> s_instance;
 };

@@ -125,9 +125,10 @@ void EditWindow::Event_Open()
     mReadPref();
 }
 
-void EditWindow::Event_Close()
+bool EditWindow::Event_Close()
 {
-    mCheckDataSave();
+    if (!mCheckDataSave())
+        return false;
     // A place that cannot be stored is reported; it keeps no one from closing.
     guarded([this] { mWritePref(); });
     if (AppContext* app = AppContext::instance())
@@ -135,13 +136,14 @@ void EditWindow::Event_Close()
     // The palette types into this editor: it goes with it.
     if (DrawWin* palette = DrawWin::existing())
         palette->close();
+    return true;
 }
 
 void EditWindow::closeEvent(QCloseEvent* event)
 {
-    // A data that cannot be saved keeps the editor open, in edit mode, so that
-    // nothing typed is lost: the error has been reported.
-    if (!guarded([this] { Event_Close(); })) {
+    // Rows the user chose to keep, or an error, keep the editor open in edit
+    // mode, so that nothing typed is lost.
+    if (!AppContext::guarded([this] { return Event_Close(); })) {
         event->ignore();
         return;
     }

@@ -221,7 +221,8 @@ public:
 
     // --- Window events (EditWindow.cpp, EditWindowData.cpp)
     void Event_Open();
-    void Event_Close();
+    // False when the editor stays open: the user chose to keep its unsaved rows.
+    bool Event_Close();
     void Event_Activate() {}
     // A file dropped on the window (`file` is its path).
     void Event_DropObject(const QString& file);
@@ -244,8 +245,9 @@ public:
     // Makes the new data `name` from the PDF `pdf` (empty: asks for one),
     // saving the open data first when changed.
     void mMakeNewData(const QString& name, const QString& pdf);
-    // Saves the open data when it holds changes.
-    void mCheckDataSave();
+    // Saves the open data when it holds changes; when it cannot be saved the
+    // user chooses a way on (SaveBeforeLeaving). False: the user chose to stay.
+    bool mCheckDataSave();
     // Forgets the open data and empties the list, without saving.
     void mResetData();
     // Writes the rows to pDataFi (atomically); throws IOError when it cannot.

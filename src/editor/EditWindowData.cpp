@@ -3,8 +3,9 @@
 //
 // A data is replaced only once its successor is ready: a cancelled dialog, a
 // refused name or a package that cannot be read leave the open data fully
-// open, and a data that cannot be saved is never let go.
+// open, and a data that cannot be saved is let go only as the user chooses.
 #include "editor/EditWindow.h"
+#include "editor/SaveBeforeLeaving.h"
 #include "modules/PathText.h"
 
 #include "shell/AppContext.h"
@@ -92,9 +93,9 @@ void EditWindow::OpenDatafolderBT_Action()
     Dialogs::instance().openUrl(QUrl::fromLocalFile(library()));
 }
 
-void EditWindow::mCheckDataSave()
+bool EditWindow::mCheckDataSave()
 {
-    m_document->saveIfChanged();
+    return SaveBeforeLeaving::run(*m_document);
 }
 
 void EditWindow::mResetData()
@@ -147,7 +148,8 @@ void EditWindow::mOpenData(const QString& folder)
     // The open data is saved first: the package chosen may be that very one.
     // Then the file is read into a table of its own, so that a file that
     // cannot be read leaves the open data as it is.
-    mCheckDataSave();
+    if (!mCheckDataSave())
+        return;
     EditorPageTable read;
     const EditorDataFile::Reading reading = EditorDataFile::read(package.dataFile, read);
     // Bytes that are not UTF-8 cannot be written back as they were: the data
@@ -173,7 +175,8 @@ void EditWindow::mMakeNewData(const QString& name, const QString& pdf)
         if (file.isEmpty())
             return;
     }
-    mCheckDataSave();
+    if (!mCheckDataSave())
+        return;
     EditorPackage::Package made;
     m_LB->clearSelection();
     if (const QString problem = EditorPackage::create(folder, name, file, made, rows()); !problem.isEmpty()) {
@@ -239,10 +242,8 @@ void EditWindow::dropEvent(QDropEvent* event)
 
 void EditWindow::PushButton1_Action()
 {
-    // A data that cannot be saved stops here: the editor stays open in edit mode.
-    mCheckDataSave();
-    if (AppContext* app = AppContext::instance())
-        app->pEditMode = false;
-    closePdfViewer();
-    close();
+    // The close saves the rows first (Event_Close); rows that cannot be saved
+    // and that the user chooses to keep keep the editor open, in edit mode.
+    if (close())
+        closePdfViewer();
 }

@@ -6,6 +6,7 @@
 #include "data/EditorPageTable.h"
 #include "data/MissingPdfMessage.h"
 #include "editor/DrawWin.h"
+#include "editor/PalettePlace.h"
 #include "pageview/PagePane.h"
 #include "platform/PageView.h"
 #include "platform/SegmentedControl.h"
@@ -58,9 +59,8 @@ void EditWindow::mOpenPDF(const QString& pdf)
 {
     mLoadPDF(pdf);
     // The palette (made and shown when there is none) comes up level with the
-    // editor's top, where the eye is when a data opens.
-    DrawWin* palette = DrawWin::instance();
-    palette->move(palette->x(), y());
+    // page, where the eye is when a data opens.
+    PalettePlace::moveToEditor(*DrawWin::instance(), *this);
 }
 
 void EditWindow::mLoadPDF(const QString& pdf)

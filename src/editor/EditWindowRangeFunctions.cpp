@@ -163,8 +163,10 @@ void EditWindow::mExportPDFpage(const QList<qint64>& pages)
     QString written;
     try {
         written = PageExport::write(pObjPDFFi(), pages, UserFolders::desktop(), [] { EventLoop::yield(); });
-    } catch (const IOError&) {
-        Dialogs::instance().message(QStringLiteral("Failed to write file."));
+    } catch (const IOError& error) {
+        // The usual words, then which file failed and why (a full Desktop, a
+        // PDF that cannot be read), as the other saves report it.
+        Dialogs::instance().message(QStringLiteral("Failed to write file.\nErreur:") + error.reason());
         return;
     }
     Dialogs::instance().message(QStringLiteral("PDF、'") + QFileInfo(written).fileName()

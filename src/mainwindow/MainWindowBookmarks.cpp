@@ -19,9 +19,10 @@
 
 namespace {
 
-// One bookmark per row of `list`, in row order: the row's text (column 1) and
-// its page (the tag of column 0). The loop yields once per row; false when the
-// window, and with it the list, was closed meanwhile.
+// One bookmark per row of `list`, in row order: the row's whole text (column
+// 1, which the list draws cut) and its page (the tag of column 0). The loop
+// yields once per row; false when the window, and with it the list, was
+// closed meanwhile.
 bool addRowsAsBookmarks(QTreeWidget* listWidget, const QString& pdfName, OutlineWriter& writer)
 {
     const QPointer<QTreeWidget> list = listWidget;
@@ -33,7 +34,7 @@ bool addRowsAsBookmarks(QTreeWidget* listWidget, const QString& pdfName, Outline
         if (!row)
             break;
         const qint64 pageIndex = row->data(0, TreePageListRows::TagRole).toLongLong();
-        writer.addBookmark(pdfName, row->text(1), int(pageIndex + 1));
+        writer.addBookmark(pdfName, row->data(1, Qt::EditRole).toString(), int(pageIndex + 1));
         EventLoop::yield();
     }
     return !list.isNull();

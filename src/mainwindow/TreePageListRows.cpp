@@ -1,6 +1,7 @@
 #include "mainwindow/TreePageListRows.h"
 
 #include "data/ThrottledYield.h"
+#include "platform/ElidingItemDelegate.h"
 
 #include <QTreeWidget>
 
@@ -9,7 +10,8 @@ namespace {
 // A row of the page list. A book's list holds tens of thousands of rows, so
 // a row keeps only what it was made with and answers its cells from that:
 // the texts of its two columns (the page text sharing the data's copy, joined
-// to its mark only when read), column 0's right alignment and its tag (the
+// to its mark only when read: whole as the edit role, cut to what a cell can
+// show as the display role), column 0's right alignment and its tag (the
 // page). The item's own cell storage, two lists per row, stays empty. A value
 // set on a cell later is kept by the item as usual and replaces the row's
 // own.
@@ -26,7 +28,7 @@ public:
     QVariant data(int column, int role) const override
     {
         if (isText(role) && ownsText(column))
-            return column == 0 ? QVariant(m_label) : QVariant(shownText());
+            return column == 0 ? QVariant(m_label) : QVariant(role == Qt::DisplayRole ? displayedText() : wholeText());
         if (column == 0 && role == Qt::TextAlignmentRole && m_aligned)
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
         if (column == 0 && role == TreePageListRows::TagRole && m_tagged)
@@ -55,7 +57,18 @@ public:
 private:
     static bool isText(int role) { return role == Qt::DisplayRole || role == Qt::EditRole; }
     bool ownsText(int column) const { return (column == 0 || column == 1) && m_ownsText[column]; }
-    QString shownText() const { return m_mark.isEmpty() ? m_text : m_mark + m_text; }
+    QString wholeText() const { return m_mark.isEmpty() ? m_text : m_mark + m_text; }
+    // What the list draws: no more than a cell can show, cut before it is
+    // joined to the mark. The list asks for it at every paint, and a row of
+    // megabytes (a Data.txt line without line ends) would otherwise be copied
+    // whole each time.
+    QString displayedText() const
+    {
+        constexpr qsizetype limit = ElidingItemDelegate::kMaxShownCharacters;
+        if (m_mark.size() + m_text.size() <= limit)
+            return wholeText();
+        return ElidingItemDelegate::shownText(m_mark + m_text.left(limit), limit);
+    }
 
     QString m_label;
     QString m_mark;

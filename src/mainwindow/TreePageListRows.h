@@ -1,7 +1,8 @@
 #pragma once
 // A data tab's page list widget (LB) as the tab fills and reads it: two
-// columns, the page's book-page label (right-aligned) and the row's text; the
-// page index that a row shows is the tag of column 0 (under Qt::UserRole).
+// columns, the page's book-page label (right-aligned) and the row's text
+// (whole as Qt::EditRole; as Qt::DisplayRole cut to what a cell can show);
+// the page index that a row shows is the tag of column 0 (under Qt::UserRole).
 #include "data/PageListRow.h"
 
 #include <QList>

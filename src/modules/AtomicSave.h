@@ -1,9 +1,9 @@
 #pragma once
 // The one way the program replaces a file that holds the user's work or
-// settings. The new content goes to a temporary file beside the old one and
-// takes its place only once every byte is known to be written: a full disk,
-// a read-only folder or a quota leaves the old file as it was, and the caller
-// learns why.
+// settings. The new content goes to a temporary file beside the old one (a
+// SaveTemporary, carrying the program's mark) and takes its place only once
+// every byte is known to be written: a full disk, a read-only folder or a
+// quota leaves the old file as it was, and the caller learns why.
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>

@@ -1,78 +1,69 @@
 #include "modules/SaveLeftovers.h"
 
 #include "modules/PathText.h"
+#include "modules/SaveTemporary.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+
+#include <chrono>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace SaveLeftovers {
 
 namespace {
 
-// The six letters Qt's temporary files add to the saved file's name.
-constexpr int kSuffixLength = 6;
-
-bool isAsciiLower(QChar c)
-{
-    return c >= u'a' && c <= u'z';
-}
-
-bool isAsciiUpper(QChar c)
-{
-    return c >= u'A' && c <= u'Z';
-}
-
-// Six ASCII letters that do not read as a word: not all small, not all
-// capitals, not one capital followed by small letters. Checked by hand, so
-// that the sweep at start-up compiles no regular expression.
-bool isRandomLetters(QStringView suffix)
-{
-    if (suffix.size() != kSuffixLength)
-        return false;
-    int lower = 0;
-    for (const QChar c : suffix) {
-        if (isAsciiLower(c))
-            ++lower;
-        else if (!isAsciiUpper(c))
-            return false;
+// An open file descriptor, closed on leaving (which lets its lock go).
+struct Descriptor {
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
     }
-    const bool word = lower == kSuffixLength || lower == 0
-        || (lower == kSuffixLength - 1 && isAsciiUpper(suffix.front()));
-    return !word;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd;
+};
+
+bool isAbandoned(const struct stat& info)
+{
+    const auto age = std::chrono::seconds(std::time(nullptr) - info.st_mtim.tv_sec);
+    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && age >= kAbandonedAfter;
 }
 
-// The saved file's name when `name` has the shape of a leftover; else empty.
-QString savedNameOf(const QString& name)
+// Removes the marked file at `path` when nothing shows it still in use.
+bool removeIfAbandoned(const QString& path)
 {
-    const qsizetype dot = name.size() - kSuffixLength - 1;
-    if (dot < 1 || name.at(dot) != u'.' || !isRandomLetters(QStringView(name).mid(dot + 1)))
-        return {};
-    return name.left(dot);
+    const QByteArray name = QFile::encodeName(path);
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened {};
+    if (file.fd < 0 || ::fstat(file.fd, &opened) != 0 || !isAbandoned(opened))
+        return false;
+    // A writer holds the lock for as long as it writes, however slowly.
+    if (::flock(file.fd, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    // The name must still lead to the file that was looked at.
+    struct stat named {};
+    if (::lstat(name.constData(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
+        return false;
+    return ::unlink(name.constData()) == 0;
 }
 
 } // namespace
 
-bool isLeftoverOf(const QString& name, const QString& savedName)
-{
-    return !savedName.isEmpty() && savedNameOf(name) == savedName;
-}
-
-int removeIn(const QString& folder, const QStringList& savedNames)
+int removeIn(const QString& folder)
 {
     if (folder.isEmpty())
         return 0;
     int removed = 0;
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QString& name : names) {
-        const QString saved = savedNameOf(name);
-        if (saved.isEmpty() || (!savedNames.isEmpty() && !savedNames.contains(saved)))
-            continue;
-        const QString path = PathText::join(folder, name);
-        const QFileInfo info(path);
-        if (info.isSymLink() || !info.isFile())
-            continue;
-        if (QFile::remove(path))
+        if (SaveTemporary::carriesMark(name) && removeIfAbandoned(PathText::join(folder, name)))
             ++removed;
     }
     return removed;

@@ -1,25 +1,24 @@
 #pragma once
-// What a save cut short leaves behind. The atomic save (AtomicSave) writes
-// into a temporary file beside the one it replaces, named after it with "."
-// and six random letters ("PkgSettings.txt.qWeRtY"); when the program is
-// killed or the machine stops in the middle of a save, that file stays. The
-// next start removes such files, and only them: a file is taken for one only
-// when it lies next to a file that the program saves, carries exactly that
-// name, a dot and six letters, and those letters are no plain word a user
-// might have chosen ("backup", "BACKUP", "Backup").
+// What a save cut short leaves behind: its SaveTemporary, when the program
+// was killed or the machine stopped in the middle of the save. Such a file is
+// removed only when all of this proves it a leftover of the program's own:
+// its name carries the save's mark, it is a plain file (no link) of the user
+// running the program, it was last written long ago (a day), and no writer
+// holds its lock. A file another running instance is writing is therefore
+// never touched, and any file without the mark stays, whatever its name.
 #include <QString>
-#include <QStringList>
+
+#include <chrono>
 
 namespace SaveLeftovers {
 
-// True when `name` is a leftover of a save of the file `savedName`.
-bool isLeftoverOf(const QString& name, const QString& savedName);
+// How long a marked file must have lain unchanged to count as abandoned: far
+// longer than any save takes.
+constexpr std::chrono::hours kAbandonedAfter{24};
 
-// Removes from `folder` the leftovers of saves of `savedNames`; with an empty
-// list, of any file the folder holds or held (a folder that is the program's
-// own, such as the preference folder). Links and folders are never removed.
-// Returns how many files were removed; a folder that cannot be read is left
-// as it is.
-int removeIn(const QString& folder, const QStringList& savedNames = {});
+// Removes the leftovers that lie directly in `folder` (not below it).
+// Returns how many files were removed; a folder that cannot be read, or an
+// empty name, is left as it is.
+int removeIn(const QString& folder);
 
 } // namespace SaveLeftovers

@@ -110,27 +110,52 @@ void prepareRows(QImage& image, int top, int bottom, std::vector<bool>& inked)
         inked[y] = prepareLine(reinterpret_cast<QRgb*>(line), width);
 }
 
-void draw(QPainter& painter, const QPointF& topLeft, const Rows& rows)
+namespace {
+
+// Calls `band(top, bottom)` for each run of rows from 0 up to `height` for
+// which `marked(row)` holds.
+template <typename Marked, typename Band>
+void forEachRun(int height, Marked marked, Band band)
+{
+    for (int top = 0; top < height;) {
+        while (top < height && !marked(top))
+            ++top;
+        int bottom = top;
+        while (bottom < height && marked(bottom))
+            ++bottom;
+        if (bottom > top)
+            band(top, bottom);
+        top = bottom;
+    }
+}
+
+} // namespace
+
+void draw(QPainter& painter, const QPointF& topLeft, const Rows& rows, const std::vector<bool>* shownInk)
 {
     const QImage& pixels = rows.pixels;
     const qreal ratio = pixels.devicePixelRatio();
-    painter.fillRect(QRectF(topLeft, QSizeF(pixels.size()) / ratio), Qt::white);
-    // Each run of inked rows is drawn as one band, read in place.
     const int height = qMin(pixels.height(), int(rows.inked.size()));
-    for (int top = 0; top < height;) {
-        while (top < height && !rows.inked[top])
-            ++top;
-        int bottom = top;
-        while (bottom < height && rows.inked[bottom])
-            ++bottom;
-        if (bottom > top) {
+    if (shownInk && int(shownInk->size()) >= height) {
+        forEachRun(
+            height, [&](int row) { return rows.inked[row] || (*shownInk)[row]; },
+            [&](int top, int bottom) {
+                painter.fillRect(QRectF(topLeft.x(), topLeft.y() + top / ratio, pixels.width() / ratio,
+                                        (bottom - top) / ratio),
+                                 Qt::white);
+            });
+    } else {
+        painter.fillRect(QRectF(topLeft, QSizeF(pixels.size()) / ratio), Qt::white);
+    }
+    // Each run of inked rows is drawn as one band, read in place.
+    forEachRun(
+        height, [&](int row) { return bool(rows.inked[row]); },
+        [&](int top, int bottom) {
             QImage band(pixels.constBits() + top * pixels.bytesPerLine(), pixels.width(), bottom - top,
                         pixels.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
             band.setDevicePixelRatio(ratio);
             painter.drawImage(topLeft + QPointF(0, top / ratio), band);
-        }
-        top = bottom;
-    }
+        });
 }
 
 } // namespace PageOnWhite

@@ -30,7 +30,9 @@ struct Rows {
 void prepareRows(QImage& image, int top, int bottom, std::vector<bool>& inked);
 
 // Draws `rows` over white with their top-left corner at `topLeft`, at their
-// own device pixel ratio.
-void draw(QPainter& painter, const QPointF& topLeft, const Rows& rows);
+// own device pixel ratio. `shownInk`, when given, tells which of those rows
+// held ink in what the painter's device shows there now, the rest being white
+// already: only rows inked in either are painted again.
+void draw(QPainter& painter, const QPointF& topLeft, const Rows& rows, const std::vector<bool>* shownInk = nullptr);
 
 } // namespace PageOnWhite

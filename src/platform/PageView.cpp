@@ -5,6 +5,7 @@
 #include "platform/core/QtPdfCalls.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QtMath>
@@ -182,12 +183,26 @@ void PageView::showAt(int page, const QPointF& topLeftPoint, bool record)
     verticalScrollBar()->setValue(qRound((pageHeight - topLeftPoint.y()) * m_scale));
     if (record)
         QtPdfCalls::functions().jump(*m_navigator, page, topLeftPoint, m_scale);
-    viewport()->update();
+    updateShownPage();
     if (changed)
         emit currentPageChanged(page);
     // Rendered ahead once the page shown is drawn: before, the pages ahead
     // would keep the reader waiting for the one asked for.
     m_renderAheadAfterPaint = true;
+}
+
+void PageView::updateShownPage()
+{
+    // A page that takes the place of the one painted last leaves the margins
+    // as they are: a step through a book then repaints the page alone, not a
+    // window's width of margins each time.
+    const QRect page(pageOrigin(), pageImageSize());
+    if (page == m_painted.page) {
+        m_repaintPageAlone = true;
+        viewport()->update(page & viewport()->rect());
+    } else {
+        viewport()->update();
+    }
 }
 
 void PageView::goToPage(int page)
@@ -484,33 +499,22 @@ void PageView::prefetchNeighbours()
 
 // --- Events ---------------------------------------------------------------------
 
-void PageView::paintEvent(QPaintEvent*)
+void PageView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
+    const bool pageAlone = m_repaintPageAlone;
+    m_repaintPageAlone = false;
     if (currentPage() < 0) {
+        m_painted = {};
         painter.fillRect(viewport()->rect(), palette().color(QPalette::Mid));
         return;
     }
     const QPoint origin = pageOrigin();
     const QRect page(origin, pageImageSize());
     // The margins around the page, which the page's white does not cover.
-    for (const QRect& margin : QRegion(viewport()->rect()).subtracted(page))
+    for (const QRect& margin : event->region().subtracted(page))
         painter.fillRect(margin, palette().color(QPalette::Mid));
-    // The page is drawn on white; a page that could not be rendered shows as
-    // a blank one. Only the rows in sight are asked for.
-    const QRect shown = page & viewport()->rect();
-    const double ratio = devicePixelRatioF();
-    const int top = qFloor((shown.top() - origin.y()) * ratio);
-    const int bottom = qCeil((shown.bottom() + 1 - origin.y()) * ratio);
-    PageOnWhite::Rows rows = shown.isEmpty()
-        ? PageOnWhite::Rows()
-        : m_cache->rows(m_document, m_page, pagePixels(m_page), m_antiAlias, top, bottom);
-    if (rows.pixels.isNull()) {
-        painter.fillRect(page, Qt::white);
-    } else {
-        rows.pixels.setDevicePixelRatio(ratio);
-        PageOnWhite::draw(painter, QPointF(origin.x(), origin.y() + top / ratio), rows);
-    }
+    paintPage(painter, page, pageAlone && event->region() == QRegion(page & viewport()->rect()));
     if (m_selection.isValid() && m_selection.page == m_page) {
         painter.save();
         painter.translate(origin);
@@ -521,6 +525,8 @@ void PageView::paintEvent(QPaintEvent*)
         for (const QPolygonF& polygon : m_selection.bounds)
             painter.drawPolygon(polygon);
         painter.restore();
+        // What the highlight covers is no longer plain white or ink.
+        m_painted.ink.clear();
     }
     if (m_renderAheadAfterPaint) {
         m_renderAheadAfterPaint = false;
@@ -528,14 +534,51 @@ void PageView::paintEvent(QPaintEvent*)
     }
 }
 
+void PageView::paintPage(QPainter& painter, const QRect& page, bool overLastPage)
+{
+    // The page is drawn on white; a page that could not be rendered shows as
+    // a blank one. Only the rows in sight are asked for.
+    const QRect shown = page & viewport()->rect();
+    const double ratio = devicePixelRatioF();
+    const int top = qFloor((shown.top() - page.top()) * ratio);
+    const int bottom = qCeil((shown.bottom() + 1 - page.top()) * ratio);
+    PageOnWhite::Rows rows = shown.isEmpty()
+        ? PageOnWhite::Rows()
+        : m_cache->rows(m_document, m_page, pagePixels(m_page), m_antiAlias, top, bottom);
+    // Drawn over the page painted last in the same place, from the same
+    // rows: its rows without ink are white already.
+    const Painted now {page, top, bottom, ratio, {}};
+    const bool sameRows = overLastPage && m_painted.page == now.page && m_painted.top == top
+        && m_painted.bottom == bottom && m_painted.ratio == ratio;
+    if (rows.pixels.isNull()) {
+        painter.fillRect(page, Qt::white);
+        m_painted = now;
+        return;
+    }
+    rows.pixels.setDevicePixelRatio(ratio);
+    PageOnWhite::draw(painter, QPointF(page.left(), page.top() + top / ratio), rows,
+                      sameRows ? &m_painted.ink : nullptr);
+    m_painted = now;
+    m_painted.ink = std::move(rows.inked);
+}
+
 void PageView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    m_repaintPageAlone = false;
     const QPointF location = currentLocation();
     updateAutoScale();
     updateScrollBars();
     if (currentPage() >= 0)
         showAt(m_page, location, false);
+}
+
+void PageView::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    // What was painted before may be gone with the window's buffer.
+    m_repaintPageAlone = false;
+    m_painted = {};
 }
 
 void PageView::scrollContentsBy(int, int)

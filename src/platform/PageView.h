@@ -17,10 +17,13 @@
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRect>
 #include <QSizeF>
 #include <QString>
 #include <memory>
+#include <vector>
 
+class QPainter;
 class QPdfDocument;
 class QPdfPageNavigator;
 class PageRenderCache;
@@ -127,6 +130,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -140,6 +144,8 @@ private:
     void updateAutoScale();
     void updateScrollBars();
     void showAt(int page, const QPointF& topLeftPoint, bool record);
+    void updateShownPage();
+    void paintPage(QPainter& painter, const QRect& page, bool overLastPage);
     void remember();
     void prefetchNeighbours();
     QSize pagePixels(int page) const;
@@ -154,6 +160,20 @@ private:
     bool m_walkingHistory = false;
     bool m_prefetchPending = false;
     bool m_renderAheadAfterPaint = false;
+    // What the last paint put on the screen: where the page went in the
+    // viewport (the margins around it were painted with it), its rows from
+    // `top` up to `bottom` in device pixels, and which of them hold ink (the
+    // rest are white; empty when that is not known).
+    struct Painted {
+        QRect page;
+        int top = 0;
+        int bottom = 0;
+        double ratio = 0;
+        std::vector<bool> ink;
+    };
+    Painted m_painted;
+    // The next paint repaints only a page that took the place of the last.
+    bool m_repaintPageAlone = false;
     PageSelection m_selection;
     QPointF m_dragStart;
     bool m_dragging = false;

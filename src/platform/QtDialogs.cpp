@@ -7,19 +7,83 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
+
+#include <vector>
 
 namespace {
+
+// A run of characters without a place to break a line, longer than this, is
+// given such places: the box then wraps it rather than running off its edge.
+constexpr int kLongestUnbroken = 20;
+const QChar kBreakHere(0x200B);   // a zero-width space
+
 QWidget* parentWindow()
 {
     return QApplication::activeWindow();
 }
+
+// After these a long name breaks most naturally: path parts, words of a file name.
+bool endsAPart(QChar c)
+{
+    return QStringView(u"/\\_-.,;:)]}").contains(c);
+}
+
+// A character that a break may follow: not the first half of a pair, nor
+// followed by a mark that belongs to it, a space or the end of the text.
+bool mayBreakAfter(const QString& text, qsizetype i)
+{
+    if (text[i].isHighSurrogate() || i + 1 >= text.size())
+        return false;
+    const QChar next = text[i + 1];
+    return !next.isSpace() && !next.isMark() && !next.isLowSurrogate() && !text[i].isSpace();
+}
+
+// The places where the text itself may already break a line: between words,
+// and between most characters of a Japanese sentence, which needs no help.
+std::vector<bool> naturalBreaks(const QString& text)
+{
+    std::vector<bool> at(text.size() + 1, false);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype p = finder.toNextBoundary(); p >= 0; p = finder.toNextBoundary())
+        at[p] = true;
+    return at;
+}
+
 } // namespace
+
+QString QtDialogs::breakable(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / kLongestUnbroken + 1);
+    const std::vector<bool> natural = naturalBreaks(text);
+    int unbroken = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        out += c;
+        unbroken = c.isSpace() || natural[i + 1] ? 0 : unbroken + 1;
+        if (!mayBreakAfter(text, i))
+            continue;
+        if (endsAPart(c) || unbroken >= kLongestUnbroken) {
+            out += kBreakHere;
+            unbroken = 0;
+        }
+    }
+    return out;
+}
+
+void QtDialogs::prepare(QMessageBox& box, const QString& text)
+{
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    // The program's texts are plain: a name holding "<" is shown as it is.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(breakable(text));
+}
 
 void QtDialogs::message(const QString& text)
 {
     QMessageBox box(parentWindow());
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(text);
+    prepare(box, text);
     box.setIcon(QMessageBox::NoIcon);
     box.exec();
 }
@@ -28,8 +92,7 @@ int QtDialogs::question(const QString& text, const QStringList& buttons, Icon ic
 {
     QMessageBox box(parentWindow());
     box.setIcon(icon == Icon::Caution ? QMessageBox::Warning : QMessageBox::NoIcon);
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(text);
+    prepare(box, text);
     QList<QAbstractButton*> made;
     for (int i = 0; i < buttons.size(); ++i) {
         // The first button is the default one, as in the program's question boxes.

@@ -1,7 +1,9 @@
 #pragma once
 // The real program's dialogs: Qt message boxes, file dialogs and the desktop's
-// URL handler.
+// URL handler. Every box wraps its text, long names included.
 #include "platform/core/Dialogs.h"
+
+class QMessageBox;
 
 class QtDialogs final : public Dialogs {
 public:
@@ -13,4 +15,11 @@ public:
                            const QString& startFolder) override;
     QString askText(const QString& prompt, const QString& initial, bool* ok) override;
     bool openUrl(const QUrl& url) override;
+
+    // `text` with places where a line may break inside long names (paths,
+    // file names, categories), so that a box wraps them and each stays
+    // readable whole; what is shown does not change.
+    static QString breakable(const QString& text);
+    // Gives `box` the program's title and `text`, wrapped as breakable() allows.
+    static void prepare(QMessageBox& box, const QString& text);
 };

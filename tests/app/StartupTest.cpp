@@ -1,6 +1,9 @@
 #include "app/App.h"
+#include "modules/SaveTemporary.h"
 #include "modules/ThisAppliModule.h"
 #include "support/app/AppSession.h"
+#include "support/core/FileAge.h"
+#include "support/core/FileTree.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -128,45 +131,88 @@ TEST(Startup, AMissingDocumentsFolderIsMadeWithTheLibrary)
     EXPECT_TRUE(session.dialogs.messages.isEmpty());
 }
 
-TEST(Startup, RemovesWhatInterruptedSavesLeftAndNothingElse)
+namespace {
+
+constexpr std::chrono::hours kTwoDays{48};
+
+// Each place where the program saves, as a folder below the home.
+struct SavePlace {
+    const char* what;
+    QString folder;
+};
+
+// Names users gave their own files, which must all survive a start.
+const QStringList kUserNamesInFolders{"MainWinPref.txt.BackUp", "MyNotes.txt.MyCopy", "PDFfolder.OldOne",
+                                      "Notes.iPhone", ".hidden.AbCdEf"};
+const QStringList kUserNamesInPackages{"Data.txt.BackUp",   "Data.txt.MyCopy",  "Data.txt.OldOne",
+                                       "Data.txt.iPhone",   "Data.txt.JanFeb",  "Data.txt.AbCdEf",
+                                       "PkgSettings.txt.OrigFR", "PkgSettings.txt.QwErTy"};
+
+} // namespace
+
+TEST(Startup, RemovesOnlyItsOwnAbandonedSaveFilesEverywhereItSaves)
 {
     AppSession session(false);
-    const QString library = session.home.activeData();
-    const QString pref = session.home.prefFolder();
-    const QString data = session.home.documents() + QStringLiteral("/ParvelondeData");
-    // Left by saves that were killed: the saved name, a dot and six random letters.
-    const QStringList leftovers{
-        library + QStringLiteral("/Book.pkg/PkgSettings.txt.qWeRtY"),
-        library + QStringLiteral("/Book.pkg/Data.txt.AbCdEf"),
-        pref + QStringLiteral("/MainWinPref.txt.xYzAbC"),
-        data + QStringLiteral("/EditWindowFormatMenu.txt.GhIjKl"),
-        library + QStringLiteral("/Upper.PKG/Data.txt.MnOpQr"),
+    const QString home = session.home.path();
+    const QString library = QStringLiteral("Documents/ParvelondeData/ActiveData");
+    const QString otherDisk = home + QStringLiteral("/OtherDisk/Linked.pkg");
+    const QString prefFolder = QDir(home).relativeFilePath(session.home.prefFolder());
+    const SavePlace places[] = {
+        {"a package at the top of the library", library + "/Book.pkg"},
+        {"a package in a category folder", library + "/Topic/Sub topic/Book.pkg"},
+        {"a package reached through a link", "OtherDisk/Linked.pkg"},
+        {"the preference folder", prefFolder},
+        {"the data folder", "Documents/ParvelondeData"},
+        {"the Desktop", "Desktop"},
     };
-    // The user's own, or not a save's: they stay.
-    const QStringList kept{
-        library + QStringLiteral("/Book.pkg/Data.txt"),
-        library + QStringLiteral("/Book.pkg/Data.txt.backup"),
-        library + QStringLiteral("/Book.pkg/Data.txt.Backup"),
-        library + QStringLiteral("/Book.pkg/Data.txt.BACKUP"),
-        library + QStringLiteral("/Book.pkg/Data.txt.\u00C4bCdEf"),
-        library + QStringLiteral("/Book.pkg/Data.txt.qWeRt1"),
-        library + QStringLiteral("/Book.pkg/Notes.txt.qWeRtY"),
-        library + QStringLiteral("/Book.pkg/Book.pdf.qWeRtY"),
-        library + QStringLiteral("/Loose.txt.qWeRtY"),
-        data + QStringLiteral("/Other.txt.qWeRtY"),
-    };
-    for (const QString& path : leftovers + kept) {
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    FileTree::Tree kept;
+    FileTree::Tree abandoned;
+    for (const SavePlace& place : places) {
+        const bool package = place.folder.endsWith(QLatin1String(".pkg"));
+        for (const QString& name : package ? kUserNamesInPackages : kUserNamesInFolders)
+            kept.insert(place.folder + u'/' + name, (place.folder + u'/' + name).toUtf8());
+        // Left by saves that an earlier run could not finish.
+        abandoned.insert(place.folder + "/.Data.txt.parvelonde-save-k3JdQ9", "half");
+        abandoned.insert(place.folder + "/.PDFWindow.txt.parvelonde-save-0aZ9xY", "half");
     }
-    // A link of that shape is never followed nor removed.
-    const QString link = library + QStringLiteral("/Book.pkg/PkgSettings.txt.ZzYyXx");
-    ASSERT_TRUE(QFile::link(kept.first(), link));
+    kept.insert(library + "/Linked.pkg", "-> " + otherDisk.toUtf8());
+    ASSERT_TRUE(FileTree::write(home, kept));
+    ASSERT_TRUE(FileTree::write(home, abandoned));
+    for (const QString& path : kept.keys() + abandoned.keys())
+        ASSERT_TRUE(FileAge::makeOld(home + u'/' + path, kTwoDays)) << path.toStdString();
 
     App::instance()->Event_Open();
-    for (const QString& path : leftovers)
-        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
-    for (const QString& path : kept + QStringList{link})
-        EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+
+    FileTree::Tree now = FileTree::read(home);
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        EXPECT_EQ(now.value(it.key()), it.value()) << it.key().toStdString();
+    for (const QString& path : abandoned.keys())
+        EXPECT_FALSE(now.contains(path)) << path.toStdString();
+}
+
+TEST(Startup, ASaveInProgressInAnotherInstanceIsLeftToFinish)
+{
+    AppSession session(false);
+    const QString package = session.home.activeData() + QStringLiteral("/Topic/Book.pkg");
+    ASSERT_TRUE(FileTree::write(package, {{"Data.txt", "old"}, {"PkgSettings.txt", "0\n0\n0\n0\n"}}));
+    // The first instance is writing two files: one save has just begun, the
+    // other has been stopped for days but still holds its lock.
+    SaveTemporary fresh(package + QStringLiteral("/Data.txt"));
+    SaveTemporary stopped(package + QStringLiteral("/PkgSettings.txt"));
+    ASSERT_TRUE(fresh.isOpen() && stopped.isOpen());
+    ASSERT_EQ(fresh.file().write("new "), 4);
+    ASSERT_EQ(stopped.file().write("3\n"), 2);
+    ASSERT_TRUE(fresh.file().flush() && stopped.file().flush());
+    ASSERT_TRUE(FileAge::makeOld(stopped.path(), kTwoDays));
+
+    // A second instance starts meanwhile.
+    App::instance()->Event_Open();
+    EXPECT_TRUE(QFileInfo::exists(fresh.path()));
+    EXPECT_TRUE(QFileInfo::exists(stopped.path()));
+
+    ASSERT_EQ(fresh.file().write("data"), 4);
+    ASSERT_EQ(stopped.file().write("1\n0\n0\n"), 6);
+    EXPECT_TRUE(fresh.commit()) << fresh.errorString().toStdString();
+    EXPECT_TRUE(stopped.commit()) << stopped.errorString().toStdString();
+    EXPECT_EQ(FileTree::read(package), (FileTree::Tree{{"Data.txt", "new data"}, {"PkgSettings.txt", "3\n1\n0\n0\n"}}));
 }

@@ -1,8 +1,9 @@
 #include "canvas/DictClientService.h"
 
+#include "StandInDict.h"
+
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,30 +19,11 @@ printf 'No definitions found for "%s"\n' "$2" >&2
 exit 20
 )SH";
 
-// Puts only `folder` on the PATH for the lifetime of the object.
-class PathOnly {
-public:
-    explicit PathOnly(const QString& folder) : m_old(qgetenv("PATH")) { qputenv("PATH", folder.toUtf8()); }
-    ~PathOnly() { qputenv("PATH", m_old); }
-
-private:
-    QByteArray m_old;
-};
-
 class DictClientServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        QFile file(QDir(clientFolder.path()).filePath(QStringLiteral("dict")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(fakeDict);
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
     QStringList arguments() const
     {
-        QFile file(QDir(clientFolder.path()).filePath(QStringLiteral("args.log")));
+        QFile file(QDir(client.folder()).filePath(QStringLiteral("args.log")));
         if (!file.open(QIODevice::ReadOnly))
             return {};
         QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -49,8 +31,7 @@ protected:
         return lines;
     }
 
-    QTemporaryDir clientFolder;
-    QTemporaryDir emptyFolder;
+    StandInDict client{fakeDict};
     DictClientService service;
 };
 
@@ -71,17 +52,32 @@ TEST_F(DictClientServiceTest, AsksTheClientForTheRangeAfterTheEndOfOptions)
         {"nothing", 0, 7, "", {"--", "nothing"}},
         {"known", 0, 0, "", {}},
     };
-    PathOnly path(clientFolder.path());
     for (const auto& c : cases) {
-        QFile::remove(QDir(clientFolder.path()).filePath(QStringLiteral("args.log")));
+        QFile::remove(QDir(client.folder()).filePath(QStringLiteral("args.log")));
         EXPECT_EQ(service.TextDefinition(QString::fromUtf8(c.text), c.start, c.length), QString::fromUtf8(c.definition))
             << c.text;
         EXPECT_EQ(arguments(), c.arguments) << c.text;
+        EXPECT_EQ(service.unavailable(), QString()) << c.text;
     }
 }
 
-TEST_F(DictClientServiceTest, WithoutTheClientNothingIsFound)
+TEST(DictClientService, NamesAMissingClientOrAServerNotReachedApartFromAnUnknownTerm)
 {
-    PathOnly path(emptyFolder.path());
-    EXPECT_EQ(service.TextDefinition(QStringLiteral("known"), 0, 5), QString());
+    DictClientService service;
+    {
+        const StandInDict none;
+        EXPECT_EQ(service.TextDefinition(QStringLiteral("known"), 0, 5), QString());
+        EXPECT_EQ(service.unavailable(), DictClientService::notInstalledNotice());
+    }
+    {
+        const StandInDict offline("#!/bin/sh\necho 'Cannot connect to any servers' >&2\nexit 39\n");
+        EXPECT_EQ(service.TextDefinition(QStringLiteral("known"), 0, 5), QString());
+        EXPECT_EQ(service.unavailable(),
+                  DictClientService::noServerNotice() + QStringLiteral("\nCannot connect to any servers"));
+    }
+    {
+        const StandInDict unknown("#!/bin/sh\necho 'No definitions found' >&2\nexit 20\n");
+        EXPECT_EQ(service.TextDefinition(QStringLiteral("known"), 0, 5), QString());
+        EXPECT_EQ(service.unavailable(), QString());
+    }
 }

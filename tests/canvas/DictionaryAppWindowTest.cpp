@@ -1,7 +1,9 @@
 #include "canvas/DictionaryAppWindow.h"
 
 #include "OpenedProgram.h"
+#include "StandInDict.h"
 #include "app/App.h"
+#include "canvas/DictClientService.h"
 #include "canvas/ScriptedDictionary.h"
 #include "mainwindow/MainWindow.h"
 
@@ -111,6 +113,30 @@ TEST_F(DictionaryAppWindowTest, TriesEverShorterLeadingPartsUntilOneIsKnown)
         for (const auto& question : dictionary.questions)
             EXPECT_EQ(question.start, 0) << c.text;
         EXPECT_EQ(window->TA->toPlainText(), QString::fromUtf8(c.shown)) << c.text;
+    }
+}
+
+TEST_F(DictionaryAppWindowTest, TellsAWordNotFoundFromADictionaryThatCouldNotBeAsked)
+{
+    // The `dict` client itself, played by stand-ins.
+    DictionaryService::setInstance(nullptr);
+    const QString offlineSays = QStringLiteral("Cannot connect to any servers");
+    const struct {
+        const char* script;   // nullptr: no client on the path
+        QString shown;
+    } cases[] = {
+        {"#!/bin/sh\nprintf 'From The Test Dictionary:\\n  word\\n'\n",
+         QStringLiteral("From The Test Dictionary:\n  word")},
+        {"#!/bin/sh\necho 'No definitions found' >&2\nexit 20\n", QStringLiteral("Sorry. No result !")},
+        {nullptr, DictClientService::notInstalledNotice()},
+        {"#!/bin/sh\necho 'Cannot connect to any servers' >&2\nexit 39\n",
+         DictClientService::noServerNotice() + u'\n' + offlineSays},
+    };
+    open();
+    for (const auto& c : cases) {
+        const StandInDict client(c.script);
+        lookUp(QStringLiteral("word"));
+        EXPECT_EQ(window->TA->toPlainText(), c.shown);
     }
 }
 

@@ -79,7 +79,7 @@ TEST_F(DataOpening, ADataTxtThatIsNotUtf8OpensOnlyOnceTheUserKnowsWhatASaveDoes)
     EXPECT_EQ(readFile(dataFile(QStringLiteral("Abime"))), damaged) << "nothing changed: nothing saved";
 }
 
-TEST_F(DataOpening, ThePdfComesUpFittedAndThePaletteAtTheEditorsTop)
+TEST_F(DataOpening, ThePdfComesUpFittedAndThePaletteLevelWithThePage)
 {
     editor->move(40, 120);
     makeNewData(QStringLiteral("Neuf"), 2);
@@ -93,7 +93,8 @@ TEST_F(DataOpening, ThePdfComesUpFittedAndThePaletteAtTheEditorsTop)
     DrawWin* palette = DrawWin::existing();
     ASSERT_NE(palette, nullptr);
     EXPECT_TRUE(palette->isVisible());
-    EXPECT_EQ(palette->y(), editor->y());
+    const int pageTop = view->mapToGlobal(QPoint(0, 0)).y();
+    EXPECT_EQ(palette->y(), pageTop);
 
     // Opened or reloaded, the PDF is fitted again whatever the zoom was.
     const QString package = makePackage(QStringLiteral("Livre"), "1\tun\n2\tdeux\n", 2);
@@ -102,7 +103,7 @@ TEST_F(DataOpening, ThePdfComesUpFittedAndThePaletteAtTheEditorsTop)
     editor->mOpenData(package);
     EXPECT_TRUE(view->autoScales());
     EXPECT_DOUBLE_EQ(view->scaleFactor(), fitted);
-    EXPECT_EQ(palette->y(), editor->y());
+    EXPECT_EQ(palette->y(), pageTop);
     view->setScaleFactor(2.0);
     editor->ReloardBV()->click();
     EXPECT_TRUE(view->autoScales());

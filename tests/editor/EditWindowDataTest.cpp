@@ -348,18 +348,15 @@ TEST_F(EditWindowData, ADataThatCannotBeSavedKeepsTheEditorOpenAndTheOldFileWhol
     {
         const FileSizeLimit fullDisk(4);
         for (const bool byButton : {true, false}) {
-            session.dialogs.messages.clear();
-            if (byButton)
-                editor->PushButton1()->click();
-            else
-                editor->close();
-            flush();
+            session.dialogs.log.clear();
+            closeEditor(byButton);
             ASSERT_TRUE(EditWindow::existing()) << byButton;
             EXPECT_TRUE(editor->isVisible());
             EXPECT_TRUE(app->pEditMode);
             EXPECT_TRUE(editor->pDirtyFrag());
-            ASSERT_EQ(session.dialogs.messages.size(), 1);
-            EXPECT_TRUE(session.dialogs.messages.first().startsWith(QStringLiteral("Erreur:")));
+            // The user is told and, with no answer, nothing is let go.
+            ASSERT_EQ(session.dialogs.log.size(), 1);
+            EXPECT_TRUE(session.dialogs.log.first().startsWith(QStringLiteral("question: The changes to this data could not be saved")));
             EXPECT_EQ(readFile(dataFile(QStringLiteral("Full"))), QByteArray("\told\n"));
         }
         QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -80,6 +81,15 @@ QByteArray EditorTest::readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void EditorTest::closeEditor(bool byButton)
+{
+    if (byButton)
+        editor->PushButton1()->click();
+    else
+        editor->close();
+    flush();
 }
 
 void EditorTest::flush()

@@ -35,6 +35,8 @@ protected:
     static QByteArray readFile(const QString& path);
     // Lets queued events (drops, deferred deletions) run.
     static void flush();
+    // Closes the editor with its Close button or, else, its close box, as the user does.
+    void closeEditor(bool byButton);
     // Runs `drive` on the find-and-replace window once it is shown modally (the
     // pass before it yields to the event loop, so a single timer could fire too
     // early); closes it if `drive` leaves it open, so that a failure cannot hang.

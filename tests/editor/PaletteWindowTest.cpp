@@ -5,6 +5,9 @@
 #include "app/App.h"
 #include "data/EditorPageTable.h"
 #include "editor/DrawWin.h"
+#include "editor/HelpLabel.h"
+#include "platform/BevelButton.h"
+#include "platform/PageView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,7 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -143,6 +148,71 @@ TEST_F(Palette, ShortOrMissingSettingsGiveTheDefaults)
         DrawWin* palette = DrawWin::instance();
         EXPECT_EQ(palette->SizePU()->currentText(), "18") << text.constData();
         EXPECT_FALSE(palette->SpellCheckCB()->isChecked());
+        palette->close();
+        flush();
+    }
+}
+
+TEST_F(Palette, AfterADataOpensThePaletteHidesNeitherTheMenuBarNorSectionA)
+{
+    const auto onScreen = [](const QWidget* control) {
+        return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    };
+    const QString package = makePackage(QStringLiteral("Livre"), "\tun\n", 1);
+    openEditor();
+    ASSERT_NE(editor, nullptr);
+    const QList<const QWidget*> sectionA{editor->ST(15),        editor->HelpST(0),  editor->NewDataNameTF(),
+                                   editor->NewDataBV(),   editor->EditDATABV(), editor->OpenDatafolderBT()};
+    const struct {
+        const char* remembered;
+        int editorLeft;
+        int paletteLeft;   // relative to the editor's left
+        bool leftKept;     // the palette covers nothing there and can be reached
+    } cases[] = {
+        {"left of the editor", 400, -395, true},
+        {"over section A", 0, 20, false},
+        {"over the page", 0, 600, true},
+        {"right of the editor", 0, 1010, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remembered);
+        editor->move(c.editorLeft, 30);
+        const int left = c.editorLeft + c.paletteLeft;
+        writeSettings(QByteArray::number(left) + "\n5\n0\n6\n18\n0\n");
+        editor->mOpenData(package);
+        DrawWin* palette = DrawWin::existing();
+        ASSERT_NE(palette, nullptr);
+        const QRect frame = palette->frameGeometry();
+        EXPECT_FALSE(frame.intersects(onScreen(editor->menuBar())));
+        for (const QWidget* control : sectionA)
+            EXPECT_FALSE(frame.intersects(onScreen(control))) << control->objectName().toStdString();
+        EXPECT_EQ(frame.top(), onScreen(editor->PDFView()).top());
+        EXPECT_EQ(frame.left(), c.leftKept ? left : onScreen(editor->PDFView()).left());
+        palette->close();
+        flush();
+    }
+}
+
+TEST_F(Palette, ARestoredPlaceIsKeptWhileItIsOnAScreen)
+{
+    openEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->move(0, 30);
+    const QPoint page = editor->PDFView()->mapToGlobal(QPoint(0, 0));
+    const struct {
+        QByteArray settings;
+        QPoint place;
+    } cases[] = {
+        {"40\n60\n0\n6\n18\n0\n", QPoint(40, 60)},
+        {"-5000\n-5000\n0\n6\n18\n0\n", page},   // on no screen: over the page
+        {QByteArray(), page},                   // none stored
+    };
+    for (const auto& c : cases) {
+        QFile::remove(settingsFile());
+        if (!c.settings.isNull())
+            writeSettings(c.settings);
+        DrawWin* palette = DrawWin::instance();
+        EXPECT_EQ(palette->pos(), c.place) << c.settings.constData();
         palette->close();
         flush();
     }

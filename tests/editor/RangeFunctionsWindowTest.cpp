@@ -315,20 +315,29 @@ TEST_F(RangeAndSpecial, OutlineCopyCarriesEveryRowWithContentsAndIsOpened)
     EXPECT_FALSE(editor->pDirtyFrag());
 }
 
-TEST_F(RangeAndSpecial, OutlineCopyOnAFullDesktopLeavesNoFileAndSaysWhy)
+TEST_F(RangeAndSpecial, ExportsToAFullDesktopLeaveNoFileAndSayWhichFileAndWhy)
 {
     FullDisk disk(session.home.desktop());
     SKIP_UNLESS_MOUNTED(disk);
     openWith("\tPreface\n\tChapter 1\n", 2);
     setRange(QStringLiteral("1"), QStringLiteral("2"));
     disk.fill();
-    choose(OutlineRow);
-    EXPECT_TRUE(desktopFiles().isEmpty()) << "no short copy stays on the Desktop";
-    EXPECT_TRUE(session.dialogs.openedUrls.isEmpty()) << "nothing broken is opened";
-    ASSERT_EQ(session.dialogs.messages.size(), 1) << session.dialogs.log.join(u'|').toStdString();
-    const QString report = session.dialogs.messages[0];
-    EXPECT_TRUE(report.startsWith("Erreur:")) << report.toStdString();
-    EXPECT_TRUE(report.contains("No space left on device")) << report.toStdString();
+    const struct {
+        int row;
+        const char* reportStart;
+    } cases[] = {{OutlineRow, "Erreur:"}, {AllPagesRow, "Failed to write file.\nErreur:"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reportStart);
+        session.dialogs.messages.clear();
+        choose(c.row);
+        EXPECT_TRUE(desktopFiles().isEmpty()) << "no short copy stays on the Desktop";
+        EXPECT_TRUE(session.dialogs.openedUrls.isEmpty()) << "nothing broken is opened";
+        ASSERT_FALSE(session.dialogs.messages.isEmpty());
+        const QString report = session.dialogs.messages.last();
+        EXPECT_TRUE(report.startsWith(QString::fromUtf8(c.reportStart))) << report.toStdString();
+        EXPECT_TRUE(report.contains(session.home.desktop() + "/Livre.pdf")) << report.toStdString();
+        EXPECT_TRUE(report.contains("No space left on device")) << report.toStdString();
+    }
 }
 
 TEST_F(RangeAndSpecial, SiblingExportRowRunsTheExportOnceAndDoesNotSave)

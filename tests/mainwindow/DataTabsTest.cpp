@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -150,6 +151,34 @@ TEST_F(LibraryWindowTest, StoredSettingsChooseRowsAndIndexRowsWithoutBeingRewrit
     EXPECT_TRUE(column(window->dataTab(1).controls().LB, 1).contains(QString::fromUtf8("►Persons: Caesar")));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_EQ(settings.readAll(), "3\n1\n0\n1\n");
+}
+
+TEST_F(LibraryWindowTest, StoredRowsThePopupsCannotSelectFallBackToRowZeroAndSearchesFind)
+{
+    // The separator row, and rows past the end or before "none".
+    for (const QByteArray& stored : {QByteArray("2\n2\n0\n0\n"), QByteArray("9\n-2\n0\n0\n")}) {
+        SCOPED_TRACE(stored.toStdString());
+        const QString book = writePackage({"Book.pkg", TestLibrary::bookLines(), 12});
+        QFile settings(book + "/PkgSettings.txt");
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        settings.write(stored);
+        settings.close();
+        if (!window)
+            start();
+        openFromList("Book.pkg");
+        const DataTab& tab = window->currentTab();
+        EXPECT_EQ(tab.controls().SearchObjectPU->currentIndex(), 0);
+        EXPECT_EQ(tab.controls().SearchObjectPUNum->currentIndex(), 0);
+        // Chapter names and book pages are searched: the row of the page found is selected.
+        const TreePageListRows rows(tab.controls().LB);
+        tab.controls().SearchTF->setText(QStringLiteral("chapter two"));
+        tab.controls().SearchBT->click();
+        EXPECT_EQ(rows.cellTag(rows.selectedRow(), 0), 5);
+        tab.controls().SearchTF->setText(QStringLiteral("3"));
+        tab.controls().SearchBT->click();
+        EXPECT_EQ(rows.cellTag(rows.selectedRow(), 0), 4);
+        window->TB()->setValue(0);
+    }
 }
 
 TEST_F(LibraryWindowTest, ATabOpenedAfterResizingMatchesTheEarlierOnes)

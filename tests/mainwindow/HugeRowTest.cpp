@@ -9,6 +9,7 @@
 #include "platform/TabPanel.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTreeWidget>
 
 namespace {
@@ -49,7 +50,13 @@ TEST(ElidingItemDelegate, ShowsAboutAsManyCharactersAsTheCellIsWide)
 TEST_F(LibraryWindowTest, AHugeRowOpensIsSelectedAndStaysWhole)
 {
     const QString huge = hugeText();
-    writePackage({"Huge.pkg", {"1\tPreface", "2\t" + huge, "3\tChapter 1"}, 3});
+    const QString package = writePackage({"Huge.pkg", {"1\tPreface", "2\t" + huge, "3\tChapter 1"}, 3});
+    const auto dataTxt = [&] {
+        QFile file(package + QStringLiteral("/Data.txt"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray written = dataTxt();
+    ASSERT_GT(written.size(), huge.size());
     start();
     openFromList("Huge.pkg");
     QTreeWidget* list = window->currentTab().controls().LB;
@@ -59,8 +66,15 @@ TEST_F(LibraryWindowTest, AHugeRowOpensIsSelectedAndStaysWhole)
     list->setCurrentItem(list->topLevelItem(1));
     QApplication::processEvents();
     EXPECT_FALSE(window->grab().isNull());
-    const QString stored = list->topLevelItem(1)->text(1);
+    // Shown cut, with the ellipsis where it was cut...
+    const QString shown = list->topLevelItem(1)->text(1);
+    EXPECT_LE(shown.size(), ElidingItemDelegate::kMaxShownCharacters + 1);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(huge.startsWith(shown.trimmed().chopped(1))) << shown.left(40).toStdString();
+    // ...kept whole in the list and on disk.
+    const QString stored = list->topLevelItem(1)->data(1, Qt::EditRole).toString();
     EXPECT_GE(stored.size(), huge.size());
+    EXPECT_EQ(dataTxt(), written);
     EXPECT_TRUE(stored.endsWith(huge.right(200))) << "the row keeps its whole text: " << stored.size() << " of "
                                                   << huge.size() << ", ending " << stored.right(20).toStdString();
 }

@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPageSize>
 #include <QPdfDocument>
+#include <QPdfWriter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -373,5 +376,75 @@ TEST_F(PageViewTest, EveryPartScrolledToShowsThePageAsPaintedWhole)
         const int width = qMin(viewport.width(), whole.width());
         EXPECT_EQ(shown.copy(0, 0, width, viewport.height()), whole.copy(0, y, width, viewport.height()))
             << "scrolled to " << y;
+    }
+}
+
+namespace {
+
+// Four pages whose ink lies in different rows: text at the top, text and a
+// block low down, nothing, text at the top again.
+bool writeInkedPages(const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QSizeF(595, 842), QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(72);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 24));
+    painter.drawText(QPointF(60, 80), QStringLiteral("First page"));
+    writer.newPage();
+    painter.drawText(QPointF(60, 600), QStringLiteral("Second page"));
+    painter.fillRect(QRectF(100, 650, 300, 80), QColor(40, 90, 160));
+    writer.newPage();
+    writer.newPage();
+    painter.drawText(QPointF(300, 120), QStringLiteral("Fourth page"));
+    return painter.end();
+}
+
+} // namespace
+
+// After each step the screen holds the page the view stands on, pixel for
+// pixel what QtPdf renders of it over white, between the margins: nothing of
+// the page before it (its ink, a highlight over it) is left over.
+TEST_F(PageViewTest, AfterEachStepTheScreenShowsThePageAsRenderedBare)
+{
+    const QString path = dir.filePath(QStringLiteral("inked.pdf"));
+    ASSERT_TRUE(writeInkedPages(path));
+    ASSERT_EQ(document.load(path), QPdfDocument::Error::None);
+    QPdfDocument bare;
+    ASSERT_EQ(bare.load(path), QPdfDocument::Error::None);
+    view.resize(600, 430);
+    view.show();
+    view.setDocument(&document);
+    view.setAutoScales(true);
+    QApplication::processEvents();
+    // A highlight over a blank part of the first page.
+    view.setCurrentSelection(
+        PageSelection{0, 0, 5, QStringLiteral("First"), {QPolygonF(QRectF(100, 300, 300, 100))}, QColor(Qt::yellow)});
+    QApplication::processEvents();
+    const auto expectShown = [&](int page) {
+        const QSize pixels = view.rowSizeForPage(page).toSize();
+        QImage expected(view.viewport()->size(), QImage::Format_RGB32);
+        expected.fill(view.palette().color(QPalette::Mid));
+        const QPoint origin((expected.width() - pixels.width()) / 2, (expected.height() - pixels.height()) / 2);
+        QPainter painter(&expected);
+        painter.fillRect(QRect(origin, pixels), Qt::white);
+        painter.drawImage(origin, bare.render(page, pixels));
+        painter.end();
+        const QImage screen = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(view.currentPage(), page);
+        EXPECT_EQ(screen.copy(view.viewport()->geometry()), expected) << "page " << page;
+    };
+    for (int page : {1, 2, 3}) {
+        view.goToNextPage();
+        QApplication::processEvents();
+        expectShown(page);
+    }
+    for (int page : {2, 1}) {
+        view.goToPreviousPage();
+        QApplication::processEvents();
+        expectShown(page);
     }
 }

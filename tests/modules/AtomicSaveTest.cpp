@@ -1,12 +1,16 @@
 // Saving a file whole or not at all: a full disk or a missing folder leaves
 // the old file as it was and says why.
 #include "modules/AtomicSave.h"
+#include "modules/SaveTemporary.h"
 #include "platform/core/Errors.h"
 
 #include "support/core/FileTree.h"
 #include "support/core/FullDisk.h"
+#include "support/core/PlainUserRights.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -67,5 +71,59 @@ TEST(AtomicSave, AFileThatCannotBeMadeIsReportedByName)
     } catch (const IOError& error) {
         EXPECT_TRUE(error.reason().contains(cases[0])) << error.what();
     }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST(AtomicSave, ASaveKeepsTheFilesRightsAndLinksAndLeavesNothingBeside)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/Book.pkg");
+    const QString elsewhere = dir.path() + QStringLiteral("/Elsewhere/Data.txt");
+    const QString longName = QString(250, u'é').left(120) + QStringLiteral(".txt"); // 244 bytes
+    ASSERT_TRUE(FileTree::write(dir.path(), {
+        {"Book.pkg/PkgSettings.txt", "0\n0\n0\n0\n"},
+        {"Book.pkg/Data.txt", "-> " + elsewhere.toUtf8()},
+        {"Elsewhere/Data.txt", "old"},
+    }));
+    ASSERT_TRUE(QFile::setPermissions(folder + "/PkgSettings.txt", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+
+    AtomicSave::mWrite(folder + "/PkgSettings.txt", "1\n");
+    AtomicSave::mWrite(folder + "/Data.txt", "new");
+    AtomicSave::mWrite(folder + u'/' + longName, "a long name");
+    // A file made read-only keeps its content.
+    ASSERT_TRUE(FileTree::write(folder, {{"Locked.txt", "kept"}}));
+    ASSERT_TRUE(QFile::setPermissions(folder + "/Locked.txt", QFile::ReadOwner | QFile::ReadUser));
+    {
+        PlainUserRights plain; // root would write it all the same
+        EXPECT_THROW(AtomicSave::mWrite(folder + "/Locked.txt", "lost"), IOError);
+    }
+
+    EXPECT_EQ(QFile::permissions(folder + "/PkgSettings.txt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                                  | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(FileTree::read(dir.path()), (FileTree::Tree{
+        {"Book.pkg/PkgSettings.txt", "1\n"},
+        {"Book.pkg/Data.txt", "-> " + elsewhere.toUtf8()}, // still the link, which now leads to the new content
+        {"Book.pkg/" + longName, "a long name"},
+        {"Book.pkg/Locked.txt", "kept"},
+        {"Elsewhere/Data.txt", "new"},
+    }));
+}
+
+TEST(AtomicSave, TheTemporaryFileCarriesTheProgramsMarkAndGoesWhenNotCommitted)
+{
+    QTemporaryDir dir;
+    const QString target = dir.path() + QStringLiteral("/Data.txt");
+    QString temporary;
+    {
+        SaveTemporary save(target);
+        ASSERT_TRUE(save.isOpen()) << save.errorString().toStdString();
+        temporary = save.path();
+        EXPECT_EQ(QFileInfo(temporary).absolutePath(), dir.path());
+        EXPECT_TRUE(QFileInfo(temporary).fileName().startsWith(".Data.txt.parvelonde-save-"))
+            << temporary.toStdString();
+        EXPECT_TRUE(SaveTemporary::carriesMark(QFileInfo(temporary).fileName()));
+        save.file().write("unfinished");
+    }
+    EXPECT_FALSE(QFileInfo::exists(temporary));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
