@@ -5,6 +5,7 @@
 
 #include "pdfviewer/PDFViewerTab.h"
 
+#include "shell/AppContext.h"
 #include "shell/MainMenuBar.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
@@ -52,7 +53,8 @@ void PDFWindow::CreateControls()
     EdgeLocks::setGeometry(m_TB, QRect(0, -1, kWidth, kHeight + 1));
     EdgeLocks::lock(m_TB, Left | Top | Right | Bottom);
     m_TB->appendTab(QStringLiteral("Tab 0"));
-    connect(m_TB, &PagePanel::valueChanged, this, [this] { TB_Change(); });
+    connect(m_TB, &PagePanel::valueChanged, this,
+            [this] { AppContext::guarded([this] { TB_Change(); return true; }); });
 
     addTab(0);
 
@@ -61,21 +63,26 @@ void PDFWindow::CreateControls()
     PDFViewerTab::put(m_BevelButton1, m_TB->page(0), QStringLiteral("BevelButton1"), 0, QRect(503, 693, 89, 22),
                       Right | Bottom);
     m_BevelButton1->setObjectName(QStringLiteral("BevelButton1"));
-    connect(m_BevelButton1, &BevelButton::clicked, this, [this] { BevelButton1_Action(); });
+    connect(m_BevelButton1, &BevelButton::clicked, this,
+            [this] { AppContext::guarded([this] { BevelButton1_Action(); return true; }); });
 
     m_Timer1 = new QTimer(this);
     m_Timer1->setObjectName(QStringLiteral("Timer1"));
     m_Timer1->setInterval(100);
-    connect(m_Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
+    connect(m_Timer1, &QTimer::timeout, this,
+            [this] { AppContext::guarded([this] { Timer1_Action(); return true; }); });
 }
 
 PDFViewerTab* PDFWindow::addTab(int index)
 {
     auto* t = new PDFViewerTab(m_TB->page(index), index, centralWidget(), this);
-    connect(t, &PDFViewerTab::findRequested, this, [this] { mSearch(); });
-    connect(t, &PDFViewerTab::launchRequested, this, [this] { LaunchBT_Action(); });
-    connect(t, &PDFViewerTab::saveSettingsRequested, this, [this] { SaveSettings_Action(); });
-    connect(t, &PDFViewerTab::helpRequested, this, [this] { FindLabel_MouseUp(); });
+    connect(t, &PDFViewerTab::findRequested, this, [this] { AppContext::guarded([this] { mSearch(); return true; }); });
+    connect(t, &PDFViewerTab::launchRequested, this,
+            [this] { AppContext::guarded([this] { LaunchBT_Action(); return true; }); });
+    connect(t, &PDFViewerTab::saveSettingsRequested, this,
+            [this] { AppContext::guarded([this] { SaveSettings_Action(); return true; }); });
+    connect(t, &PDFViewerTab::helpRequested, this,
+            [this] { AppContext::guarded([this] { FindLabel_MouseUp(); return true; }); });
     m_tabs.append(t);
     return t;
 }

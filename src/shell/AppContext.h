@@ -59,6 +59,8 @@ public:
     // Runs `handler` and reports any error that leaves it; the program goes on.
     // Returns the handler's result, false after an error. The handler runs as
     // a LongOperation: input waits for it wherever it gives the event loop a turn.
+    // Asked for from such a turn (LongOperation::startedInsideAnother()), the
+    // handler is refused: it does not run, and false is returned.
     static bool guarded(const std::function<bool()>& handler);
     // How many guarded handlers are running: a command that gives the event
     // loop a turn while it swaps windows is still under way.
