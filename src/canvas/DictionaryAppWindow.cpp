@@ -68,7 +68,12 @@ DictionaryAppWindow::DictionaryAppWindow()
     OKBV = new QPushButton(QStringLiteral("OK"), this);
     OKBV->setObjectName(QStringLiteral("OKBV"));
     OKBV->setGeometry(0, 27, 109, 22);
-    connect(OKBV, &QPushButton::clicked, this, &DictionaryAppWindow::OKBV_Action);
+    connect(OKBV, &QPushButton::clicked, this, [this] {
+        AppContext::guarded([this] {
+            OKBV_Action();
+            return true;
+        });
+    });
 
     TF = new QLineEdit(this);
     TF->setObjectName(QStringLiteral("TF"));

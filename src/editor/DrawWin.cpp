@@ -126,7 +126,8 @@ void DrawWin::createControls()
     for (QComboBox* popup : {m_FontsPU, m_SizePU})
         FocusedWheel::require(popup);
 
-    connect(m_TA, &QLineEdit::textChanged, this, [this] { TA_TextChange(); });
+    // The palette's text goes into the editor's row: a handler of the editor's.
+    connect(m_TA, &QLineEdit::textChanged, this, [this] { AppContext::guarded([this] { TA_TextChange(); }); });
     connect(m_FontsPU, &QComboBox::currentIndexChanged, this, [this] { FontsPU_Change(); });
     connect(m_SizePU, &QComboBox::currentIndexChanged, this, [this] { SizePU_Change(); });
     connect(m_SizePU, &QComboBox::editTextChanged, this, [this] { SizePU_TextChanged(); });

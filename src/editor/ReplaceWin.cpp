@@ -87,6 +87,10 @@ void ReplaceWin::keyPressEvent(QKeyEvent* event)
 
 void ReplaceWin::ReplaceBT_Action()
 {
+    // OK asked for again during the pass (an assistive tool still reaches it)
+    // starts no second pass inside the first.
+    if (m_replacing)
+        return;
     const LongOperation operation;
     m_replacing = true;
     m_cancelled = false;

@@ -157,9 +157,10 @@ void MainWindow::CreateControls()
     m_Canvas1 = new PaintCanvas;
     m_Canvas1->setObjectName(QStringLiteral("Canvas1"));
     place(m_Canvas1, filesTab(), {847, 34, 145, 40}, Top | Right, {}, m_content);
-    m_Canvas1->setPaintHandler([this](QPainter& g, const QSize& size) {
-        AppContext::guarded([this, &g, size] { Canvas1_Paint(g, size); });
-    });
+    // Painting is no request of the user's: it goes on while a run gives the
+    // event loop turns, where a handler would be refused. An error leaving it
+    // is reported as any that leaves an event.
+    m_Canvas1->setPaintHandler([this](QPainter& g, const QSize& size) { Canvas1_Paint(g, size); });
 
     // 31 VersionST.
     m_VersionST = new QLabel(QStringLiteral("version"));

@@ -116,8 +116,15 @@ void MainWindow::closeByApp()
 
 bool MainWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        AppContext::guarded([this] { Event_Activate(); });
+    // The window in front is noted at once, also from a turn of a run: the
+    // activation is no request of the user's, and its look at the library
+    // waits for the run (see Event_Activate).
+    if (event->type() == QEvent::WindowActivate) {
+        if (LongOperation::startedInsideAnother())
+            Event_Activate();
+        else
+            AppContext::guarded([this] { Event_Activate(); });
+    }
     return QMainWindow::event(event);
 }
 

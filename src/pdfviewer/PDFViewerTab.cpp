@@ -5,6 +5,7 @@
 #include "platform/EventHook.h"
 #include "platform/PageView.h"
 #include "platform/core/Dialogs.h"
+#include "shell/AppContext.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -94,10 +95,13 @@ void PDFViewerTab::wire()
 {
     const Controls& c = m_controls;
     connect(c.SaveSettings, &BevelButton::clicked, this, &PDFViewerTab::saveSettingsRequested);
-    connect(c.ReloadBT, &BevelButton::clicked, this, [this] { ReloadBT_Action(); });
+    connect(c.ReloadBT, &BevelButton::clicked, this,
+            [this] { AppContext::guarded([this] { ReloadBT_Action(); return true; }); });
     connect(c.LaunchBT, &BevelButton::clicked, this, &PDFViewerTab::launchRequested);
-    connect(c.ZoomINBT, &BevelButton::clicked, this, [this] { ZoomINBT_Action(); });
-    connect(c.ZoomOutBT, &BevelButton::clicked, this, [this] { ZoomOutBT_Action(); });
+    connect(c.ZoomINBT, &BevelButton::clicked, this,
+            [this] { AppContext::guarded([this] { ZoomINBT_Action(); return true; }); });
+    connect(c.ZoomOutBT, &BevelButton::clicked, this,
+            [this] { AppContext::guarded([this] { ZoomOutBT_Action(); return true; }); });
     // The field still gets the key.
     EventHook::install(c.FindTF, [this](QEvent* event) {
         if (event->type() == QEvent::KeyPress && FindTF_KeyDown(static_cast<QKeyEvent*>(event)->text()))

@@ -5,6 +5,7 @@
 
 #include "pdfviewer/PDFViewerTab.h"
 
+#include "shell/AppContext.h"
 #include "shell/MainMenuBar.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
@@ -50,7 +51,8 @@ void PDFWindow::CreateControls()
     m_TB = EdgeLocks::place(new TabPanel, content, QRect(0, -1, kWidth, kHeight + 1), Left | Top | Right | Bottom,
                             QStringLiteral("TB"));
     m_TB->appendTab(QStringLiteral("Tab 0"));
-    connect(m_TB, &PagePanel::valueChanged, this, [this] { TB_Change(); });
+    connect(m_TB, &PagePanel::valueChanged, this,
+            [this] { AppContext::guarded([this] { TB_Change(); return true; }); });
 
     addTab(0);
 
@@ -58,21 +60,26 @@ void PDFWindow::CreateControls()
     m_BevelButton1->setText(QStringLiteral("Draw window"));
     EdgeLocks::place(m_BevelButton1, m_TB->page(0), QRect(503, 693, 89, 22), Right | Bottom,
                      QStringLiteral("BevelButton1"), content);
-    connect(m_BevelButton1, &BevelButton::clicked, this, [this] { BevelButton1_Action(); });
+    connect(m_BevelButton1, &BevelButton::clicked, this,
+            [this] { AppContext::guarded([this] { BevelButton1_Action(); }); });
 
     m_Timer1 = new QTimer(this);
     m_Timer1->setObjectName(QStringLiteral("Timer1"));
     m_Timer1->setInterval(100);
-    connect(m_Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
+    connect(m_Timer1, &QTimer::timeout, this,
+            [this] { AppContext::guarded([this] { Timer1_Action(); return true; }); });
 }
 
 PDFViewerTab* PDFWindow::addTab(int index)
 {
     auto* t = new PDFViewerTab(m_TB->page(index), index, centralWidget(), this);
-    connect(t, &PDFViewerTab::findRequested, this, [this] { mSearch(); });
-    connect(t, &PDFViewerTab::launchRequested, this, [this] { LaunchBT_Action(); });
-    connect(t, &PDFViewerTab::saveSettingsRequested, this, [this] { SaveSettings_Action(); });
-    connect(t, &PDFViewerTab::helpRequested, this, [this] { FindLabel_MouseUp(); });
+    connect(t, &PDFViewerTab::findRequested, this, [this] { AppContext::guarded([this] { mSearch(); return true; }); });
+    connect(t, &PDFViewerTab::launchRequested, this,
+            [this] { AppContext::guarded([this] { LaunchBT_Action(); return true; }); });
+    connect(t, &PDFViewerTab::saveSettingsRequested, this,
+            [this] { AppContext::guarded([this] { SaveSettings_Action(); return true; }); });
+    connect(t, &PDFViewerTab::helpRequested, this,
+            [this] { AppContext::guarded([this] { FindLabel_MouseUp(); return true; }); });
     m_tabs.append(t);
     return t;
 }

@@ -1,5 +1,6 @@
 #include "platform/LongOperation.h"
 
+#include "platform/HeldControls.h"
 #include "platform/core/EventLoop.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QKeyEvent>
 #include <QList>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -71,11 +73,24 @@ public:
 
     bool busy() const { return !m_starts.isEmpty() || EventLoop::yielding(); }
 
-    void handlerStarted() { m_starts.append(++m_clock); }
+    // Whether the code running now was reached from a turn of the event loop
+    // that the innermost running handler gave: its loop's yield, or the event
+    // loop of a message or chooser it waits on.
+    bool insideAnother() const
+    {
+        if (m_starts.isEmpty())
+            return EventLoop::yielding();
+        const Start& innermost = m_starts.last();
+        return EventLoop::turns() > innermost.turns || loopLevel() > innermost.loops;
+    }
+
+    void handlerStarted() { m_starts.append({++m_clock, EventLoop::turns(), loopLevel()}); }
     void handlerEnded()
     {
         if (!m_starts.isEmpty())
             m_starts.removeLast();
+        if (!busy())
+            releaseControls();
     }
 
     void whenIdle(QObject* context, std::function<void()> work)
@@ -89,12 +104,15 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::Show) {
             stamp(receiver);
+            holdShownControl(receiver);
             return false;
         }
         if (!busy()) {
             m_loopStart = 0;
+            releaseControls();
             return false;
         }
+        holdControls();
         if (type == QEvent::Close)
             return holdClose(receiver, event);
         if (!isInput(type) || reachable(receiver))
@@ -106,6 +124,12 @@ protected:
     }
 
 private:
+    struct Start {
+        quint64 at;   // on the clock below
+        int turns;    // EventLoop::turns() then
+        int loops;    // loopLevel() then
+    };
+
     struct Waiting {
         std::function<bool()> ready;
         QPointer<QObject> context;
@@ -119,7 +143,9 @@ private:
             m_idleCheck.start();
     }
 
-    explicit Gate(QObject* parent) : QObject(parent)
+    explicit Gate(QObject* parent)
+        : QObject(parent),
+          m_controls([this](QWidget* control) { return insideAnother() && !reachable(control); })
     {
         m_idleCheck.setInterval(kIdleCheckMs);
         connect(&m_idleCheck, &QTimer::timeout, this, [this] { runWaiting(); });
@@ -139,12 +165,44 @@ private:
             widget->setProperty(kShownAt, ++m_clock);
     }
 
+    static int loopLevel() { return QThread::currentThread()->loopLevel(); }
+
+    // From the first turn the innermost handler gives, the controls of the
+    // windows that were there before it keep what they show (HeldControls).
+    // Watching begins with the first event of that turn, before anything it
+    // sets off could change a control.
+    void holdControls()
+    {
+        if (!insideAnother() || m_controlsHeldFor == innermostStart())
+            return;
+        m_controlsHeldFor = innermostStart();
+        m_controls.watch([this](const QWidget* window) { return !opensDuringHandler(window); });
+    }
+
+    // A control that comes up in a window whose controls are held (a data
+    // tab's fields made while a package opens) is held from then on.
+    void holdShownControl(QObject* receiver)
+    {
+        if (m_controlsHeldFor == 0 || !receiver->isWidgetType())
+            return;
+        auto* widget = static_cast<QWidget*>(receiver);
+        if (!widget->isWindow() && !opensDuringHandler(widget->window()))
+            m_controls.watchAlso(widget);
+    }
+
+    void releaseControls()
+    {
+        m_controlsHeldFor = 0;
+        if (m_controls.watching())
+            m_controls.release();
+    }
+
     // When the innermost running handler began; a loop that stands outside
     // any handler counts from the first event seen during its turns.
     quint64 innermostStart()
     {
         if (!m_starts.isEmpty())
-            return m_starts.last();
+            return m_starts.last().at;
         if (m_loopStart == 0)
             m_loopStart = ++m_clock;
         return m_loopStart;
@@ -181,7 +239,7 @@ private:
         auto* window = static_cast<QWidget*>(receiver);
         if (!window->isWindow() || opensDuringHandler(window))
             return false;
-        if (!event->spontaneous() && !EventLoop::yielding())
+        if (!event->spontaneous() && !insideAnother())
             return false;
         event->ignore();
         const QPointer<QWidget> asked(window);
@@ -221,12 +279,14 @@ private:
                 item.work();
     }
 
-    QList<quint64> m_starts;  // when each running handler began, innermost last
+    QList<Start> m_starts;  // when each running handler began, innermost last
     quint64 m_clock = 0;
     quint64 m_loopStart = 0;
     QList<Waiting> m_waiting;
     QList<QPointer<QWidget>> m_closesAsked;
     QTimer m_idleCheck;
+    HeldControls m_controls;
+    quint64 m_controlsHeldFor = 0;   // the start whose turns hold the controls
 };
 
 } // namespace
@@ -250,7 +310,7 @@ bool LongOperation::running()
 
 bool LongOperation::startedInsideAnother()
 {
-    return EventLoop::yielding();
+    return QCoreApplication::instance() && Gate::instance().insideAnother();
 }
 
 void LongOperation::whenIdle(QObject* context, std::function<void()> work)

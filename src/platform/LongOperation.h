@@ -17,9 +17,12 @@
 //         for (...) { ...; EventLoop::yield(); } // no input reaches us here
 //     }
 //
-// An operation that can be set off by something other than input (a timer,
-// a window's activation) asks startedInsideAnother() and waits with
-// whenIdle() instead of running inside the operation that gave the turn.
+// Input events are not the only road into such a turn: an assistive tool
+// presses a button or sets a field's text by calling the control, and timers
+// and posted calls run there. startedInsideAnother() tells so; guarded()
+// refuses a handler then (or the code waits with whenIdle() instead of
+// running inside the operation that gave the turn), and the fields, boxes,
+// popups and trees of the windows keep what they showed (HeldControls).
 #include <QObject>
 
 #include <functional>
@@ -35,9 +38,10 @@ public:
 
     // Whether a handler runs (and with it, input is held back).
     static bool running();
-    // True when the code now running was set off from a turn that a running
-    // handler gave the event loop: an operation started here would run
-    // inside that one.
+    // True when the code now running was set off from a turn that the
+    // innermost running handler gave the event loop (a yield, or the event
+    // loop of a message or chooser it waits on): an operation started here
+    // would run inside that one.
     static bool startedInsideAnother();
     // Runs `work` once no handler runs: at once when none does, else from the
     // event loop after the last one has returned. Dropped if `context` is

@@ -48,6 +48,12 @@ AppContext* AppContext::instance()
 
 bool AppContext::guarded(const std::function<bool()>& handler)
 {
+    // A handler asked for from a turn that a running one gave the event loop
+    // (an assistive tool pressing a button, a timer, a posted call) would run
+    // inside it, on data it is changing: it is refused, and the control that
+    // asked keeps what it showed (see LongOperation).
+    if (LongOperation::startedInsideAnother())
+        return false;
     // Whatever the handler does, no input reaches the windows while it gives
     // the event loop a turn.
     const LongOperation operation;

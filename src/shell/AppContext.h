@@ -60,6 +60,8 @@ public:
     // Runs `handler` and reports any error that leaves it; the program goes on.
     // Returns the handler's result, false after an error. The handler runs as
     // a LongOperation: input waits for it wherever it gives the event loop a turn.
+    // Asked for from such a turn (LongOperation::startedInsideAnother()), the
+    // handler is refused: it does not run, and false is returned.
     static bool guarded(const std::function<bool()>& handler);
     // The same for a handler with no result: true when it ran to its end.
     template <class Handler>

@@ -3,6 +3,7 @@
 // palette, a close waits for the run, and Quit quits once it has ended. The
 // run keeps to the data it started on, whole, and no other package changes.
 #include "EditorFixture.h"
+#include "editor/EditorRowsSection.h"
 #include "editor/EditorDataSection.h"
 #include "editor/EditorRangeSection.h"
 #include "editor/EditorEntrySection.h"
@@ -14,10 +15,16 @@
 #include "editor/ReplaceWin.h"
 #include "platform/LongOperation.h"
 #include "shell/MenuRouter.h"
+#include "support/app/AssistiveTool.h"
 #include "support/app/PopupChoice.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPdfDocument>
@@ -95,6 +102,57 @@ protected:
         QApplication::sendEvent(editor, &drop);
         if (DrawWin* palette = DrawWin::existing())
             QTest::keyClicks(palette->findChild<QLineEdit*>(QStringLiteral("TA")), QStringLiteral("typed"));
+    }
+
+    // What an assistive tool does meanwhile, with no input event: presses
+    // Open ... (answered with the other package) and Close, pastes through the
+    // paste button's menu, ticks a box and sets the entry and addition fields.
+    void actThroughAccessibility()
+    {
+        session.dialogs.folderAnswers.enqueue(other);
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+        EXPECT_TRUE(AssistiveTool::press(editor->data().EditDATABV()));
+        EXPECT_TRUE(AssistiveTool::press(editor->PushButton1()));
+        QMenu* paste = editor->rowsSection().DataPasteBV()->menu();
+        EXPECT_TRUE(AssistiveTool::choose(paste, paste->actions().value(0)));
+        EXPECT_TRUE(AssistiveTool::toggle(editor->SwitchModeCB()));
+        EXPECT_TRUE(AssistiveTool::setText(editor->entry().ContentsTF(), QStringLiteral("typed")));
+        EXPECT_TRUE(AssistiveTool::setText(editor->entry().AddTF1(), QStringLiteral("typed")));
+    }
+
+    // What no run asked for has not happened: the editor is open on its
+    // package, its fields and box as they were, and no other package changed.
+    void expectNothingElseHappened(bool switchedBefore, int ownFolderChoosers = 0)
+    {
+        EXPECT_TRUE(editor->isVisible()) << "Close was refused";
+        EXPECT_EQ(editor->pDataFi(), package + QStringLiteral("/Data.txt")) << "Open ... was refused";
+        EXPECT_EQ(editor->SwitchModeCB()->isChecked(), switchedBefore);
+        EXPECT_FALSE(editor->entry().ContentsTF()->text().contains(QStringLiteral("typed")));
+        EXPECT_FALSE(editor->entry().AddTF1()->text().contains(QStringLiteral("typed")));
+        for (int row = 0; row < editor->rows().rowCount(); ++row) {
+            if (editor->rows().contents(row).contains(QStringLiteral("pasted"))) {
+                ADD_FAILURE() << "pasted into row " << row;
+                break;
+            }
+        }
+        EXPECT_FALSE(dataTxt().contains("pasted"));
+        EXPECT_EQ(readFile(other + QStringLiteral("/Data.txt")), otherBefore);
+        EXPECT_EQ(session.dialogs.log.filter(QStringLiteral("chooseFolder")).size(), ownFolderChoosers);
+    }
+
+    // Calls `act` with the find-and-replace window once it is up.
+    void onceReplaceWindowIsUp(const std::function<void(ReplaceWin*)>& act)
+    {
+        auto* poll = new QTimer(editor);
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, poll, [act, poll] {
+            ReplaceWin* window = ReplaceWin::existing();
+            if (!window || !window->isVisible())
+                return;
+            poll->stop();
+            act(window);
+        });
+        poll->start();
     }
 
     void expectNoOtherPackageChanged()
@@ -190,13 +248,7 @@ TEST_F(InputDuringOperations, CancelStopsAFindAndReplacePassAndOnlyCancelTakesIn
     int pressesOfOk = 0;
     // Once the window is up: OK, and during its pass, OK again, a key in the
     // find field, then Cancel.
-    auto* poll = new QTimer(editor);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
-        ReplaceWin* window = ReplaceWin::existing();
-        if (!window || !window->isVisible())
-            return;
-        poll->stop();
+    onceReplaceWindowIsUp([&](ReplaceWin* window) {
         window->TF(0)->setText(QStringLiteral("contents"));
         window->TF(1)->setText(QStringLiteral("text"));
         QObject::connect(window->ReplaceBT(), &QPushButton::clicked, [&] { ++pressesOfOk; });
@@ -207,7 +259,6 @@ TEST_F(InputDuringOperations, CancelStopsAFindAndReplacePassAndOnlyCancelTakesIn
         });
         QTest::mouseClick(window->ReplaceBT(), Qt::LeftButton);
     });
-    poll->start();
     ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), 1));   // "Replace all within several pages ..."
     flush();
     EXPECT_EQ(pressesOfOk, 1) << "OK pressed during the pass does not start another";
@@ -216,4 +267,128 @@ TEST_F(InputDuringOperations, CancelStopsAFindAndReplacePassAndOnlyCancelTakesIn
     EXPECT_EQ(editor->rows().contents(kRows - 1), QStringLiteral("contents of row %1").arg(kRows))
         << "the pass stopped at Cancel";
     expectNoOtherPackageChanged();
+}
+
+TEST_F(InputDuringOperations, WhatAnAssistiveToolAsksDuringARunIsRefusedAndTheRunKeepsItsData)
+{
+    static constexpr int pages = 40;
+    const QString prefix = QStringLiteral("<");
+    const struct {
+        const char* what;
+        int rows;   // of the package run on
+        std::function<void(EditWindow*)> start;
+        std::function<void(const QList<QByteArray>& lines)> check;
+        int folderChoosers = 0;   // that the run asks itself
+    } runs[] = {
+        {"Write", kRows,
+         [](EditWindow* editor) {
+             editor->range().InitialValueTF()->setText(QStringLiteral("1"));
+             QTest::mouseClick(editor->range().PdfPageBT(), Qt::LeftButton);
+         },
+         [](const QList<QByteArray>& lines) {
+             EXPECT_EQ(lines.at(0), "1\tcontents of row 1");
+             EXPECT_EQ(lines.at(kRows - 1), QByteArray::number(kRows) + "\tcontents of row " + QByteArray::number(kRows));
+         }},
+        {"Add to the whole contents", kRows,
+         [](EditWindow* editor) { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), 8)); },
+         [](const QList<QByteArray>& lines) {
+             EXPECT_EQ(lines.at(0), "\t<contents of row 1");
+             EXPECT_EQ(lines.at(kRows - 1), "\t<contents of row " + QByteArray::number(kRows));
+         }},
+        {"Export all pages", pages,
+         [](EditWindow* editor) { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), 13)); },
+         [this](const QList<QByteArray>& lines) {
+             EXPECT_EQ(lines.at(pages - 1), "\tcontents of row " + QByteArray::number(pages));
+             QPdfDocument copy;
+             copy.load(QDir(session.home.desktop()).filePath(QStringLiteral("Run2.pdf")));
+             EXPECT_EQ(copy.pageCount(), pages) << "the export ran to its end";
+         }},
+        {"Sibling export without page images", pages,
+         [this](EditWindow* editor) {
+             const QString place = session.home.path() + QStringLiteral("/Exports");
+             QDir().mkpath(place);
+             session.dialogs.folderAnswers.enqueue(place);
+             // A PDFtk that takes its time to answer the export's probe: the
+             // export waits for it, giving the event loop turns.
+             const QString bin = session.home.path() + QStringLiteral("/bin");
+             QDir().mkpath(bin);
+             QFile pdftk(bin + QStringLiteral("/pdftk"));
+             ASSERT_TRUE(pdftk.open(QIODevice::WriteOnly));
+             pdftk.write("#!/bin/sh\nsleep 0.5\necho SYNOPSIS\n");
+             pdftk.close();
+             pdftk.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+             const QByteArray path = qgetenv("PATH");
+             qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+             ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), 21));
+             qputenv("PATH", path);
+         },
+         [this](const QList<QByteArray>& lines) {
+             for (int row = 0; row < pages; ++row)
+                 EXPECT_EQ(lines.at(row), "\tcontents of row " + QByteArray::number(row + 1));
+             EXPECT_FALSE(session.dialogs.messages.isEmpty()) << "the export reported its end";
+             EXPECT_FALSE(QDir(session.home.path() + QStringLiteral("/Exports")).isEmpty()) << "the export wrote";
+         },
+         1},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        package = makePackage(QStringLiteral("Run%1").arg(&run - runs), rowsOfText(run.rows), run.rows);
+        editor->data().mOpenData(package);
+        ASSERT_EQ(editor->rows().rowCount(), run.rows);
+        editor->range().StartTF()->setText(QStringLiteral("1"));
+        editor->range().EndTF()->setText(QString::number(run.rows));
+        editor->entry().AddTF1()->setText(prefix);
+        editor->entry().AddTF2()->setText(QString());
+        const bool switched = editor->SwitchModeCB()->isChecked();
+        session.dialogs.log.clear();
+        // The answer to a refused Open ... was never taken.
+        session.dialogs.folderAnswers.clear();
+        runWhile([&] { run.start(editor); }, [this] { actThroughAccessibility(); });
+        flush();
+        const QList<QByteArray> lines = dataTxt().split('\n');
+        ASSERT_EQ(lines.size(), run.rows + 1);
+        run.check(lines);
+        expectNothingElseHappened(switched, run.folderChoosers);
+        EXPECT_EQ(editor->entry().AddTF1()->text(), prefix);
+    }
+}
+
+TEST_F(InputDuringOperations, DuringAFindAndReplacePassAnAssistiveToolReachesOnlyCancel)
+{
+    editor->range().StartTF()->setText(QStringLiteral("1"));
+    editor->range().EndTF()->setText(QString::number(kRows));
+    const bool switched = editor->SwitchModeCB()->isChecked();
+    int passes = 0;
+    QString findTextDuring;
+    onceReplaceWindowIsUp([&](ReplaceWin* window) {
+        // The window's own fields and OK take the tool while no pass runs.
+        EXPECT_TRUE(AssistiveTool::setText(window->TF(0), QStringLiteral("contents")));
+        EXPECT_TRUE(AssistiveTool::setText(window->TF(1), QStringLiteral("text")));
+        QObject::connect(window->ReplaceBT(), &QPushButton::clicked, [&] { ++passes; });
+        // During the pass (its first row replaced): the editor, OK again and
+        // the find field, then Cancel.
+        auto* duringThePass = new QTimer(window);
+        duringThePass->setInterval(0);
+        QObject::connect(duringThePass, &QTimer::timeout, window, [&, window, duringThePass] {
+            if (!editor->rows().contents(0).startsWith(QStringLiteral("text")))
+                return;
+            duringThePass->stop();
+            actThroughAccessibility();
+            EXPECT_TRUE(AssistiveTool::press(window->ReplaceBT()));
+            EXPECT_TRUE(AssistiveTool::setText(window->TF(0), QStringLiteral("xyz")));
+            findTextDuring = window->TF(0)->text();
+            EXPECT_TRUE(AssistiveTool::press(window->PushButton1()));
+        });
+        duringThePass->start();
+        EXPECT_TRUE(AssistiveTool::press(window->ReplaceBT()));
+    });
+    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), 1));   // "Replace all within several pages ..."
+    flush();
+    EXPECT_EQ(passes, 2) << "OK was pressed again";
+    EXPECT_EQ(findTextDuring, QStringLiteral("contents")) << "the find text stays as the pass began";
+    EXPECT_EQ(ReplaceWin::existing(), nullptr) << "Cancel closed the window after the pass";
+    EXPECT_EQ(editor->rows().contents(0), QStringLiteral("text of row 1"));
+    EXPECT_EQ(editor->rows().contents(kRows - 1), QStringLiteral("contents of row %1").arg(kRows))
+        << "the pass stopped at Cancel, and no second pass ran";
+    expectNothingElseHappened(switched);
 }

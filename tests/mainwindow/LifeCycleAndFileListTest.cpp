@@ -126,7 +126,7 @@ TEST_F(LibraryWindowTest, ClosingOnAFullDiskKeepsTheStoredPlaceAndSaysSo)
     EXPECT_TRUE(session.dialogs.messages.filter("Erreur:").first().contains("MainWinPref.txt"));
 }
 
-TEST_F(LibraryWindowTest, CollapsingAFolderWhileTheListYieldsDropsOnlyRowsNoOneHolds)
+TEST_F(LibraryWindowTest, AFolderCollapsedWhileTheListYieldsStaysOpenUntilTheRunHasEnded)
 {
     for (int i = 1; i <= 6; ++i)
         writePackage({QString("Annex/Sub/%1 Inner.pkg").arg(i), {"1\ti"}, 0});
@@ -134,29 +134,34 @@ TEST_F(LibraryWindowTest, CollapsingAFolderWhileTheListYieldsDropsOnlyRowsNoOneH
     writePackage({"Z match.pkg", {"1\tz"}, 0});
     start();
     QTreeWidget* list = window->FileLB();
+    // As an assistive tool collapses a row: no input event, from a turn of the
+    // event loop that the list's own reading gives.
     const auto collapseAnnexSoon = [&] {
-        QTimer::singleShot(0, list, [&] { list->collapseItem(fileRow("Annex")); });
+        QTimer::singleShot(0, list, [&] {
+            if (QTreeWidgetItem* annex = fileRow("Annex"))
+                list->collapseItem(annex);
+        });
     };
+    const QStringList whole{"Annex", "Sub", "1 Inner.pkg", "2 Inner.pkg", "3 Inner.pkg", "4 Inner.pkg",
+                            "5 Inner.pkg", "6 Inner.pkg", "x match.pkg", "Z match.pkg"};
 
-    // The sub-folder's row goes with its parent while its folder is read.
+    // The sub-folder is read whole; its parent stays open.
     list->expandItem(fileRow("Annex"));
     collapseAnnexSoon();
     list->expandItem(fileRow("Sub"));
-    EXPECT_EQ(fileRows(window), (QStringList{"Annex", "Z match.pkg"}));
+    EXPECT_EQ(fileRows(window), whole);
+    EXPECT_TRUE(fileRow("Annex")->isExpanded());
 
-    // The find goes on past the rows dropped under it.
-    list->expandItem(fileRow("Annex"));
-    ASSERT_EQ(fileRows(window), (QStringList{"Annex", "Sub", "x match.pkg", "Z match.pkg"}));
+    // The find goes on over the rows it started on.
     window->dataTab(0).controls().SearchTF->setText("match");
     collapseAnnexSoon();
     window->dataTab(0).controls().SearchBT->click();
-    EXPECT_EQ(fileRows(window), (QStringList{"Annex", "Z match.pkg"}));
+    EXPECT_EQ(fileRows(window), whole);
     ASSERT_NE(LibraryFileList(list).selectedRow(), nullptr);
-    EXPECT_EQ(LibraryFileList(list).selectedRow()->text(0), "Z match.pkg");
+    EXPECT_EQ(LibraryFileList(list).selectedRow()->text(0), "x match.pkg");
 
-    // A folder collapsed while its own rows are being made stays collapsed.
-    collapseAnnexSoon();
-    list->expandItem(fileRow("Annex"));
+    // Once nothing runs, the folder collapses as asked.
+    list->collapseItem(fileRow("Annex"));
     EXPECT_EQ(fileRows(window), (QStringList{"Annex", "Z match.pkg"}));
 }
 

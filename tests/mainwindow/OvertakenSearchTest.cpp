@@ -19,23 +19,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+using TestLibrary::kNeedlePage;
+using TestLibrary::longBookLines;
+
 namespace {
-
-constexpr int kPages = 10000;
-constexpr int kNeedlePage = 9990;
-
-// Ten thousand pages of plain text; only page 9990 holds "needle".
-QStringList longBookLines()
-{
-    QStringList lines;
-    lines.reserve(kPages);
-    for (int page = 0; page < kPages; ++page) {
-        const QString text = page == kNeedlePage ? QStringLiteral("A needle in the hay")
-                                                 : QStringLiteral("Hay on page %1 of the long book").arg(page);
-        lines.append(QString::number(page + 1) + QLatin1Char('\t') + text);
-    }
-    return lines;
-}
 
 class OvertakenSearchTest : public LibraryWindowTest {
 protected:

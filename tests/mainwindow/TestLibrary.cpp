@@ -30,6 +30,18 @@ QString write(const QString& library, const Package& package)
     return folder;
 }
 
+QStringList longBookLines()
+{
+    QStringList lines;
+    lines.reserve(kLongBookPages);
+    for (int page = 0; page < kLongBookPages; ++page) {
+        const QString text = page == kNeedlePage ? QStringLiteral("A needle in the hay")
+                                                 : QStringLiteral("Hay on page %1 of the long book").arg(page);
+        lines.append(QString::number(page + 1) + QLatin1Char('\t') + text);
+    }
+    return lines;
+}
+
 QStringList bookLines()
 {
     return {

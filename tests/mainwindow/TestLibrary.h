@@ -30,6 +30,12 @@ QString write(const QString& library, const Package& package);
 // page 7 (labelled 6) has no row.
 QStringList bookLines();
 
+// A long book of plain text for searches that give the event loop turns:
+// only page kNeedlePage of its kLongBookPages holds "needle".
+constexpr int kLongBookPages = 10000;
+constexpr int kNeedlePage = 9990;
+QStringList longBookLines();
+
 } // namespace TestLibrary
 
 // A program started over a library that the test fills first.

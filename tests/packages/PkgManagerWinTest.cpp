@@ -5,6 +5,7 @@
 #include "modules/FolderEntries.h"
 #include "packages/PkgManagerWin.h"
 #include "support/app/AppSession.h"
+#include "support/app/AssistiveTool.h"
 #include "support/core/PackageLibrary.h"
 #include "support/core/PlainUserRights.h"
 
@@ -525,4 +526,26 @@ TEST_F(PkgManagerWinTest, TheWindowClosedDuringAnOperationClosesOnceItHasEnded)
     EXPECT_EQ(cells("Broken.pkg")[2], kLinked);
     EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull() || !alive->isVisible(); }));
     EXPECT_EQ(session.windowCount(), 1) << "the close box leaves a main window";
+}
+
+TEST_F(PkgManagerWinTest, AnAssistiveToolsPressesDuringAnOperationAreRefused)
+{
+    session.dialogs.folderAnswers << lib.books();
+    const QPointer<PkgManagerWin> alive(manager);
+    bool pressed = false;
+    // At the operation's first turn of the event loop a screen reader presses
+    // another operation's button and Close: no input event, the buttons called.
+    QTimer::singleShot(0, manager, [&] {
+        session.dialogs.folderAnswers << lib.books();
+        EXPECT_TRUE(AssistiveTool::press(manager->findChild<QPushButton*>(QStringLiteral("OKBT(0)"))));
+        EXPECT_TRUE(AssistiveTool::press(manager->findChild<QPushButton*>(QStringLiteral("PushButton2"))));
+        pressed = true;
+    });
+    manager->findChild<QPushButton*>(QStringLiteral("OKBT(0)"))->click();
+    EXPECT_TRUE(pressed);
+    flush();
+    EXPECT_EQ(session.dialogs.log.filter(QStringLiteral("chooseFolder")).size(), 1) << "one operation ran";
+    EXPECT_EQ(cells("Broken.pkg")[2], kLinked);
+    ASSERT_FALSE(alive.isNull());
+    EXPECT_TRUE(manager->isVisible()) << "Close was refused";
 }

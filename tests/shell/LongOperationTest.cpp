@@ -3,17 +3,24 @@
 // meanwhile comes once the handler has returned.
 #include "platform/LongOperation.h"
 #include "platform/core/EventLoop.h"
+#include "platform/QtDialogs.h"
 #include "shell/AppContext.h"
+#include "support/app/AssistiveTool.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -182,4 +189,166 @@ TEST(LongOperation, WorkWaitingForTheHandlersRunsOnceTheyHaveReturned)
     EXPECT_TRUE(QTest::qWaitFor([&] { return runs == 1; }));
     LongOperation::whenIdle(&context, [&] { ++runs; });
     EXPECT_EQ(runs, 2) << "with no handler running it runs at once";
+}
+
+namespace {
+
+// A window whose handlers run as every window's do (AppContext::guarded),
+// counting what each was asked to do.
+struct HandledWindow {
+    HandledWindow()
+    {
+        auto* layout = new QVBoxLayout(&top);
+        layout->addWidget(button = new QPushButton(QStringLiteral("Open")));
+        layout->addWidget(box = new QCheckBox(QStringLiteral("Option")));
+        layout->addWidget(field = new QLineEdit(QStringLiteral("kept")));
+        layout->addWidget(popup = new QComboBox);
+        layout->addWidget(cancel = new QPushButton(QStringLiteral("Cancel")));
+        popup->addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+        menu = new QMenu(&top);
+        command = menu->addAction(QStringLiteral("Command"));
+        handle(button, &QPushButton::clicked, presses);
+        handle(box, &QCheckBox::toggled, toggles);
+        handle(field, &QLineEdit::textChanged, edits);
+        handle(popup, &QComboBox::currentIndexChanged, picks);
+        handle(command, &QAction::triggered, commands);
+        QObject::connect(cancel, &QPushButton::clicked, [this] { ++cancels; });
+        top.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
+    }
+
+    template <typename Sender, typename Signal>
+    void handle(Sender* sender, Signal signal, int& count)
+    {
+        QObject::connect(sender, signal, &top, [&count] {
+            AppContext::guarded([&count] {
+                ++count;
+                return true;
+            });
+        });
+    }
+
+    // Every road an assistive tool or the window's own code takes.
+    void actOnEveryControl()
+    {
+        EXPECT_TRUE(AssistiveTool::press(button));
+        EXPECT_TRUE(AssistiveTool::toggle(box));
+        EXPECT_TRUE(AssistiveTool::setText(field, QStringLiteral("typed")));
+        EXPECT_TRUE(AssistiveTool::press(cancel));
+        EXPECT_TRUE(AssistiveTool::choose(menu, command));
+        popup->setCurrentIndex(2);
+    }
+
+    QWidget top;
+    QPushButton* button = nullptr;
+    QCheckBox* box = nullptr;
+    QLineEdit* field = nullptr;
+    QComboBox* popup = nullptr;
+    QPushButton* cancel = nullptr;
+    QMenu* menu = nullptr;
+    QAction* command = nullptr;
+    int presses = 0;
+    int toggles = 0;
+    int edits = 0;
+    int picks = 0;
+    int commands = 0;
+    int cancels = 0;
+};
+
+} // namespace
+
+TEST(LongOperation, NoHandlerStartsFromATurnAndTheControlsKeepWhatTheyShowed)
+{
+    HandledWindow window;
+    LongOperation::keepUsable(window.cancel);
+    // The roads into a running handler: a turn of its loop, and the event
+    // loop of a message it waits on.
+    const struct {
+        const char* what;
+        std::function<void(const std::function<void()>&)> run;
+    } runs[] = {
+        {"a yield", [](const std::function<void()>& meanwhile) { runHandlerThatYields(meanwhile); }},
+        {"a message",
+         [](const std::function<void()>& meanwhile) {
+             AppContext::guarded([&] {
+                 QTimer::singleShot(0, [&] {
+                     meanwhile();
+                     QApplication::activeModalWidget()->close();
+                 });
+                 QtDialogs().message(QStringLiteral("Working"));
+                 return true;
+             });
+         }},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        window.cancels = 0;
+        QString shownDuring;
+        run.run([&] {
+            window.actOnEveryControl();
+            shownDuring = window.field->text();
+        });
+        EXPECT_EQ(window.presses + window.toggles + window.edits + window.picks + window.commands, 0);
+        EXPECT_EQ(shownDuring, "kept") << "the field the run may read keeps its text";
+        EXPECT_EQ(window.field->text(), "kept");
+        EXPECT_FALSE(window.box->isChecked());
+        EXPECT_EQ(window.popup->currentIndex(), 0);
+        EXPECT_EQ(window.cancels, 1) << "a control kept usable is pressed";
+    }
+
+    // With nothing running, the same roads reach the handlers.
+    window.actOnEveryControl();
+    EXPECT_EQ(window.presses, 1);
+    EXPECT_EQ(window.toggles, 1);
+    EXPECT_TRUE(window.box->isChecked());
+    EXPECT_EQ(window.edits, 1);
+    EXPECT_EQ(window.field->text(), "typed");
+    EXPECT_EQ(window.picks, 1);
+    EXPECT_EQ(window.commands, 1);
+}
+
+TEST(LongOperation, AHandlerKeepsTheChangesItMakesItselfAndTheControlsItMakesAreHeld)
+{
+    HandledWindow window;
+    QString madeDuring;
+    AppContext::guarded([&] {
+        EventLoop::yield();
+        window.field->setText(QStringLiteral("set by the run"));
+        window.box->setChecked(true);
+        // A field the run makes after its first turn, then filled by a tool.
+        auto* made = new QLineEdit(QStringLiteral("made"), &window.top);
+        made->show();
+        QTimer::singleShot(0, [made] { EXPECT_TRUE(AssistiveTool::setText(made, QStringLiteral("typed"))); });
+        EventLoop::yield();
+        madeDuring = made->text();
+        return true;
+    });
+    EXPECT_EQ(window.field->text(), "set by the run");
+    EXPECT_TRUE(window.box->isChecked());
+    EXPECT_EQ(window.edits, 1) << "the run's own change reaches the field's handler";
+    EXPECT_EQ(madeDuring, "made");
+}
+
+TEST(LongOperation, ACloseBoxPressedWhileTheRunShowsItsMessageComesAfterTheRun)
+{
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QPointer<QWidget> alive(window);
+    bool closedDuring = true;
+    AppContext::guarded([&] {
+        QTimer::singleShot(0, [&] {
+            // As the window system delivers a click on the close box.
+            window->windowHandle()->close();
+            QTest::qWait(50);
+            closedDuring = alive.isNull() || !window->isVisible();
+            QApplication::activeModalWidget()->close();
+        });
+        QtDialogs().message(QStringLiteral("Working"));
+        EventLoop::yield();
+        return true;
+    });
+    EXPECT_FALSE(closedDuring);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); })) << "the close is carried out after the run";
 }

@@ -23,4 +23,9 @@ bool yielding()
     return turnsRunning > 0;
 }
 
+int turns()
+{
+    return turnsRunning;
+}
+
 } // namespace EventLoop

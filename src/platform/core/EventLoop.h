@@ -8,4 +8,6 @@ void yield();
 // True while a loop gives the event loop a turn: whatever runs now was
 // started from that turn (a timer, a window's activation), not by the loop.
 bool yielding();
+// How many such turns are running, one inside another.
+int turns();
 }
