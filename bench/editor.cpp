@@ -16,6 +16,7 @@
 #include "data/EditorDocument.h"
 #include "data/EditorPageTable.h"
 #include "editor/EditWindow.h"
+#include "editor/EditorDataSection.h"
 #include "support/app/AppSession.h"
 #include "support/core/PdfFixture.h"
 
@@ -99,7 +100,7 @@ void BM_OpenTenThousandRowsIntoTheEditor(benchmark::State& state)
     for (auto _ : state) {
         pairs.run(
             [&] {
-                editor->mOpenData(book.package);
+                editor->data().mOpenData(book.package);
                 // The list as the user sees it: laid out and drawn.
                 benchmark::DoNotOptimize(editor->LB()->grab());
             },

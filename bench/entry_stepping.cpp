@@ -13,6 +13,9 @@
 #include "app/App.h"
 #include "data/EditorPageTable.h"
 #include "editor/EditWindow.h"
+#include "editor/EditorPageSection.h"
+#include "editor/EditorEntrySection.h"
+#include "editor/EditorDataSection.h"
 #include "platform/PageView.h"
 
 #include <QApplication>
@@ -99,20 +102,20 @@ struct OpenEditor {
         App::instance()->_FileEditdata_Action();
         editor = EditWindow::existing();
         editor->show();
-        editor->mOpenData(package);
-        editor->CheckOderPU()->setCurrentIndex(1);   // alphabet
+        editor->data().mOpenData(package);
+        editor->entry().CheckOderPU()->setCurrentIndex(1);   // alphabet
         // The window laid out and on the screen, so that its pages are drawn.
         QApplication::processEvents();
     }
-    ~OpenEditor() { editor->mResetData(); }
+    ~OpenEditor() { editor->data().mResetData(); }
 
     // Seconds for Next and the drawing of the new row's page.
     double step()
     {
         QElapsedTimer clock;
         clock.start();
-        editor->mListNext();
-        editor->PDFView()->viewport()->repaint();
+        editor->entry().mListNext();
+        editor->page().PDFView()->viewport()->repaint();
         return clock.nsecsElapsed() / 1e9;
     }
 
@@ -122,7 +125,7 @@ struct OpenEditor {
     void next(benchmark::State& state)
     {
         editor->selectRow(1);
-        PageView* view = editor->PDFView();
+        PageView* view = editor->page().PDFView();
         PairedRuns pairs;
         bool programFirst = true;
         for (auto _ : state) {
@@ -159,9 +162,9 @@ struct OpenEditor {
 void BM_NextWithOrderCheckAndPrefix(benchmark::State& state)
 {
     OpenEditor open;
-    open.editor->AddTF1()->setText(QStringLiteral("</Terms/_/"));
-    open.editor->AddTF2()->setText(QStringLiteral("/>"));
-    open.editor->AddCB()->setChecked(true);
+    open.editor->entry().AddTF1()->setText(QStringLiteral("</Terms/_/"));
+    open.editor->entry().AddTF2()->setText(QStringLiteral("/>"));
+    open.editor->entry().AddCB()->setChecked(true);
     open.next(state);
 }
 BENCHMARK(BM_NextWithOrderCheckAndPrefix)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -169,9 +172,9 @@ BENCHMARK(BM_NextWithOrderCheckAndPrefix)->UseManualTime()->Unit(benchmark::kMic
 void BM_NextWithOrderCheckAndSectionTag(benchmark::State& state)
 {
     OpenEditor open;
-    open.editor->AddSectionNumCB()->setChecked(true);
-    open.editor->AddSectionNumCB_Action();
-    open.editor->NumTF()->setText(QStringLiteral("1"));
+    open.editor->entry().AddSectionNumCB()->setChecked(true);
+    open.editor->entry().AddSectionNumCB_Action();
+    open.editor->entry().NumTF()->setText(QStringLiteral("1"));
     open.next(state);
 }
 BENCHMARK(BM_NextWithOrderCheckAndSectionTag)->UseManualTime()->Unit(benchmark::kMicrosecond);

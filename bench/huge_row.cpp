@@ -17,6 +17,7 @@
 
 #include "app/App.h"
 #include "editor/EditWindow.h"
+#include "editor/EditorDataSection.h"
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/TabPanel.h"
@@ -222,7 +223,7 @@ void BM_HugeRowInTheEditor(benchmark::State& state)
     for (auto _ : state) {
         runPair(figures.open, figures.longestPauseMs, programFirst,
                 [&] {
-                    editor->mOpenData(book.package);
+                    editor->data().mOpenData(book.package);
                     QApplication::processEvents();
                     benchmark::DoNotOptimize(editor->grab());
                 },

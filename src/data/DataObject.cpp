@@ -3,5 +3,4 @@
 void DataObject::Constructor()
 {
     IndexDictionary.clear();
-    pPDFScaleFactor = 0.0;
 }

@@ -13,14 +13,8 @@
 #include "data/SearchHitCursor.h"
 
 #include <QList>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-
-#include <memory>
-
-class QPdfDocument;
 
 class DataObject {
 public:
@@ -46,8 +40,11 @@ public:
     // such headings twice).
     QList<qint64> mSearchTableItem(const QString& w);
     // Writes the terms of every index, one file per index, into a new folder
-    // inside a folder the user chooses.
-    void mExportIndex();
+    // inside `chosenFolder`; returns the message that tells the user it is
+    // done. Throws IOError, keeping nothing of an export cut short.
+    QString mExportIndex(const QString& chosenFolder);
+    // What the user is asked before choosing the folder of an index export.
+    static QString exportIndexPrompt();
     // `s` with its double-letter signature marks replaced by one symbol each.
     static QString mTreatSig(const QString& s);
     // The sort key of `s`: its leading letters (marks replaced) and its number
@@ -75,14 +72,6 @@ public:
     // The hits of the last chapter-name or contents search and the one shown
     // last; a repeated search steps through them.
     SearchHitCursor SearchResult;
-    // The page view that shows this data (owned by the window that hosts it).
-    QPointer<QObject> PDFView;
-    // The opened PDF document (spelled so throughout the program).
-    std::shared_ptr<QPdfDocument> PDFDocuement;
-    // The stand-alone PDF viewer window while it shows this data.
-    QPointer<QObject> PDFWin;
-    // The scale to give the page view when the document is loaded; 0 for none.
-    double pPDFScaleFactor = 0.0;
     // The chapter headings in page order, and the page index of each.
     QStringList TableItem;
     QList<qint64> TableItemNum;

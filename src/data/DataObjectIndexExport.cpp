@@ -6,7 +6,6 @@
 #include "modules/AtomicSave.h"
 #include "modules/Fi_Module.h"
 #include "modules/UniqueFileName.h"
-#include "platform/core/Dialogs.h"
 #include "platform/core/Errors.h"
 
 #include <QDir>
@@ -59,13 +58,13 @@ void writeTerms(const QString& path, const QString& entries)
 
 } // namespace
 
-void DataObject::mExportIndex()
+QString DataObject::exportIndexPrompt()
 {
-    Dialogs& dialogs = Dialogs::instance();
-    dialogs.message(QStringLiteral("書き出し結果を入れるフォルダを選択してください。"));
-    const QString chosen = dialogs.chooseFolder(QString());
-    if (chosen.isEmpty())
-        return;
+    return QStringLiteral("書き出し結果を入れるフォルダを選択してください。");
+}
+
+QString DataObject::mExportIndex(const QString& chosen)
+{
     const QString target =
         Fi_Module::mFiMod_CreateUniqueFolder(DataName + QStringLiteral("-ExportedIndex"), chosen);
     try {
@@ -79,5 +78,5 @@ void DataObject::mExportIndex()
     } catch (const ProgramError& error) {
         discardUnfinished(target, error.reason());
     }
-    dialogs.message(DataName + QStringLiteral("を書き出しました。"));
+    return DataName + QStringLiteral("を書き出しました。");
 }

@@ -35,7 +35,7 @@ Outcome aliasToCopy(PackageRow& row)
         if (!Links::leadsTo(row.entry, original))
             throw IOError(QStringLiteral("The alias \"%1\" no longer leads to \"%2\".").arg(row.entry, original));
         placed = PackageSteps::placeEntry(
-            {original, row.package, BookPdfEntry::Form::Copy, row.entry, PackageSteps::removeLink}, false);
+            {original, row.package, BookPdfEntry::Form::Copy, row.entry, PackageSteps::removeLink}, nullptr);
     });
     // The copy still stands for that file, while it is the package's entry.
     if (outcome == Outcome::Done && row.entry == QFileInfo(placed).absoluteFilePath())
@@ -66,7 +66,7 @@ Outcome copyToAlias(PackageRow& row, const QString& chosen, const QString& recei
         const QString old = copy.exists() ? row.entry : QString();
         PackageSteps::placeEntry({chosen, row.package, BookPdfEntry::Form::Link, old,
                                   [&](const QString& entry) { UniqueMove::moveInto(entry, receivingFolder); }},
-                                 true);
+                                 &row.notice);
     });
 }
 

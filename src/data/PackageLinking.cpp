@@ -44,7 +44,7 @@ Outcome linkTo(PackageRow& row, const QString& original, const QString& failureT
         // The unlinked alias goes once the new link is in place; a copy is never replaced here.
         const QString old = QFileInfo(row.entry).isSymLink() ? row.entry : QString();
         PackageSteps::placeEntry({original, row.package, BookPdfEntry::Form::Link, old, PackageSteps::removeLink},
-                                 true);
+                                 &row.notice);
     });
 }
 

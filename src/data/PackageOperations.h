@@ -44,8 +44,8 @@ QString workingName(const QString& packageName);
 // Links the package to `original` in place of its unlinked alias (or as its
 // first entry). The link leads to the real file behind `original` and is
 // named after it as a visible PDF entry, made unique in the package. On
-// failure "Failed: " and the reason are shown and `failureText` is written
-// into the State column.
+// failure `failureText` is written into the State column and "Failed: " and
+// the reason into the row's notice, for the caller to show.
 Outcome linkTo(PackageRow& row, const QString& original, const QString& failureText);
 // Looks the row's expected name up in `table` (name -> file) and links the
 // package to the file found; Passed when the name is not there.

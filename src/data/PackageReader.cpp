@@ -6,7 +6,6 @@
 #include "data/SearchRequest.h"
 #include "data/ThrottledYield.h"
 #include "modules/PathText.h"
-#include "platform/core/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -89,34 +88,36 @@ QString dataNameOf(const QString& packageFolder)
     return name;
 }
 
+QString tabCaptionOf(const QString& packageFolder, int tab)
+{
+    QString caption = dataNameOf(packageFolder);
+    caption.remove(QLatin1String(".pkg"), Qt::CaseInsensitive);
+    return caption.isEmpty() ? QString::number(tab) : caption;
+}
+
 std::optional<Reading> mReadData(const QString& packageFolder, DataObject& data)
 {
     // A file that exists but cannot be read is met like a missing one: the
     // tab opens empty and the user is told.
     DataTxtReader reader(dataFileOf(packageFolder));
-    if (!reader.open()) {
-        Dialogs::instance().message(noDataMessage());
+    if (!reader.open())
         return std::nullopt;
-    }
     data.DataName = dataNameOf(packageFolder);
     QList<PageListRow> rows;
     readLines(reader, data, data.PageName, rows, false, data.PkgPref.value(3) == 1);
     data.RowPage = pagesOf(rows);
     // Every line keeps its page, damaged bytes shown as replacement marks, so
-    // that what is intact still maps to its PDF page; the user is told once,
-    // as the tab opens.
-    if (reader.looksDamaged())
-        Dialogs::instance().message(damagedDataMessage());
-    return popupsOf(data, std::move(rows));
+    // that what is intact still maps to its PDF page.
+    Reading reading = popupsOf(data, std::move(rows));
+    reading.damaged = reader.looksDamaged();
+    return reading;
 }
 
 std::optional<QList<PageListRow>> mReloadList(DataObject& data, bool showIndex)
 {
     DataTxtReader reader(dataFileOf(data.DataPackageFi));
-    if (data.DataPackageFi.isEmpty() || !reader.open()) {
-        Dialogs::instance().message(noDataMessage());
+    if (data.DataPackageFi.isEmpty() || !reader.open())
         return std::nullopt;
-    }
     QStringList labels;
     QList<PageListRow> rows;
     readLines(reader, data, labels, rows, true, showIndex);

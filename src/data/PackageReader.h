@@ -2,7 +2,8 @@
 // Reads a data package's page table Data.txt (see DataTxtReader) into the
 // data's model, and returns what the data's tab shows of it: the rows of its
 // page list, the index names of its search popups and the popups' rows to
-// choose. The tab applies them; the reading touches no control.
+// choose. The tab applies them and shows the messages; the reading touches no
+// control and shows nothing.
 #include "data/PageListRow.h"
 
 #include <QList>
@@ -37,22 +38,29 @@ struct Reading {
     // cannot select (its separator).
     int textRow = 0;
     int numberRow = 0;
+    // Data.txt is not text: the lines were read as far as they go, and the
+    // user is to be told (damagedDataMessage).
+    bool damaged = false;
 };
 
 // Reads the package's Data.txt once, as its tab opens: the data's name, page
 // labels, headings, page texts and indexes, and which page each list row
 // shows (DataObject::RowPage). A file that is not text is read as far as it
-// goes and reported as damaged. Nothing, after the user was told, when the
-// package holds no readable Data.txt; the data is then as it was.
+// goes and marked damaged. Nothing when the package holds no readable
+// Data.txt (noDataMessage); the data is then as it was.
 std::optional<Reading> mReadData(const QString& packageFolder, DataObject& data);
 
 // The page list's rows anew from the current Data.txt, with or without index
 // rows; the page labels and RowPage follow, the rest of the model stays as
 // first read. Nothing, with the data as it was, when the file cannot be read
-// (the user is told).
+// (noDataMessage).
 std::optional<QList<PageListRow>> mReloadList(DataObject& data, bool showIndex);
 
-// The package folder's name with its first ".pkg" (in any case) removed.
+// The package folder's name with its first ".pkg" (in any case) removed:
+// the data's name.
 QString dataNameOf(const QString& packageFolder);
+// The caption of the package's tab: its data name with every ".pkg" taken
+// out, or the tab's number when nothing is left.
+QString tabCaptionOf(const QString& packageFolder, int tab);
 
 } // namespace PackageReader

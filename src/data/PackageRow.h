@@ -14,6 +14,7 @@ struct PackageRow {
     QString original;  // tag 2: the file a linked alias leads to; empty otherwise
     QString entry;     // tag 3: the package's own PDF entry (the link itself, or the copy)
     QString problem;   // why the last operation on this row failed; empty otherwise
+    QString notice;    // what the user is to be told of the last operation; empty: nothing
 
     bool operator==(const PackageRow&) const = default;
 };

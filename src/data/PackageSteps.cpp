@@ -2,7 +2,6 @@
 
 #include "data/PackageInventory.h"
 
-#include "platform/core/Dialogs.h"
 #include "platform/core/Errors.h"
 
 #include <QDir>
@@ -25,13 +24,13 @@ void requireOwnEntry(const PackageRow& row)
         throw IOError(QStringLiteral("\"%1\" does not lie in the package \"%2\".").arg(row.entry, row.package));
 }
 
-QString placeEntry(const BookPdfEntry::Request& request, bool tellUser)
+QString placeEntry(const BookPdfEntry::Request& request, QString* notice)
 {
     const BookPdfEntry::Placing placing = BookPdfEntry::place(request);
     if (placing.outcome == BookPdfEntry::Outcome::Placed)
         return placing.entry;
-    if (tellUser)
-        Dialogs::instance().message(QStringLiteral("Failed: ") + placing.problem);
+    if (notice)
+        *notice = QStringLiteral("Failed: ") + placing.problem;
     throw IOError(placing.problem);
 }
 
@@ -46,6 +45,7 @@ void removeLink(const QString& path)
 
 PackageOperations::Outcome run(PackageRow& row, const QString& failureText, const std::function<void()>& step)
 {
+    row.notice.clear();
     try {
         step();
         PackageInventory::describePackage(row);

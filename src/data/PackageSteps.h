@@ -15,9 +15,9 @@ void requireOwnEntry(const PackageRow& row);
 
 // Puts a book's PDF into the row's package as `request` asks
 // (BookPdfEntry::place) and returns the new entry. When it is not placed,
-// throws IOError with the reason, after showing "Failed: " and the reason
-// when `tellUser`.
-QString placeEntry(const BookPdfEntry::Request& request, bool tellUser);
+// throws IOError with the reason, after writing "Failed: " and the reason
+// into `notice` (when given) for the caller to show.
+QString placeEntry(const BookPdfEntry::Request& request, QString* notice);
 
 // Deletes the link at `path` (never anything else).
 void removeLink(const QString& path);

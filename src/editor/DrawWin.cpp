@@ -4,6 +4,7 @@
 #include "shell/AppContext.h"
 #include "data/EditorPageTable.h"
 #include "editor/EditWindow.h"
+#include "editor/EditorEntrySection.h"
 #include "editor/PalettePlace.h"
 #include "editor/PaletteSettings.h"
 #include "modules/PlaceFile.h"
@@ -126,7 +127,7 @@ void DrawWin::createControls()
         FocusedWheel::require(popup);
 
     // The palette's text goes into the editor's row: a handler of the editor's.
-    connect(m_TA, &QLineEdit::textChanged, this, [this] { EditWindow::guarded([this] { TA_TextChange(); }); });
+    connect(m_TA, &QLineEdit::textChanged, this, [this] { AppContext::guarded([this] { TA_TextChange(); }); });
     connect(m_FontsPU, &QComboBox::currentIndexChanged, this, [this] { FontsPU_Change(); });
     connect(m_SizePU, &QComboBox::currentIndexChanged, this, [this] { SizePU_Change(); });
     connect(m_SizePU, &QComboBox::editTextChanged, this, [this] { SizePU_TextChanged(); });
@@ -136,13 +137,33 @@ void DrawWin::createControls()
 QString& DrawWin::drawFont()
 {
     EditWindow* editor = EditWindow::existing();
-    return editor ? editor->pDrawfont : m_fontWithoutEditor;
+    return editor ? editor->entryText().pDrawfont : m_fontWithoutEditor;
 }
 
 int& DrawWin::drawSize()
 {
     EditWindow* editor = EditWindow::existing();
-    return editor ? editor->pDrawSize : m_sizeWithoutEditor;
+    return editor ? editor->entryText().pDrawSize : m_sizeWithoutEditor;
+}
+
+void DrawWin::follow(EntryText* text)
+{
+    if (m_followed == text)
+        return;
+    if (m_followed)
+        disconnect(m_followed, nullptr, this, nullptr);
+    m_followed = text;
+    if (!text)
+        return;
+    const auto show = [this, text] {
+        m_TA->setReadOnly(text->isReadOnly());
+        m_TA->setText(text->text());
+    };
+    connect(text, &EntryText::written, this, [show](const QString&, EntryText::Side side) {
+        if (side != EntryText::Side::Palette)
+            show();
+    });
+    show();
 }
 
 void DrawWin::applyTextStyle()
@@ -158,14 +179,9 @@ void DrawWin::applyTextStyle()
 
 void DrawWin::TA_TextChange()
 {
-    if (pProtectEditWin)
-        return;
-    EditWindow* editor = EditWindow::existing();
-    if (!editor)
-        return;
-    pProtectMe = true;
-    editor->ContentsTF()->setText(m_TA->text());
-    pProtectMe = false;
+    // Showing the entry text writes back the same text, which changes nothing.
+    if (m_followed)
+        m_followed->write(m_TA->text(), EntryText::Side::Palette, m_followed->isReadOnly());
 }
 
 void DrawWin::TA_GotFocus()
@@ -184,12 +200,12 @@ bool DrawWin::TA_KeyDown(const QKeyEvent& key)
     if (!editor)
         return true;
     const bool shift = key.modifiers() & Qt::ShiftModifier;
-    EditWindow::guarded([editor, shift] {
+    AppContext::guarded([editor, shift] {
         if (shift) {
             if (editor->rows().rowCount() > 0)
                 editor->selectRow(std::max(0, editor->selectedRow() - 1));
         } else {
-            editor->mListNext();
+            editor->entry().mListNext();
         }
     });
     return true;
@@ -293,6 +309,6 @@ void DrawWin::WritePref()
 void DrawWin::closeEvent(QCloseEvent* event)
 {
     // A place that cannot be written is not worth keeping the palette open for.
-    EditWindow::guarded([this] { WritePref(); });
+    AppContext::guarded([this] { WritePref(); });
     event->accept();
 }

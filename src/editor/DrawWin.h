@@ -6,8 +6,13 @@
 // instance(), and keeps its place, font, size and spell-check choice in
 // "DrawWin.txt" in the preference folder.
 //
-// It reaches the editor only while one is open, and never makes one: keys
-// and text typed in a palette whose editor has gone change nothing.
+// It shares the text with the entry field through the editor's EntryText,
+// which it follows: it shows what the field wrote there and writes there what
+// is typed in it. It reaches the editor only while one is open, and never
+// makes one: keys and text typed in a palette whose editor has gone change
+// nothing.
+#include "editor/EntryText.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -24,8 +29,9 @@ public:
     // The palette, or nullptr; makes none.
     static DrawWin* existing();
 
-    bool pProtectEditWin = false;  // the editor is writing into TA: do not copy it back
-    bool pProtectMe = false;       // the palette is writing into the entry field: do not echo
+    // Shows `text` and writes what is typed here into it, from now on; the
+    // text it followed before is let go.
+    void follow(EntryText* text);
 
     QLineEdit* TA() const { return m_TA; }
     QComboBox* FontsPU() const { return m_FontsPU; }
@@ -65,6 +71,7 @@ private:
     QComboBox* m_SizePU = nullptr;
     QCheckBox* m_SpellCheckCB = nullptr;
     QLineEdit* m_TA = nullptr;
+    QPointer<EntryText> m_followed;
     QString m_fontWithoutEditor;
     int m_sizeWithoutEditor = 0;
     bool m_placeRestored = false;   // ReadPref found a place the user chose

@@ -6,12 +6,20 @@
 #include "data/EditorDocument.h"
 #include "data/EditorPageTable.h"
 #include "editor/DrawWin.h"
+#include "editor/EditorDataSection.h"
+#include "editor/EditorEntrySection.h"
+#include "editor/EditorPageSection.h"
+#include "editor/EntryText.h"
 #include "editor/HelpLabel.h"
 #include "editor/HelpWin.h"
 #include "platform/core/Errors.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFrame>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -44,13 +52,33 @@ const QStringList& helpTexts()
     return texts;
 }
 
+// Member `index` of the control set `name`, which the sections make.
 template <class Control>
-Control* member(const QList<QPointer<Control>>& set, const QString& name, int index)
+Control* member(const QWidget* content, const QString& name, int index)
 {
-    Control* control = set.value(index);
+    auto* control = content->findChild<Control*>(QStringLiteral("%1(%2)").arg(name).arg(index));
     if (!control)
         throw OutOfRangeError(QStringLiteral("%1(%2) does not exist.").arg(name).arg(index));
     return control;
+}
+
+// The PDF viewer closes with the editor. It is looked for among the open
+// windows, so that closing the editor never makes a viewer only to close it.
+void closePdfViewer()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("PDFWindow") && window->isVisible())
+            window->close();
+    }
+}
+
+// The first local file of a drag; empty when it brings none.
+QString firstFile(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls())
+        return {};
+    const QList<QUrl> urls = mime->urls();
+    return !urls.isEmpty() && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
 }
 
 } // namespace
@@ -69,7 +97,9 @@ EditWindow* EditWindow::existing()
     return s_one.existing();
 }
 
-EditWindow::EditWindow() : m_document(new EditorDocument(this))
+EditWindow::EditWindow()
+    : m_document(new EditorDocument(this))
+    , m_entryText(new EntryText(this))
 {
     // Whatever changed the rows (a Special function, Undo, a replace, a paste,
     // a cell edited in place, Write), the entry field and the palette show
@@ -78,7 +108,7 @@ EditWindow::EditWindow() : m_document(new EditorDocument(this))
     connect(&rows(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
         const int row = selectedRow();
         if (row >= from.row() && row <= to.row())
-            showSelectedContents();
+            m_entry->showSelectedContents();
     });
     Layout();
     CreateControls();
@@ -110,14 +140,6 @@ const QStringList& EditWindow::pBackUp() const
     return m_document->undoCopy();
 }
 
-bool EditWindow::guarded(const std::function<void()>& handler)
-{
-    return AppContext::guarded([&handler] {
-        handler();
-        return true;
-    });
-}
-
 void EditWindow::Event_Open()
 {
     pHelp = helpTexts();
@@ -127,10 +149,10 @@ void EditWindow::Event_Open()
 
 bool EditWindow::Event_Close()
 {
-    if (!mCheckDataSave())
+    if (!m_data->mCheckDataSave())
         return false;
     // A place that cannot be stored is reported; it keeps no one from closing.
-    guarded([this] { mWritePref(); });
+    AppContext::guarded([this] { mWritePref(); });
     if (AppContext* app = AppContext::instance())
         app->pEditMode = false;
     // The palette types into this editor: it goes with it.
@@ -152,22 +174,22 @@ void EditWindow::closeEvent(QCloseEvent* event)
     // main window the user would open next comes by itself.
     AppContext* app = AppContext::instance();
     if (app && !app->isQuitting() && app->mainWindowCount() == 0)
-        guarded([app] { app->mNewMainWindow(); });
+        AppContext::guarded([app] { app->mNewMainWindow(); });
 }
 
 QLabel* EditWindow::ST(int index) const
 {
-    return member(m_ST, QStringLiteral("ST"), index);
+    return member<QLabel>(m_content, QStringLiteral("ST"), index);
 }
 
 HelpLabel* EditWindow::HelpST(int index) const
 {
-    return member(m_HelpST, QStringLiteral("HelpST"), index);
+    return member<HelpLabel>(m_content, QStringLiteral("HelpST"), index);
 }
 
 QFrame* EditWindow::Sep(int index) const
 {
-    return member(m_Sep, QStringLiteral("Sep"), index);
+    return member<QFrame>(m_content, QStringLiteral("Sep"), index);
 }
 
 int EditWindow::selectedRow() const
@@ -186,15 +208,19 @@ void EditWindow::selectRow(int row)
     m_LB->scrollTo(rows().index(row, 0));
 }
 
-void EditWindow::wireHelpLabels()
+void EditWindow::LB_Change()
 {
-    for (int index = 0; index < m_HelpST.size(); ++index) {
-        HelpLabel* label = m_HelpST.value(index);
-        if (!label)
-            continue;
-        connect(label, &HelpLabel::mouseUp, this,
-                [this, index](int x, int y) { guarded([this, index, x, y] { HelpST_MouseUp(index, x, y); }); });
-    }
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    m_page->showPage(rows().text(row, EditorPageTable::PdfPageColumn).toInt());
+    m_entry->showSelectedContents();
+}
+
+bool EditWindow::LB_SortColumn(int)
+{
+    // A click on a heading never reorders the rows: their order is the PDF's.
+    return true;
 }
 
 void EditWindow::HelpST_MouseUp(int index, int, int)
@@ -213,12 +239,27 @@ void EditWindow::showHelpText(const QString& text)
     help->show();
 }
 
-// The PDF viewer closes with the editor. It is looked for among the open
-// windows, so that closing the editor never makes a viewer only to close it.
-void EditWindow::closePdfViewer()
+void EditWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("PDFWindow") && window->isVisible())
-            window->close();
-    }
+    if (!firstFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void EditWindow::dropEvent(QDropEvent* event)
+{
+    const QString file = firstFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The questions are modal: they are asked once the drop has ended.
+    QMetaObject::invokeMethod(
+        this, [this, file] { AppContext::guarded([this, file] { m_data->Event_DropObject(file); }); }, Qt::QueuedConnection);
+}
+
+void EditWindow::PushButton1_Action()
+{
+    // The close saves the rows first (Event_Close); rows that cannot be saved
+    // and that the user chooses to keep keep the editor open, in edit mode.
+    if (close())
+        closePdfViewer();
 }

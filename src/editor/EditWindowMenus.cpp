@@ -1,9 +1,12 @@
 // The menu commands the editor serves while it is in front. Other items of the
 // shared bar reach the application object's handlers.
 #include "editor/EditWindow.h"
+#include "editor/EditorPageSection.h"
+#include "editor/EditorEntrySection.h"
 
 #include "shell/MainMenuBar.h"
 #include "shell/WindowPlacement.h"
+#include "data/EditorDocument.h"
 #include "data/EditorPageTable.h"
 #include "pageview/PagePane.h"
 
@@ -42,7 +45,7 @@ bool EditWindow::_ListBack_Action()
 {
     const int row = selectedRow();
     selectRow(row < 0 ? 0 : std::max(row - 1, 0));
-    focusAtEnd(m_ContentsTF);
+    focusAtEnd(m_entry->ContentsTF());
     return true;
 }
 
@@ -50,24 +53,31 @@ bool EditWindow::_ListNext_Action()
 {
     const int row = selectedRow();
     selectRow(row < 0 ? 0 : std::min(row + 1, rows().rowCount() - 1));
-    focusAtEnd(m_ContentsTF);
+    focusAtEnd(m_entry->ContentsTF());
     return true;
 }
 
 bool EditWindow::_PDFUp_Action()
 {
-    m_pages->scrollScreen(false);
+    m_page->pages()->scrollScreen(false);
     return true;
 }
 
 bool EditWindow::_PDFDown_Action()
 {
-    m_pages->scrollScreen(true);
+    m_page->pages()->scrollScreen(true);
     return true;
 }
 
 bool EditWindow::_SpecialMinimizewindow_Action()
 {
     resize(minimumSizeHint());
+    return true;
+}
+
+bool EditWindow::_FileSave_Action()
+{
+    if (m_document->isOpen())
+        m_document->save();
     return true;
 }

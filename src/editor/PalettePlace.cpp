@@ -1,6 +1,7 @@
 #include "editor/PalettePlace.h"
 
 #include "editor/EditWindow.h"
+#include "editor/EditorPageSection.h"
 #include "pageview/PagePane.h"
 #include "shell/WindowPlacement.h"
 
@@ -21,7 +22,7 @@ QList<QRect> screenAreas()
 // The page display of `editor`, in screen coordinates.
 QRect pageDisplay(const EditWindow& editor)
 {
-    const QWidget* display = editor.pages()->shownWidget();
+    const QWidget* display = editor.page().pages()->shownWidget();
     return QRect(display->mapToGlobal(QPoint(0, 0)), display->size());
 }
 

@@ -28,20 +28,6 @@ ReplaceWin* ReplaceWin::existing()
     return s_instance;
 }
 
-namespace {
-
-template <class Control>
-Control* put(Control* control, QWidget* parent, const QString& name, const QRect& place, EdgeLocks::Edges edges)
-{
-    control->setParent(parent);
-    control->setObjectName(name);
-    control->setGeometry(place);
-    EdgeLocks::lock(control, edges);
-    return control;
-}
-
-} // namespace
-
 ReplaceWin::ReplaceWin(QWidget* parent)
     : QDialog(parent)
 {
@@ -53,17 +39,17 @@ ReplaceWin::ReplaceWin(QWidget* parent)
     resize(464, 98);
     setMinimumSize(64, 64);
 
-    m_Label1 = put(new QLabel(QStringLiteral("Find:")), this, QStringLiteral("Label1"), {18, 8, 78, 19}, Left | Top);
-    m_TF[0] = put(new QLineEdit, this, QStringLiteral("TF(0)"), {108, 8, 348, 22}, Left | Top | Right);
-    m_Label2 = put(new QLabel(QStringLiteral("Replace:")), this, QStringLiteral("Label2"), {18, 35, 78, 20},
-                   Left | Top);
-    m_TF[1] = put(new QLineEdit, this, QStringLiteral("TF(1)"), {108, 36, 348, 22}, Left | Top | Right);
-    m_GrepCB = put(new QCheckBox(QStringLiteral("Regular expression")), this, QStringLiteral("GrepCB"),
-                   {108, 69, 183, 20}, Left | Bottom);
-    m_ReplaceBT = put(new QPushButton(QStringLiteral("OK")), this, QStringLiteral("ReplaceBT"), {343, 69, 108, 20},
-                      Right | Bottom);
-    m_PushButton1 = put(new QPushButton(QStringLiteral("Cancel")), this, QStringLiteral("PushButton1"),
-                        {18, 69, 80, 20}, Left | Bottom);
+    m_Label1 = place(new QLabel(QStringLiteral("Find:")), this, {18, 8, 78, 19}, Left | Top, QStringLiteral("Label1"));
+    m_TF[0] = place(new QLineEdit, this, {108, 8, 348, 22}, Left | Top | Right, QStringLiteral("TF(0)"));
+    m_Label2 = place(new QLabel(QStringLiteral("Replace:")), this, {18, 35, 78, 20}, Left | Top,
+                     QStringLiteral("Label2"));
+    m_TF[1] = place(new QLineEdit, this, {108, 36, 348, 22}, Left | Top | Right, QStringLiteral("TF(1)"));
+    m_GrepCB = place(new QCheckBox(QStringLiteral("Regular expression")), this, {108, 69, 183, 20}, Left | Bottom,
+                     QStringLiteral("GrepCB"));
+    m_ReplaceBT = place(new QPushButton(QStringLiteral("OK")), this, {343, 69, 108, 20}, Right | Bottom,
+                        QStringLiteral("ReplaceBT"));
+    m_PushButton1 = place(new QPushButton(QStringLiteral("Cancel")), this, {18, 69, 80, 20}, Left | Bottom,
+                          QStringLiteral("PushButton1"));
     AccessibleNames::byLabel(m_TF[0], m_Label1);
     AccessibleNames::byLabel(m_TF[1], m_Label2);
     // Neither button is the default: Return in a field must not replace.

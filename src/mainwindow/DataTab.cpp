@@ -5,6 +5,13 @@
 #include "platform/PagePanel.h"
 #include "platform/PageView.h"
 #include "platform/TabPanel.h"
+#include "platform/EdgeLocks.h"
+#include "platform/core/EventLoop.h"
+#include "data/DataObject.h"
+#include "data/PackageReader.h"
+#include "data/PackagePdfLookup.h"
+
+#include <QTimer>
 
 #include "pageview/NewSmartCanvas.h"
 #include "platform/BevelButton.h"
@@ -32,6 +39,61 @@ DataTab::~DataTab()
         delete member;
 }
 
+void DataTab::build(const QString& packageFolder)
+{
+    auto data = std::make_shared<DataObject>();
+    data->Constructor();
+    data->DataPackageFi = packageFolder;
+    QWidget* page = m_window.TB()->appendPage();
+    for (QWidget* member : makeLeftHalf()) {
+        m_window.placeOnPage(member, page);
+        m_leftHalf.append(member);
+        EventLoop::yield();
+    }
+    makeStatusLine(page);
+    m_controls.WaitST->show();
+    m_controls.LB->hide();
+    matchFilePage(m_window.dataTab(0));
+    m_controls.ShowIndexBV->setEnabled(true);
+    m_controls.ShowIndexBV->setText(QStringLiteral("Index"));
+    connectReturnToFind();
+
+    m_packageFolder = packageFolder;
+    m_pdfPath = ThisAppliModule::mThis_GetPdfFi(packageFolder);
+    m_data = data;
+    readSettings(packageFolder);
+    readData(packageFolder);
+    openRightHalf();
+    m_controls.FindTF->setAccessibleName(m_controls.FindTF->placeholderText());
+}
+
+void DataTab::openRightHalf()
+{
+    m_window.Timer1()->stop();
+    QWidget* page = m_window.PDFTb()->appendTab(PackageReader::tabCaptionOf(m_packageFolder, m_index));
+    for (QWidget* member : makeRightHalf()) {
+        m_window.placeOnPage(member, page);
+        member->show();
+        EventLoop::yield();
+    }
+    m_controls.ViewCanvas->hide();
+    PageView* view = m_controls.PDFView;
+    EdgeLocks::setGeometry(view, QRect(view->pos(), m_window.dataTab(0).controls().PDFView->size()));
+    loadPdf(m_pdfPath);
+    m_window.Timer1()->start();
+}
+
+void DataTab::reveal()
+{
+    for (const QPointer<QWidget>& member : std::as_const(m_leftHalf)) {
+        if (member)
+            member->show();
+        EventLoop::yield();
+    }
+    m_leftHalf.clear();
+    m_controls.WaitST->hide();
+}
+
 void DataTab::discard()
 {
     for (QWidget* member : members())
@@ -52,11 +114,6 @@ QList<QWidget*> DataTab::members() const
     return all;
 }
 
-void DataTab::name(QWidget* control, const char* arrayName) const
-{
-    control->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(arrayName)).arg(m_index));
-}
-
 QWidget* DataTab::filePage() const
 {
     return m_window.TB()->page(0);
@@ -67,13 +124,6 @@ QWidget* DataTab::filesTab() const
     return m_window.PDFTb()->page(0);
 }
 
-void DataTab::handle(const std::function<void()>& handler)
-{
-    AppContext::guarded([&handler] {
-        handler();
-        return true;
-    });
-}
 
 bool DataTab::showsCanvas() const
 {

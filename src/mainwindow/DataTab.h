@@ -18,14 +18,18 @@
 // currentTab().
 //
 // Controls are named "Name(i)" (LB(1), PDFView(1)...), so that tests and
-// tools find them. DataTab.cpp holds the tab's state, DataTabMembers.cpp the
-// making of its controls, DataTabSearch.cpp its list, search and settings,
-// DataTabPages.cpp its pages and PDF.
+// tools find them. DataTab.cpp holds the tab's state and its build,
+// DataTabMembers.cpp the making of its controls, DataTabSearch.cpp its list,
+// search and settings, DataTabPages.cpp its pages and PDF.
+#include "platform/EdgeLocks.h"
+
 #include <QList>
 #include <QObject>
 #include <QtGlobal>
 #include <QPointer>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -83,6 +87,14 @@ public:
         QPointer<NewSmartCanvas> ViewCanvas;
     };
     const Controls& controls() const { return m_controls; }
+
+    // --- Building a data tab (DataTab.cpp) -----------------------------------------
+    // Builds this data tab from its package while its controls stay hidden
+    // behind the wait notice: its page of TB with the list side, its settings
+    // and page table read, its tab of PDFTb with its PDF opened.
+    void build(const QString& packageFolder);
+    // Shows the list side of the tab built, once the window has turned to it.
+    void reveal();
 
     // --- Making the controls (DataTabMembers.cpp) --------------------------------
     // Each half is made as a copy of the form's tab 0 (settings, picture, place
@@ -143,15 +155,15 @@ public:
     void writeSettings();
 
     // --- Pages and the PDF (DataTabPages.cpp) -------------------------------------
-    // The page view made: the data's view (the file page's is the window's
-    // starting view).
-    void viewMade();
     // Opens `pdf` in the tab's page view, at the page size its settings store.
     void loadPdf(const QString& pdf);
     // Shows page `n` from its top in the PDF view: a negative page does
     // nothing, a page past the end shows the last one.
     void showPage(qint64 n);
     void applyFit();
+    // One page back or on in the view or canvas shown; nothing on the file page.
+    void previousPage();
+    void nextPage();
     void pageSizeClicked();
     // Switches between the PDF view and the page canvas.
     void switchViewMode();
@@ -164,37 +176,38 @@ public:
     void launchPdf();
 
 private:
-    QTreeWidget* makeLB();
-    QLabel* makeWaitST();
-    QPushButton* makeSearchBT();
-    QComboBox* makeSearchObjectPU();
-    QLineEdit* makeSearchTF();
-    QComboBox* makeSearchObjectPUNum();
-    QLabel* makeLabel1();
-    QLabel* makeLabel2();
-    BevelButton* makeShowIndexBV();
-    PageView* makePDFView();
-    QLineEdit* makeFindTF();
-    BevelButton* makePrevPageBV();
-    BevelButton* makeNextPageBV();
-    BevelButton* makeLaunchBV();
-    QLineEdit* makePageNumTF();
-    BevelButton* makeCameraBV();
-    QCheckBox* makeCanvasCB();
-    BevelButton* makePageSizeSeg();
-    NewSmartCanvas* makeViewCanvas();
+    // One control of a tab: its name, its half (false: page 0 of TB, true:
+    // tab 0 of PDFTb), its place in the window's coordinates, its locked
+    // edges, whether it starts hidden, its name for screen readers when its
+    // picture says nothing, the control with its settings, the tab's handler
+    // of its press, pick or edit, and its field in Controls.
+    struct MemberRow {
+        const char* name;
+        bool rightHalf;
+        QRect place;
+        EdgeLocks::Edges edges;
+        bool startsHidden;
+        const char* accessibleName;
+        QWidget* (*make)();
+        void (DataTab::*handler)();
+        void (*store)(Controls&, QWidget*);
+    };
+    static const QList<MemberRow>& memberRows();
+    // Makes the control `name` of this tab from its row, named "name(i)".
+    QWidget* makeMember(const QString& name);
+    QList<QWidget*> makeMembers(const QStringList& names);
+    // Runs `handler` under the program's guard on the control's press, pick or edit.
+    void connectHandler(QWidget* control, void (DataTab::*handler)());
     // The controls made so far, the status line among them.
     QList<QWidget*> members() const;
-    // Names a new control "Name(index)".
-    void name(QWidget* control, const char* arrayName) const;
     QWidget* filePage() const;
     QWidget* filesTab() const;
-    // Runs a handler for one of this tab's controls under the program's guard.
-    void handle(const std::function<void()>& handler);
     // Shows what a search found: selects the first row that shows the page
     // (which shows it), or moves the page view to a page that no row shows;
     // and writes the status line. Nothing to show changes nothing.
     void showSearchOutcome(const SearchOutcome& outcome);
+    // Makes the right half on its own tab of PDFTb and opens the PDF in it.
+    void openRightHalf();
     // The page pane; raises OutOfRangeError until the right half is made.
     PagePane& pane() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -207,4 +220,6 @@ private:
     QString m_packageFolder;
     QString m_pdfPath;
     PagePane* m_pages = nullptr;
+    // The list side while the tab is built, shown by reveal().
+    QList<QPointer<QWidget>> m_leftHalf;
 };

@@ -1,9 +1,10 @@
-// The controls of a tab. Each maker builds the tab's control exactly as the
-// form defines tab 0's: its settings, its picture, its place on page 0 of TB
-// (left half) or tab 0 of PDFTb (right half) and its handlers, which are the
-// tab's own. The form makes tab 0's controls with the same makers; a new
-// tab's code makes tab i's and then places them on its tab.
+// The controls of a tab. One maker builds each of them from its row of a
+// table, exactly as the form defines tab 0's: its settings, its picture, its
+// place on page 0 of TB (left half) or tab 0 of PDFTb (right half) and its
+// handler, which is the tab's own. The form makes tab 0's controls so; a new
+// tab makes tab i's and then moves them onto its own pages.
 #include "mainwindow/DataTab.h"
+#include "shell/AppContext.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageListWidget.h"
 #include "pageview/PagePane.h"
@@ -17,6 +18,7 @@
 #include "platform/PagePanel.h"
 #include "platform/TabPanel.h"
 #include "platform/TextColour.h"
+#include "platform/core/Errors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,152 +29,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using namespace EdgeLocks;
-
-// --- Left half, made on the file page of TB ---------------------------------------
-
-QTreeWidget* DataTab::makeLB()
-{
-    auto* list = new PageListWidget;
-    list->setColumnCount(2);
-    list->setHeaderLabels({QStringLiteral("Page"), QStringLiteral("Contents")});
-    list->setRootIsDecorated(false);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setSortingEnabled(false);
-    list->header()->setSectionResizeMode(QHeaderView::Interactive);
-    list->header()->setStretchLastSection(false);
-    m_window.place(list, filePage(), {12, 36, 371, 376}, Left | Top | Right | Bottom);
-    // Column widths "15%,200%" of the list's width.
-    list->setColumnWidth(0, 371 * 15 / 100);
-    list->setColumnWidth(1, 371 * 2);
-    name(list, "LB");
-    m_controls.LB = list;
-    connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { handle([this] { listSelectionChanged(); }); });
-    connect(list->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        handle([this, column] { sortColumnClicked(column); });
-    });
-    return list;
-}
-
-QLabel* DataTab::makeWaitST()
-{
-    auto* label = new QLabel(QStringLiteral("===お待ちください===\nデーターを読み込み中です。"));
-    label->setFont(NoticeFont::bold(label->font()));
-    TextColour::set(label, QColor(0xFF0000));
-    m_window.place(label, filePage(), {211, 43, 172, 48}, Left | Top);
-    label->hide();
-    name(label, "WaitST");
-    m_controls.WaitST = label;
-    return label;
-}
-
-QPushButton* DataTab::makeSearchBT()
-{
-    auto* button = new QPushButton(QStringLiteral("Find"));
-    m_window.place(button, filePage(), {78, 466, 44, 20}, Left | Bottom);
-    name(button, "SearchBT");
-    m_controls.SearchBT = button;
-    connect(button, &QAbstractButton::clicked, this,
-            [this] { handle([this] { findClicked(); }); });
-    return button;
-}
-
-QComboBox* DataTab::makeSearchObjectPU()
-{
-    auto* popup = new QComboBox;
-    popup->addItems({QStringLiteral("Chapter name"), QStringLiteral("Contents")});
-    popup->insertSeparator(popup->count());
-    popup->setCurrentIndex(0);
-    m_window.place(popup, filePage(), {124, 415, 260, 20}, Left | Right | Bottom);
-    name(popup, "SearchObjectPU");
-    m_controls.SearchObjectPU = popup;
-    connect(popup, &QComboBox::currentIndexChanged, this,
-            [this] { handle([this] { searchPopupChanged(); }); });
-    return popup;
-}
-
-QLineEdit* DataTab::makeSearchTF()
-{
-    auto* field = new QLineEdit;
-    field->setPlaceholderText(QStringLiteral("Input a string to search // ⌘F"));
-    m_window.place(field, filePage(), {124, 465, 261, 22}, Left | Right | Bottom);
-    name(field, "SearchTF");
-    m_controls.SearchTF = field;
-    connect(field, &QLineEdit::textChanged, this,
-            [this] { handle([this] { searchTextChanged(); }); });
-    return field;
-}
-
-QComboBox* DataTab::makeSearchObjectPUNum()
-{
-    auto* popup = new QComboBox;
-    popup->addItems({QStringLiteral("Book page"), QStringLiteral("Pdf page")});
-    popup->insertSeparator(popup->count());
-    popup->setCurrentIndex(1);
-    m_window.place(popup, filePage(), {124, 441, 260, 20}, Left | Right | Bottom);
-    name(popup, "SearchObjectPUNum");
-    m_controls.SearchObjectPUNum = popup;
-    connect(popup, &QComboBox::currentIndexChanged, this,
-            [this] { handle([this] { searchPopupChanged(); }); });
-    return popup;
-}
-
-QLabel* DataTab::makeLabel1()
-{
-    auto* label = new QLabel(QStringLiteral("Letter search: "));
-    m_window.place(label, filePage(), {17, 415, 95, 20}, Left | Bottom);
-    name(label, "Label1");
-    m_controls.Label1 = label;
-    return label;
-}
-
-QLabel* DataTab::makeLabel2()
-{
-    auto* label = new QLabel(QStringLiteral("Number Search"));
-    m_window.place(label, filePage(), {18, 440, 95, 20}, Left | Bottom);
-    name(label, "Label2");
-    m_controls.Label2 = label;
-    return label;
-}
-
-BevelButton* DataTab::makeShowIndexBV()
-{
-    auto* button = new BevelButton(nullptr, BevelButton::Kind::Toggle);
-    m_window.place(button, filePage(), {13, 465, 62, 22}, Left | Bottom);
-    button->setEnabled(false);
-    name(button, "ShowIndexBV");
-    m_controls.ShowIndexBV = button;
-    connect(button, &QAbstractButton::clicked, this,
-            [this] { handle([this] { showIndexToggled(); }); });
-    return button;
-}
-
-// --- Right half, made on the "Files" tab of PDFTb ----------------------------------
-
-PageView* DataTab::makePDFView()
-{
-    auto* view = new PageView;
-    m_window.place(view, filesTab(), {393, 61, 600, 430}, Left | Top | Right | Bottom);
-    view->hide();
-    name(view, "PDFView");
-    m_controls.PDFView = view;
-    handle([this] { viewMade(); });
-    return view;
-}
-
-QLineEdit* DataTab::makeFindTF()
-{
-    auto* field = new QLineEdit;
-    field->setPlaceholderText(QStringLiteral("Input a string and return // ⌘⇧F"));
-    m_window.place(field, filesTab(), {868, 35, 120, 22}, Left | Top);
-    field->hide();
-    name(field, "FindTF");
-    m_controls.FindTF = field;
-    field->installEventFilter(this);
-    return field;
-}
 
 namespace {
 
@@ -184,136 +43,221 @@ BevelButton* pictureButton(QPixmap (*readPicture)())
     return button;
 }
 
-} // namespace
-
-BevelButton* DataTab::makePrevPageBV()
+QLabel* label(const QString& text)
 {
-    BevelButton* button = pictureButton(&AppResources::GoBacksmall);
-    m_window.place(button, filesTab(), {395, 35, 40, 22}, Left | Top);
-    // A picture alone names nothing to a screen reader.
-    button->setAccessibleName(QStringLiteral("Previous page"));
-    button->hide();
-    name(button, "PrevPageBV");
-    m_controls.PrevPageBV = button;
-    connect(button, &QAbstractButton::clicked, this,
-            [this] { handle([this] { m_window.mPDF_previouspage(); }); });
-    return button;
+    return new QLabel(text);
 }
 
-BevelButton* DataTab::makeNextPageBV()
+QLineEdit* field(const QString& hint)
 {
-    BevelButton* button = pictureButton(&AppResources::GoForwardsmall);
-    m_window.place(button, filesTab(), {438, 35, 40, 22}, Left | Top);
-    // A picture alone names nothing to a screen reader.
-    button->setAccessibleName(QStringLiteral("Next page"));
-    button->hide();
-    name(button, "NextPageBV");
-    m_controls.NextPageBV = button;
-    connect(button, &QAbstractButton::clicked, this,
-            [this] { handle([this] { m_window.mPDF_nextpage(); }); });
-    return button;
+    auto* control = new QLineEdit;
+    control->setPlaceholderText(hint);
+    return control;
 }
 
-BevelButton* DataTab::makeLaunchBV()
+// A search popup: its fixed rows, a separator before the book's indexes.
+QComboBox* searchPopup(const QStringList& rows, int chosen)
 {
-    BevelButton* button = pictureButton(&AppResources::Launch22);
-    m_window.place(button, filesTab(), {612, 35, 30, 22}, Left | Top);
-    // A picture alone names nothing to a screen reader.
-    button->setAccessibleName(QStringLiteral("Open the PDF in its own program"));
-    button->hide();
-    name(button, "LaunchBV");
-    m_controls.LaunchBV = button;
-    connect(button, &QAbstractButton::clicked, this,
-            [this] { handle([this] { launchPdf(); }); });
-    return button;
+    auto* popup = new QComboBox;
+    popup->addItems(rows);
+    popup->insertSeparator(popup->count());
+    popup->setCurrentIndex(chosen);
+    return popup;
 }
 
-QLineEdit* DataTab::makePageNumTF()
+QTreeWidget* pageList()
 {
-    auto* field = new QLineEdit;
-    field->setReadOnly(true);
-    field->setAlignment(Qt::AlignCenter);
-    m_window.place(field, filesTab(), {483, 35, 90, 22}, Left | Top);
-    field->hide();
-    name(field, "PageNumTF");
-    m_controls.PageNumTF = field;
-    return field;
+    auto* list = new PageListWidget;
+    list->setColumnCount(2);
+    list->setHeaderLabels({QStringLiteral("Page"), QStringLiteral("Contents")});
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setSortingEnabled(false);
+    list->header()->setSectionResizeMode(QHeaderView::Interactive);
+    list->header()->setStretchLastSection(false);
+    // Column widths "15%,200%" of the list's width.
+    list->setColumnWidth(0, 371 * 15 / 100);
+    list->setColumnWidth(1, 371 * 2);
+    return list;
 }
 
-BevelButton* DataTab::makeCameraBV()
+QLabel* waitNotice()
 {
-    BevelButton* button = pictureButton(&AppResources::camera);
-    m_window.place(button, filesTab(), {646, 35, 30, 22}, Left | Top);
-    // A picture alone names nothing to a screen reader.
-    button->setAccessibleName(QStringLiteral("Capture the page"));
-    button->hide();
-    name(button, "CameraBV");
-    m_controls.CameraBV = button;
-    connect(button, &QAbstractButton::clicked, this,
-            [this] { handle([this] { capture(); }); });
-    return button;
+    auto* notice = new QLabel(QStringLiteral("===お待ちください===\nデーターを読み込み中です。"));
+    notice->setFont(NoticeFont::bold(notice->font()));
+    TextColour::set(notice, QColor(0xFF0000));
+    return notice;
 }
 
-QCheckBox* DataTab::makeCanvasCB()
+QLineEdit* pageCounter()
 {
-    auto* box = new QCheckBox(QStringLiteral("Canvas"));
-    m_window.place(box, filesTab(), {688, 36, 69, 20}, Left | Top);
-    box->hide();
-    name(box, "CanvasCB");
-    m_controls.CanvasCB = box;
-    connect(box, &QAbstractButton::clicked, this,
-            [this] { handle([this] { switchViewMode(); }); });
-    return box;
+    auto* counter = new QLineEdit;
+    counter->setReadOnly(true);
+    counter->setAlignment(Qt::AlignCenter);
+    return counter;
 }
 
-BevelButton* DataTab::makePageSizeSeg()
-{
-    BevelButton* button = pictureButton(&AppResources::cmd_FillHeight);
-    m_window.place(button, filesTab(), {579, 35, 30, 22}, Left | Top);
-    // A picture alone names nothing to a screen reader.
-    button->setAccessibleName(QStringLiteral("Page size: fit the width or the height"));
-    button->hide();
-    name(button, "PageSizeSeg");
-    m_controls.PageSizeSeg = button;
-    connect(button, &QAbstractButton::clicked, this,
-            [this] { handle([this] { pageSizeClicked(); }); });
-    return button;
-}
-
-NewSmartCanvas* DataTab::makeViewCanvas()
+NewSmartCanvas* pageCanvas()
 {
     auto* canvas = new NewSmartCanvas;
     canvas->setFocusPolicy(Qt::NoFocus);
-    m_window.place(canvas, filesTab(), {393, 57, 102, 72}, Left | Top | Right | Bottom);
-    canvas->hide();
     canvas->setEnabled(false);
-    name(canvas, "ViewCanvas");
-    m_controls.ViewCanvas = canvas;
     return canvas;
 }
 
+// Off and disabled on the file page; data tabs enable it.
+BevelButton* indexToggle()
+{
+    auto* toggle = new BevelButton(nullptr, BevelButton::Kind::Toggle);
+    toggle->setEnabled(false);
+    return toggle;
+}
+
+// Stores a made control in its field of the tab's controls.
+template <auto field>
+void storeIn(DataTab::Controls& controls, QWidget* control)
+{
+    auto& slot = controls.*field;
+    slot = static_cast<decltype(slot.data())>(control);
+}
+
+using Controls = DataTab::Controls;
+
+} // namespace
+
+// Every control of a tab, as the form defines tab 0's: its settings, its place
+// on page 0 of TB (left half) or tab 0 of PDFTb (right half), in the window's
+// coordinates, and the tab's handler of its press, pick or edit.
+const QList<DataTab::MemberRow>& DataTab::memberRows()
+{
+    using Tab = DataTab;
+    static const QList<MemberRow> rows{
+        // Left half.
+        {"LB", false, {12, 36, 371, 376}, Left | Top | Right | Bottom, false, nullptr, [] { return (QWidget*)pageList(); },
+         &Tab::listSelectionChanged, &storeIn<&Controls::LB>},
+        {"WaitST", false, {211, 43, 172, 48}, Left | Top, true, nullptr, [] { return (QWidget*)waitNotice(); }, nullptr,
+         &storeIn<&Controls::WaitST>},
+        {"SearchBT", false, {78, 466, 44, 20}, Left | Bottom, false, nullptr,
+         [] { return (QWidget*)new QPushButton(QStringLiteral("Find")); }, &Tab::findClicked,
+         &storeIn<&Controls::SearchBT>},
+        {"SearchObjectPU", false, {124, 415, 260, 20}, Left | Right | Bottom, false, nullptr,
+         [] { return (QWidget*)searchPopup({QStringLiteral("Chapter name"), QStringLiteral("Contents")}, 0); },
+         &Tab::searchPopupChanged, &storeIn<&Controls::SearchObjectPU>},
+        {"SearchTF", false, {124, 465, 261, 22}, Left | Right | Bottom, false, nullptr,
+         [] { return (QWidget*)field(QStringLiteral("Input a string to search // ⌘F")); }, &Tab::searchTextChanged,
+         &storeIn<&Controls::SearchTF>},
+        {"SearchObjectPUNum", false, {124, 441, 260, 20}, Left | Right | Bottom, false, nullptr,
+         [] { return (QWidget*)searchPopup({QStringLiteral("Book page"), QStringLiteral("Pdf page")}, 1); },
+         &Tab::searchPopupChanged, &storeIn<&Controls::SearchObjectPUNum>},
+        {"Label1", false, {17, 415, 95, 20}, Left | Bottom, false, nullptr,
+         [] { return (QWidget*)label(QStringLiteral("Letter search: ")); }, nullptr, &storeIn<&Controls::Label1>},
+        {"Label2", false, {18, 440, 95, 20}, Left | Bottom, false, nullptr,
+         [] { return (QWidget*)label(QStringLiteral("Number Search")); }, nullptr, &storeIn<&Controls::Label2>},
+        {"ShowIndexBV", false, {13, 465, 62, 22}, Left | Bottom, false, nullptr,
+         [] { return (QWidget*)indexToggle(); }, &Tab::showIndexToggled,
+         &storeIn<&Controls::ShowIndexBV>},
+        // Right half. A picture alone names nothing to a screen reader.
+        {"PDFView", true, {393, 61, 600, 430}, Left | Top | Right | Bottom, true, nullptr,
+         [] { return (QWidget*)new PageView; }, nullptr, &storeIn<&Controls::PDFView>},
+        {"FindTF", true, {868, 35, 120, 22}, Left | Top, true, nullptr,
+         [] { return (QWidget*)field(QStringLiteral("Input a string and return // ⌘⇧F")); }, nullptr,
+         &storeIn<&Controls::FindTF>},
+        {"PrevPageBV", true, {395, 35, 40, 22}, Left | Top, true, "Previous page",
+         [] { return (QWidget*)pictureButton(&AppResources::GoBacksmall); }, &Tab::previousPage,
+         &storeIn<&Controls::PrevPageBV>},
+        {"NextPageBV", true, {438, 35, 40, 22}, Left | Top, true, "Next page",
+         [] { return (QWidget*)pictureButton(&AppResources::GoForwardsmall); }, &Tab::nextPage,
+         &storeIn<&Controls::NextPageBV>},
+        {"LaunchBV", true, {612, 35, 30, 22}, Left | Top, true, "Open the PDF in its own program",
+         [] { return (QWidget*)pictureButton(&AppResources::Launch22); }, &Tab::launchPdf,
+         &storeIn<&Controls::LaunchBV>},
+        {"PageNumTF", true, {483, 35, 90, 22}, Left | Top, true, nullptr, [] { return (QWidget*)pageCounter(); },
+         nullptr, &storeIn<&Controls::PageNumTF>},
+        {"CameraBV", true, {646, 35, 30, 22}, Left | Top, true, "Capture the page",
+         [] { return (QWidget*)pictureButton(&AppResources::camera); }, &Tab::capture, &storeIn<&Controls::CameraBV>},
+        {"CanvasCB", true, {688, 36, 69, 20}, Left | Top, true, nullptr,
+         [] { return (QWidget*)new QCheckBox(QStringLiteral("Canvas")); }, &Tab::switchViewMode,
+         &storeIn<&Controls::CanvasCB>},
+        {"PageSizeSeg", true, {579, 35, 30, 22}, Left | Top, true, "Page size: fit the width or the height",
+         [] { return (QWidget*)pictureButton(&AppResources::cmd_FillHeight); }, &Tab::pageSizeClicked,
+         &storeIn<&Controls::PageSizeSeg>},
+        {"ViewCanvas", true, {393, 57, 102, 72}, Left | Top | Right | Bottom, true, nullptr,
+         [] { return (QWidget*)pageCanvas(); }, nullptr, &storeIn<&Controls::ViewCanvas>},
+    };
+    return rows;
+}
+
+QWidget* DataTab::makeMember(const QString& name)
+{
+    const QList<MemberRow>& rows = memberRows();
+    const auto row = std::find_if(rows.cbegin(), rows.cend(),
+                                  [&](const MemberRow& r) { return name == QLatin1String(r.name); });
+    if (row == rows.cend())
+        throw OutOfRangeError(QStringLiteral("A tab has no control \"%1\".").arg(name));
+    QWidget* control = row->make();
+    QWidget* parent = row->rightHalf ? filesTab() : filePage();
+    EdgeLocks::place(control, parent, row->place, row->edges, QStringLiteral("%1(%2)").arg(name).arg(m_index),
+                     m_window.content());
+    if (row->startsHidden)
+        control->hide();
+    if (row->accessibleName)
+        control->setAccessibleName(QString::fromUtf8(row->accessibleName));
+    row->store(m_controls, control);
+    if (row->handler)
+        connectHandler(control, row->handler);
+    return control;
+}
+
+void DataTab::connectHandler(QWidget* control, void (DataTab::*handler)())
+{
+    const auto run = [this, handler] { AppContext::guarded([this, handler] { (this->*handler)(); }); };
+    if (auto* list = qobject_cast<QTreeWidget*>(control)) {
+        connect(list, &QTreeWidget::itemSelectionChanged, this, run);
+        // A click on a column's title.
+        connect(list->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+            AppContext::guarded([this, column] { sortColumnClicked(column); });
+        });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        connect(button, &QAbstractButton::clicked, this, run);
+    } else if (auto* popup = qobject_cast<QComboBox*>(control)) {
+        connect(popup, &QComboBox::currentIndexChanged, this, run);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        connect(edit, &QLineEdit::textChanged, this, run);
+    }
+}
+
 // --- The two halves --------------------------------------------------------------
+
+QList<QWidget*> DataTab::makeMembers(const QStringList& names)
+{
+    QList<QWidget*> made;
+    for (const QString& name : names)
+        made.append(makeMember(name));
+    return made;
+}
 
 QList<QWidget*> DataTab::makeLeftHalf()
 {
     // The form and a data tab make them in orders of their own, which are
     // the orders of their keyboard focus.
     if (m_index == 0)
-        return {makeLB(), makeWaitST(), makeSearchBT(), makeSearchObjectPU(), makeSearchTF(),
-                makeSearchObjectPUNum(), makeLabel1(), makeLabel2(), makeShowIndexBV()};
-    return {makeLB(), makeSearchBT(), makeSearchObjectPU(), makeSearchTF(), makeWaitST(),
-            makeSearchObjectPUNum(), makeLabel1(), makeLabel2(), makeShowIndexBV()};
+        return makeMembers({"LB", "WaitST", "SearchBT", "SearchObjectPU", "SearchTF", "SearchObjectPUNum", "Label1",
+                            "Label2", "ShowIndexBV"});
+    return makeMembers({"LB", "SearchBT", "SearchObjectPU", "SearchTF", "WaitST", "SearchObjectPUNum", "Label1",
+                        "Label2", "ShowIndexBV"});
 }
 
 QList<QWidget*> DataTab::makeRightHalf()
 {
-    QList<QWidget*> members;
-    if (m_index == 0)
-        members = {makePDFView(), makeFindTF(), makePrevPageBV(), makeNextPageBV(), makeLaunchBV(),
-                   makePageNumTF(), makeCameraBV(), makeCanvasCB(), makePageSizeSeg(), makeViewCanvas()};
-    else
-        members = {makePDFView(), makeNextPageBV(), makePrevPageBV(), makePageSizeSeg(), makeLaunchBV(),
-                   makeFindTF(), makePageNumTF(), makeCameraBV(), makeCanvasCB(), makeViewCanvas()};
+    const QList<QWidget*> members =
+        m_index == 0 ? makeMembers({"PDFView", "FindTF", "PrevPageBV", "NextPageBV", "LaunchBV", "PageNumTF",
+                                    "CameraBV", "CanvasCB", "PageSizeSeg", "ViewCanvas"})
+                     : makeMembers({"PDFView", "NextPageBV", "PrevPageBV", "PageSizeSeg", "LaunchBV", "FindTF",
+                                    "PageNumTF", "CameraBV", "CanvasCB", "ViewCanvas"});
+    // The find field's key-down handler sees every key first.
+    m_controls.FindTF->installEventFilter(this);
     // The view and the canvas lie one over the other; the pane shows one.
     m_pages = new PagePane(m_controls.PDFView, m_controls.ViewCanvas, m_window.content(), this);
     return members;
@@ -392,7 +336,7 @@ bool DataTab::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched == m_controls.FindTF) {
         const QString key = static_cast<QKeyEvent*>(event)->text();
         bool consumed = false;
-        handle([&] { consumed = findKeyDown(key); });
+        AppContext::guarded([&] { consumed = findKeyDown(key); });
         return consumed;
     }
     return QObject::eventFilter(watched, event);

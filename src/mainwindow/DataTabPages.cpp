@@ -44,19 +44,16 @@ PagePane& DataTab::pane() const
     return *m_pages;
 }
 
-void DataTab::viewMade()
+void DataTab::previousPage()
 {
-    PageView* view = m_controls.PDFView;
-    if (isFilePage()) {
-        m_window.pStartingPDFView = view;
-        return;
-    }
-    // The view belongs to this tab, which is the tab being built, whatever
-    // tab is shown meanwhile.
-    if (const std::shared_ptr<DataObject> data = m_data) {
-        data->PDFView = view;
-        data->PDFWin = nullptr;
-    }
+    if (!isFilePage() && m_pages)
+        m_pages->step(-1);
+}
+
+void DataTab::nextPage()
+{
+    if (!isFilePage() && m_pages)
+        m_pages->step(1);
 }
 
 void DataTab::loadPdf(const QString& pdf)
@@ -70,7 +67,6 @@ void DataTab::loadPdf(const QString& pdf)
         // The tab is still built, with an empty view that ignores page commands.
         Dialogs::instance().message(QStringLiteral("PDFを開けませんでした。\nThe PDF could not be opened: ") + pdf);
     }
-    data->PDFDocuement = pages.document();
     pages.view()->setAntiAlias(m_window.AntiAliasCB()->isChecked());
     // The stored page size is the one the tab opens with; the page-size
     // button keeps it (its pressed state is what the settings store).

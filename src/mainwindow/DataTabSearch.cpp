@@ -2,6 +2,7 @@
 // chosen shows its page, Find searches the tab's data, the index toggle
 // switches the rows, and a changed choice is written to PkgSettings.txt.
 #include "mainwindow/DataTab.h"
+#include "shell/AppContext.h"
 
 #include "data/DataObject.h"
 #include "data/PackageReader.h"
@@ -11,6 +12,7 @@
 #include "mainwindow/TreePageListRows.h"
 #include "pageview/PagePane.h"
 #include "platform/BevelButton.h"
+#include "platform/core/Dialogs.h"
 #include "platform/core/Errors.h"
 
 #include <QComboBox>
@@ -83,6 +85,8 @@ void DataTab::reloadList(bool showIndex)
         return;
     if (const std::optional<QList<PageListRow>> rows = PackageReader::mReloadList(*data, showIndex))
         TreePageListRows(m_controls.LB).setRows(*rows);
+    else
+        Dialogs::instance().message(PackageReader::noDataMessage());
 }
 
 // --- The search ----------------------------------------------------------------
@@ -144,7 +148,7 @@ void DataTab::connectReturnToFind()
     // Return in the search field runs Find while the field's Find button is
     // the default one, that is while the field holds text.
     connect(m_controls.SearchTF, &QLineEdit::returnPressed, this, [this] {
-        handle([this] {
+        AppContext::guarded([this] {
             if (m_controls.SearchBT->isDefault())
                 m_controls.SearchBT->click();
         });
@@ -167,8 +171,15 @@ void DataTab::readSettings(const QString& packageFolder)
 
 void DataTab::readData(const QString& packageFolder)
 {
-    if (const std::optional<PackageReader::Reading> reading = PackageReader::mReadData(packageFolder, *m_data))
-        showReading(m_controls, *reading);
+    const std::optional<PackageReader::Reading> reading = PackageReader::mReadData(packageFolder, *m_data);
+    if (!reading) {
+        Dialogs::instance().message(PackageReader::noDataMessage());
+        return;
+    }
+    showReading(m_controls, *reading);
+    // The user is told once, as the tab opens.
+    if (reading->damaged)
+        Dialogs::instance().message(PackageReader::damagedDataMessage());
 }
 
 void DataTab::writeSettings()

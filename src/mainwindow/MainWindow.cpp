@@ -31,36 +31,20 @@ MainWindow::MainWindow(QWidget* parent)
     Layout();
     CreateControls();
     // The controls' own open handlers, before the window's Open event.
-    guarded([this] { FileLB_Open(); });
-    guarded([this] { FiveKCB_Open(); });
-    guarded([this] { VersionST_Open(); });
+    AppContext::guarded([this] { FileLB_Open(); });
+    AppContext::guarded([this] { FiveKCB_Open(); });
+    AppContext::guarded([this] { VersionST_Open(); });
     AddMenuHandlers();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::guarded(const std::function<void()>& handler)
-{
-    AppContext::guarded([&handler] {
-        handler();
-        return true;
-    });
-}
-
-void MainWindow::place(QWidget* control, QWidget* parent, const QRect& windowRect, int edges)
-{
-    control->setParent(parent);
-    const QPoint offset = parent->mapTo(m_content, QPoint(0, 0));
-    control->setGeometry(windowRect.translated(-offset));
-    EdgeLocks::lock(control, EdgeLocks::Edges(edges));
-    control->show();
-}
 
 void MainWindow::placeOnPage(QWidget* control, QWidget* page)
 {
     const QRect windowRect(control->parentWidget()->mapTo(m_content, control->pos()), control->size());
     const bool hidden = control->isHidden();
-    place(control, page, windowRect, int(EdgeLocks::edges(control)));
+    EdgeLocks::place(control, page, windowRect, EdgeLocks::edges(control), QString(), m_content);
     control->setHidden(hidden);
 }
 
@@ -109,6 +93,6 @@ QLabel* MainWindow::Label3() const { return m_Label3; }
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter && watched == m_FileLB)
-        guarded([this] { FileLB_MouseEnter(); });
+        AppContext::guarded([this] { FileLB_MouseEnter(); });
     return QMainWindow::eventFilter(watched, event);
 }

@@ -88,9 +88,6 @@ public:
     // The tab in front (the file page when no data tab is).
     DataTab& currentTab() const;
 
-    // Makes `control` a child of `parent` at `windowRect` (content coordinates)
-    // with the given locks.
-    void place(QWidget* control, QWidget* parent, const QRect& windowRect, int edges);
     // Moves `control` onto `page` keeping its window coordinates and its locks.
     void placeOnPage(QWidget* control, QWidget* page);
 
@@ -172,7 +169,6 @@ public:
     int pCurrentIDIndex = 0;
     bool pTabProtect = false;
     QDateTime pActivateDataFolderModicationDate;
-    PageView* pStartingPDFView = nullptr;   // the view of PDFView(0); shows no document
     int pMyIDNum = 0;                       // the window's index in App::pMainWindowArray
     QString pPrefFi;
     bool pProtectPref = false;
@@ -183,10 +179,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Runs a handler; an error that leaves it is reported and the program goes on.
-    // A window closed while one of its handlers yields to the event loop is
-    // deleted only once the last of them has returned.
-    void guarded(const std::function<void()>& handler);
     QWidget* filePage() const;
     QWidget* filesTab() const;
 
@@ -222,8 +214,6 @@ private:
     QString libraryFolder() const;
     void openSelection();
     void buildTab(const QString& packageFolder, int tab);
-    // Makes the right half of `tab`, the tab being built, and opens its PDF.
-    void openRightHalf(DataTab& tab);
     // Takes back tab `tab` whose build failed, and shows `shownBefore` again.
     void dropTab(int tab, int shownBefore);
     int menuBarHeight() const;

@@ -40,43 +40,13 @@ void MainWindow::mMakeNewTab(const QString& packageFolder)
 
 void MainWindow::buildTab(const QString& packageFolder, int tab)
 {
-    auto data = std::make_shared<DataObject>();
-    data->Constructor();
     pProtectPref = true;
-    data->DataPackageFi = packageFolder;
     pCurrentIDIndex = tab;
-    QWidget* page = TB()->appendPage();
-
     auto* dataTab = new DataTab(*this, tab);
     m_tabs.append(dataTab);
-    const QList<QWidget*> members = dataTab->makeLeftHalf();
-    for (QWidget* member : members) {
-        placeOnPage(member, page);
-        EventLoop::yield();
-    }
-    dataTab->makeStatusLine(page);
-    dataTab->controls().WaitST->show();
-    dataTab->controls().LB->hide();
-    dataTab->matchFilePage(this->dataTab(0));
-    dataTab->controls().ShowIndexBV->setEnabled(true);
-    dataTab->controls().ShowIndexBV->setText(QStringLiteral("Index"));
-    dataTab->connectReturnToFind();
-
-    dataTab->setPackageFolder(packageFolder);
-    dataTab->setPdfPath(ThisAppliModule::mThis_GetPdfFi(packageFolder));
-    dataTab->setData(data);
-
-    dataTab->readSettings(data->DataPackageFi);
-    dataTab->readData(packageFolder);
-    openRightHalf(*dataTab);
-    dataTab->controls().FindTF->setAccessibleName(dataTab->controls().FindTF->placeholderText());
+    dataTab->build(packageFolder);
     PDFTb()->setValue(tab);
-
-    for (QWidget* member : members) {
-        member->show();
-        EventLoop::yield();
-    }
-    dataTab->controls().WaitST->hide();
+    dataTab->reveal();
     pProtectPref = false;
 }
 

@@ -90,8 +90,13 @@ bool MainWindow::_FileExportInde_Action()
 {
     // The file page has no data of its own: nothing to export there.
     const int t = TB()->value();
-    if (const std::shared_ptr<DataObject> data = t < m_tabs.size() ? dataTab(t).data() : nullptr)
-        data->mExportIndex();
+    const std::shared_ptr<DataObject> data = t < m_tabs.size() ? dataTab(t).data() : nullptr;
+    if (!data)
+        return true;
+    Dialogs& dialogs = Dialogs::instance();
+    dialogs.message(DataObject::exportIndexPrompt());
+    if (const QString chosen = dialogs.chooseFolder(QString()); !chosen.isEmpty())
+        dialogs.message(data->mExportIndex(chosen));
     return true;
 }
 

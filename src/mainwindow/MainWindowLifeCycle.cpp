@@ -59,7 +59,7 @@ void MainWindow::Event_Activate()
     // Activated during a run (this window's or another's), the window looks
     // at its library once that run has ended, never inside it.
     if (LongOperation::startedInsideAnother()) {
-        LongOperation::whenIdle(this, [this] { guarded([this] { mMakeFiList(); }); });
+        LongOperation::whenIdle(this, [this] { AppContext::guarded([this] { mMakeFiList(); }); });
         return;
     }
     mMakeFiList();
@@ -123,7 +123,7 @@ bool MainWindow::event(QEvent* event)
         if (LongOperation::startedInsideAnother())
             Event_Activate();
         else
-            guarded([this] { Event_Activate(); });
+            AppContext::guarded([this] { Event_Activate(); });
     }
     return QMainWindow::event(event);
 }
@@ -151,7 +151,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (m_closed)
         return;
     m_closed = true;
-    guarded([this] { Event_Close(); });
+    AppContext::guarded([this] { Event_Close(); });
     // Deleted once no command runs.
     setAttribute(Qt::WA_DeleteOnClose, false);
     AppContext::deleteWhenIdle(this);

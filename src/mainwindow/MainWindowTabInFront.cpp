@@ -39,15 +39,12 @@ void MainWindow::mPDFGoTo(qint64 n)
 
 void MainWindow::mPDF_nextpage()
 {
-    // In whichever of view and canvas the tab in front shows.
-    if (PagePane* pages = dataPages(currentTab()))
-        pages->step(1);
+    currentTab().nextPage();
 }
 
 void MainWindow::mPDF_previouspage()
 {
-    if (PagePane* pages = dataPages(currentTab()))
-        pages->step(-1);
+    currentTab().previousPage();
 }
 
 bool MainWindow::_PDFNext_Action()

@@ -55,12 +55,6 @@ const char* const kNote =
     "注意：リスト内の壊れたエイリアスを持つすべての項目に適用される。"
     "エイリアスと同名のファイルを指定フォルダから探し出し、エイリアスのオリジナルとして設定する。\n";
 
-void place(QWidget* control, const QRect& geometry, int edges)
-{
-    control->setGeometry(geometry);
-    EdgeLocks::lock(control, EdgeLocks::Edges(edges));
-}
-
 } // namespace
 
 void PkgManagerWin::CreateControls()
@@ -98,7 +92,7 @@ void PkgManagerWin::CreateControls()
     const int percents[] = {25, 15, 15, 25};
     for (int column = 0; column < 4; ++column)
         m_LB->setColumnWidth(column, listWidth * percents[column] / 100);
-    place(m_LB, {20, 28, 909, 611}, Left | Top | Right | Bottom);
+    EdgeLocks::place(m_LB, m_content, {20, 28, 909, 611}, Left | Top | Right | Bottom);
 
     addLabel(QStringLiteral("ST"), QStringLiteral("Pkg Data count/Pkg データ数: "), {25, 0, 191, 20}, Left | Top, kBlue);
     m_DataCountST = addLabel(QStringLiteral("DataCountST"), QString(), {221, 0, 95, 20}, Left | Top, kBlue);
@@ -109,7 +103,7 @@ void PkgManagerWin::CreateControls()
         auto* button = new QPushButton(QStringLiteral("OK"), m_content);
         button->setObjectName(QStringLiteral("OKBT(%1)").arg(i));
         button->setAutoDefault(false);
-        place(button, kOperations[i].button, Left | Bottom);
+        EdgeLocks::place(button, m_content, kOperations[i].button, Left | Bottom);
         connect(button, &QPushButton::clicked, this, [this, i] {
             AppContext::guarded([this, i] {
                 OKBT_Action(i);
@@ -130,7 +124,7 @@ void PkgManagerWin::CreateControls()
     m_PushButton2 = new QPushButton(QStringLiteral("Close"), m_content);
     m_PushButton2->setObjectName(QStringLiteral("PushButton2"));
     m_PushButton2->setAutoDefault(false);
-    place(m_PushButton2, {20, 854, 80, 20}, Left | Bottom);
+    EdgeLocks::place(m_PushButton2, m_content, {20, 854, 80, 20}, Left | Bottom);
     const auto closeButton = [this] {
         AppContext::guarded([this] {
             PushButton2_Action();
@@ -150,6 +144,6 @@ QLabel* PkgManagerWin::addLabel(const QString& name, const QString& text, const 
     label->setObjectName(name);
     TextColour::set(label, QColor(QString::fromLatin1(colour)));
     label->setTextInteractionFlags(Qt::NoTextInteraction);
-    place(label, geometry, edges);
+    EdgeLocks::place(label, m_content, geometry, EdgeLocks::Edges(edges));
     return label;
 }

@@ -41,6 +41,13 @@ QString chooseLinkTarget(const QString& prompt)
     return chosen;
 }
 
+// What the operation on `row` has for the user (a link that could not be made).
+void tellNotice(const PackageRow& row)
+{
+    if (!row.notice.isEmpty())
+        Dialogs::instance().message(row.notice);
+}
+
 } // namespace
 
 void PkgManagerWin::setStatus(const QString& text)
@@ -72,8 +79,10 @@ void PkgManagerWin::OK_0()
     GetListSelection(rows);
     for (int i : std::as_const(rows)) {
         PackageRow row = rowAt(i);
-        if (takesLinking(row) && relinkByName(row, FileNameDic) != Outcome::Passed)
+        if (takesLinking(row) && relinkByName(row, FileNameDic) != Outcome::Passed) {
+            tellNotice(row);
             setRow(i, row);
+        }
         EventLoop::yield();
     }
     setStatus(QString());
@@ -106,6 +115,7 @@ void PkgManagerWin::OK_2()
             const QString chosen = chooseLinkTarget(QString());
             if (!chosen.isEmpty()) {
                 copyToAlias(row, chosen, receiving);
+                tellNotice(row);
                 setRow(i, row);
             }
         }
@@ -122,6 +132,7 @@ void PkgManagerWin::OK_3()
                 chooseLinkTarget(QStringLiteral("Please selec the PDF file for ") + workingName(row.name));
             if (!chosen.isEmpty()) {
                 linkTo(row, chosen, PackageTexts::kLinkFailed);
+                tellNotice(row);
                 setRow(i, row);
             }
         }

@@ -47,18 +47,6 @@ PDFViewerTab::PDFViewerTab(QWidget* page, int index, QWidget* parkCorner, QObjec
     wire();
 }
 
-void PDFViewerTab::put(QWidget* control, QWidget* page, const QString& name, int index, const QRect& place,
-                       EdgeLocks::Edges edges)
-{
-    control->setParent(page);
-    control->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(index));
-    // The page lies in the tab panel, which lies in the content area.
-    QWidget* content = page->parentWidget()->parentWidget();
-    const QPoint pageOrigin = page->mapTo(content, QPoint(0, 0));
-    EdgeLocks::setGeometry(control, place.translated(-pageOrigin));
-    EdgeLocks::lock(control, edges);
-}
-
 PageView* PDFViewerTab::PDFView_GetView(QWidget* host)
 {
     auto* view = new PageView(host);
@@ -71,8 +59,9 @@ void PDFViewerTab::makeControls(QWidget* page, int index)
 {
     Controls& c = m_controls;
     auto at = [&](auto* control, const char* name, const QRect& place, EdgeLocks::Edges edges) {
-        put(control, page, QLatin1String(name), index, place, edges);
-        return control;
+        // The page lies in the tab panel, which lies in the content area.
+        return EdgeLocks::place(control, page, place, edges, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index),
+                                page->parentWidget()->parentWidget());
     };
     c.PDFView = at(new QWidget(), "PDFView", QRect(1, 26, 496, 769), Left | Top | Right | Bottom);
     c.view = PDFView_GetView(c.PDFView);

@@ -47,14 +47,7 @@ public:
     PagePane* pages() const { return m_pages; }
     // The PDF loaded last on this tab; empty: none.
     const QString& pdf() const { return m_pdf; }
-    // The main-window tab whose PDF this tab shows; -1: none.
-    int mainWindowTab() const { return m_mainWindowTab; }
-    void setMainWindowTab(int tab) { m_mainWindowTab = tab; }
 
-    // Puts `control` on `page` at `place`, given in the window's content
-    // coordinates, named "name(index)", keeping `edges` at their distances.
-    static void put(QWidget* control, QWidget* page, const QString& name, int index, const QRect& place,
-                    EdgeLocks::Edges edges);
     // Makes the page display inside the view host `host`.
     static PageView* PDFView_GetView(QWidget* host);
 
@@ -93,5 +86,4 @@ private:
     Controls m_controls;
     PagePane* m_pages = nullptr;
     QString m_pdf;
-    int m_mainWindowTab = -1;
 };

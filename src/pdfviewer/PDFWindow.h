@@ -78,9 +78,8 @@ public:
     PagePane* pages(int index) const;
 
     // --- Tabs (PDFWindowTabs.cpp) ---------------------------------------------
-    // Makes a tab captioned `name` for the PDF of main-window tab
-    // `mainWindowTab`, loads `pdf` into it and returns the tab's index.
-    int mSetPDF(const QString& pdf, const QString& name, int mainWindowTab);
+    // Makes a tab captioned `name`, loads `pdf` into it and returns the tab's index.
+    int mSetPDF(const QString& pdf, const QString& name);
     // Takes tab 0 the first time, else adds a tab at the end; returns its index.
     int MakeNewTAB(const QString& name);
     // Finds the next occurrence of the shown tab's find text in its PDF.

@@ -48,10 +48,8 @@ void PDFWindow::Layout()
 void PDFWindow::CreateControls()
 {
     QWidget* content = centralWidget();
-    m_TB = new TabPanel(content);
-    m_TB->setObjectName(QStringLiteral("TB"));
-    EdgeLocks::setGeometry(m_TB, QRect(0, -1, kWidth, kHeight + 1));
-    EdgeLocks::lock(m_TB, Left | Top | Right | Bottom);
+    m_TB = EdgeLocks::place(new TabPanel, content, QRect(0, -1, kWidth, kHeight + 1), Left | Top | Right | Bottom,
+                            QStringLiteral("TB"));
     m_TB->appendTab(QStringLiteral("Tab 0"));
     connect(m_TB, &PagePanel::valueChanged, this,
             [this] { AppContext::guarded([this] { TB_Change(); return true; }); });
@@ -60,11 +58,10 @@ void PDFWindow::CreateControls()
 
     m_BevelButton1 = new BevelButton();
     m_BevelButton1->setText(QStringLiteral("Draw window"));
-    PDFViewerTab::put(m_BevelButton1, m_TB->page(0), QStringLiteral("BevelButton1"), 0, QRect(503, 693, 89, 22),
-                      Right | Bottom);
-    m_BevelButton1->setObjectName(QStringLiteral("BevelButton1"));
+    EdgeLocks::place(m_BevelButton1, m_TB->page(0), QRect(503, 693, 89, 22), Right | Bottom,
+                     QStringLiteral("BevelButton1"), content);
     connect(m_BevelButton1, &BevelButton::clicked, this,
-            [this] { AppContext::guarded([this] { BevelButton1_Action(); return true; }); });
+            [this] { AppContext::guarded([this] { BevelButton1_Action(); }); });
 
     m_Timer1 = new QTimer(this);
     m_Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -26,12 +26,11 @@ const QStringList& helpLines()
 
 } // namespace
 
-int PDFWindow::mSetPDF(const QString& pdf, const QString& name, int mainWindowTab)
+int PDFWindow::mSetPDF(const QString& pdf, const QString& name)
 {
     m_Timer1->stop();
     const int index = MakeNewTAB(name);
     PDFViewerTab* t = tab(index);
-    t->setMainWindowTab(mainWindowTab);
     t->mLoadPDF(pdf);
     m_Timer1->start();
     return index;

@@ -111,4 +111,22 @@ Edges edges(const QWidget* control)
     return r ? r->edges : Edges();
 }
 
+void placeWidget(QWidget* control, QWidget* parent, const QRect& place, Edges edges, const QString& name,
+                 const QWidget* frame)
+{
+    // A control taken to another parent is hidden by Qt; only one that its
+    // form hid stays so.
+    const bool hiddenOnPurpose =
+        control->testAttribute(Qt::WA_WState_ExplicitShowHide) && control->testAttribute(Qt::WA_WState_Hidden);
+    if (!name.isEmpty())
+        control->setObjectName(name);
+    if (control->parentWidget() != parent)
+        control->setParent(parent);
+    const QPoint origin = frame && frame != parent ? parent->mapTo(frame, QPoint(0, 0)) : QPoint(0, 0);
+    control->setGeometry(place.translated(-origin));
+    lock(control, edges);
+    if (!hiddenOnPurpose)
+        control->show();
+}
+
 } // namespace EdgeLocks

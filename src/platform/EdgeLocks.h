@@ -9,6 +9,7 @@
 // parent and locks it again), so later resizes start from the new place.
 #include <QFlags>
 #include <QRect>
+#include <QString>
 
 class QWidget;
 
@@ -24,6 +25,20 @@ void lock(QWidget* control, Edges edges);
 void setGeometry(QWidget* control, const QRect& geometry);
 // The edges `control` was locked with.
 Edges edges(const QWidget* control);
+
+// Puts `control` on `parent` at `place`, given in the coordinates of `frame`
+// (an ancestor of `parent`; null: `parent` itself), names it `name` unless
+// that is empty, locks `edges` and shows it, unless it was hidden on purpose
+// before. This is how every form places its controls.
+void placeWidget(QWidget* control, QWidget* parent, const QRect& place, Edges edges, const QString& name = QString(),
+                 const QWidget* frame = nullptr);
+template <class Control>
+Control* place(Control* control, QWidget* parent, const QRect& place, Edges edges, const QString& name = QString(),
+               const QWidget* frame = nullptr)
+{
+    placeWidget(control, parent, place, edges, name, frame);
+    return control;
+}
 
 } // namespace EdgeLocks
 

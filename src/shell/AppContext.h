@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <type_traits>
 
 class QObject;
 class QWidget;
@@ -62,6 +63,16 @@ public:
     // Asked for from such a turn (LongOperation::startedInsideAnother()), the
     // handler is refused: it does not run, and false is returned.
     static bool guarded(const std::function<bool()>& handler);
+    // The same for a handler with no result: true when it ran to its end.
+    template <class Handler>
+        requires std::is_void_v<std::invoke_result_t<Handler&>>
+    static bool guarded(Handler&& handler)
+    {
+        return guarded(std::function<bool()>([&handler] {
+            handler();
+            return true;
+        }));
+    }
     // How many guarded handlers are running: a command that gives the event
     // loop a turn while it swaps windows is still under way.
     static int handlersRunning();

@@ -37,11 +37,11 @@ protected:
     {
         const QString folder = writePackage("Lexicon.pkg", dataTxt);
         ASSERT_TRUE(PackageReader::mReadData(folder, data));
-        dialogs.folderAnswers.enqueue(chosen);
-        data.mExportIndex();
+        done = data.mExportIndex(chosen);
     }
 
     QString chosen;
+    QString done;   // the message the export returned
 };
 
 TEST_F(IndexExportTest, EveryIndexIsWrittenTermByTermAndReadsBack)
@@ -49,8 +49,8 @@ TEST_F(IndexExportTest, EveryIndexIsWrittenTermByTermAndReadsBack)
     exportIndexes("1\t</Names/_/Abel/></\xC2\xA7/_/1/>\n"
                   "2\t</names/_/Cain/></\xC2\xA7/_/2/></\xC2\xA7/_/3/>\n"
                   "3\t</Names/_/\xC3\x89l\xC3\xA8ve-x/></Names/_/Abel/></Names/>\n");
-    EXPECT_EQ(dialogs.log, QStringList({"書き出し結果を入れるフォルダを選択してください。",
-                                        "chooseFolder: ", "Lexiconを書き出しました。"}));
+    EXPECT_EQ(done, "Lexiconを書き出しました。");
+    EXPECT_TRUE(dialogs.log.isEmpty()) << "the export shows nothing itself";
     const QString folder = QDir(chosen).filePath("Lexicon-ExportedIndex");
     EXPECT_EQ(entriesOf(chosen), QStringList({"Lexicon-ExportedIndex"}));
     EXPECT_EQ(entriesOf(folder), QStringList({"Names.txt", "\u00A7.txt"}));
@@ -59,8 +59,7 @@ TEST_F(IndexExportTest, EveryIndexIsWrittenTermByTermAndReadsBack)
     EXPECT_EQ(readAll(QDir(folder).filePath("\u00A7.txt")), QByteArray("1\n2\n3\n"));
 
     // A second export goes to a new folder and writes every index again.
-    dialogs.folderAnswers.enqueue(chosen);
-    data.mExportIndex();
+    data.mExportIndex(chosen);
     EXPECT_EQ(entriesOf(chosen), QStringList({"Lexicon-ExportedIndex", "Lexicon-ExportedIndex_1"}));
     EXPECT_EQ(entriesOf(QDir(chosen).filePath("Lexicon-ExportedIndex_1")), entriesOf(folder));
 }
@@ -92,16 +91,7 @@ TEST_F(IndexExportTest, ADataWithoutIndexesGivesAnEmptyFolder)
 {
     exportIndexes("1\tjust text\n");
     EXPECT_TRUE(entriesOf(QDir(chosen).filePath("Lexicon-ExportedIndex")).isEmpty());
-    EXPECT_EQ(dialogs.messages.last(), "Lexiconを書き出しました。");
-}
-
-TEST_F(IndexExportTest, ACancelledChoiceWritesNothing)
-{
-    const QString folder = writePackage("Lexicon.pkg", "1\t</Names/_/Abel/>\n");
-    ASSERT_TRUE(PackageReader::mReadData(folder, data));
-    data.mExportIndex();
-    EXPECT_EQ(dialogs.log, QStringList({"書き出し結果を入れるフォルダを選択してください。", "chooseFolder: "}));
-    EXPECT_TRUE(entriesOf(chosen).isEmpty());
+    EXPECT_EQ(done, "Lexiconを書き出しました。");
 }
 
 TEST_F(IndexExportTest, AnIndexNameFromDamagedBytesIsStillWritten)
@@ -111,7 +101,7 @@ TEST_F(IndexExportTest, AnIndexNameFromDamagedBytesIsStillWritten)
     const QString folder = QDir(chosen).filePath("Lexicon-ExportedIndex");
     EXPECT_EQ(entriesOf(folder), QStringList({"Names.txt", "caf_.txt"}));
     EXPECT_EQ(readAll(QDir(folder).filePath("caf_.txt")), QByteArray("one\n"));
-    EXPECT_EQ(dialogs.messages.last(), "Lexiconを書き出しました。");
+    EXPECT_EQ(done, "Lexiconを書き出しました。");
 }
 
 TEST_F(IndexExportTest, AnExportThatRunsOutOfRoomKeepsNothingAndSaysSo)
@@ -130,7 +120,7 @@ TEST_F(IndexExportTest, AnExportThatRunsOutOfRoomKeepsNothingAndSaysSo)
         EXPECT_TRUE(error.reason().contains("Nothing of it was kept")) << error.what();
     }
     EXPECT_TRUE(entriesOf(chosen).isEmpty()) << entriesOf(chosen).join(" ").toStdString();
-    EXPECT_FALSE(dialogs.messages.contains("Lexiconを書き出しました。"));
+    EXPECT_TRUE(done.isEmpty());
 }
 
 TEST_F(IndexExportTest, AnIndexNamedLikeAResourceIsWrittenInTheNewFolder)

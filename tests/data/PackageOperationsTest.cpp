@@ -108,8 +108,10 @@ TEST_F(PackageOperationsTest, AFailedLinkLeavesThePackageAsItWasAndCanBeTriedAga
     EXPECT_EQ(empty.kind, kNone);
     EXPECT_EQ(empty.state, kLinkFailed);
     EXPECT_FALSE(broken.problem.isEmpty());
-    ASSERT_EQ(dialogs.messages.size(), 2);
-    EXPECT_TRUE(dialogs.messages[0].startsWith("Failed: "));
+    // The operations show nothing: the row says what the user is to be told.
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(broken.notice, "Failed: " + broken.problem);
+    EXPECT_EQ(empty.notice, "Failed: " + empty.problem);
 
     EXPECT_TRUE(takesLinking(broken));
     EXPECT_TRUE(takesLinking(empty));
@@ -343,9 +345,10 @@ TEST_F(PackageOperationsTest, AFileThatIsNoReadablePdfIsNeverLinkedTo)
         EXPECT_EQ(empty.kind, kNone);
         EXPECT_EQ(copy.kind, kCopy);
         EXPECT_TRUE(empty.problem.contains(file));
+        EXPECT_EQ(empty.notice, "Failed: " + BookPdfEntry::examine(file).problem);
+        EXPECT_EQ(copy.notice, "Failed: " + BookPdfEntry::examine(file).problem);
     }
-    ASSERT_EQ(dialogs.messages.size(), 6);
-    EXPECT_EQ(dialogs.messages[0], "Failed: " + BookPdfEntry::examine(lib.book("Fake.pdf")).problem);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(PackageOperationsTest, ARowSaysWhatThePackageHoldsAfterTheOperation)

@@ -157,14 +157,15 @@ TEST_F(DataTest, MissingPageTableIsReportedAndChangesNothing)
 {
     const QString folder = writePackage("Empty.pkg", QByteArray());
     EXPECT_FALSE(PackageReader::mReadData(folder, data));
-    EXPECT_EQ(dialogs.messages, QStringList({PackageReader::noDataMessage()}));
+    // The reading shows nothing: its caller tells the user.
+    EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_TRUE(data.PageName.isEmpty());
     EXPECT_TRUE(data.DataName.isEmpty());
 
     openPackage(DataFixture::compositeDataTxt());
     QFile::remove(QDir(package).filePath("Data.txt"));
     EXPECT_FALSE(PackageReader::mReloadList(data, true));
-    EXPECT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(data.PageName, kCompositeLabels);
     EXPECT_EQ(data.RowPage, pagesOf(reading.rows));
 }
@@ -225,11 +226,10 @@ TEST_F(DataTest, APageTableThatIsNotTextIsReportedAsDamaged)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        dialogs.messages.clear();
         DataObject model;
-        PackageReader::mReadData(writePackage(QString("%1.pkg").arg(c.what), c.text), model);
-        EXPECT_EQ(dialogs.messages,
-                  c.damaged ? QStringList({PackageReader::damagedDataMessage()}) : QStringList());
+        const auto reading = PackageReader::mReadData(writePackage(QString("%1.pkg").arg(c.what), c.text), model);
+        ASSERT_TRUE(reading);
+        EXPECT_EQ(reading->damaged, c.damaged);
     }
 
     // What can be read still opens, every line on its own page.
@@ -244,13 +244,11 @@ TEST(DataObject, ANewObjectIsEmptyWithFourZeroSettings)
 {
     DataObject data;
     data.IndexDictionary.setValue("left over", "x\t1");
-    data.pPDFScaleFactor = 2.5;
     data.Constructor();
     EXPECT_EQ(data.IndexDictionary.count(), 0);
-    EXPECT_EQ(data.pPDFScaleFactor, 0.0);
     EXPECT_EQ(data.PkgPref, QList<qint64>({0, 0, 0, 0}));
     EXPECT_TRUE(data.PageName.isEmpty() && data.SearchResult.isEmpty() && data.IndexNames.isEmpty());
-    EXPECT_TRUE(data.PDFFi.isEmpty() && data.DataPackageFi.isEmpty() && !data.PDFDocuement && !data.PDFView);
+    EXPECT_TRUE(data.PDFFi.isEmpty() && data.DataPackageFi.isEmpty());
 }
 
 TEST(PackageReader, DataNameDropsTheFirstPkgInAnyCase)

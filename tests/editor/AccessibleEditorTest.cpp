@@ -3,6 +3,9 @@
 // press (or, for the toggle kind, to check) through the accessibility
 // interface.
 #include "EditorWindowsFixture.h"
+#include "editor/EditorPageSection.h"
+#include "editor/EditorRangeSection.h"
+#include "editor/EditorEntrySection.h"
 
 #include "data/EditorPageTable.h"
 #include "editor/ReplaceWin.h"
@@ -42,10 +45,10 @@ TEST_F(AccessibleEditor, EveryControlAUserCanActOnHasAName)
 
     // A popup without a row is named by the label beside it; a field by its
     // label or its hint.
-    ASSERT_EQ(editor->SpecialFuncPU()->currentIndex(), -1);
-    EXPECT_EQ(nameOf(editor->SpecialFuncPU()), "Special");
-    EXPECT_EQ(nameOf(editor->StartTF()), "Start");
-    EXPECT_EQ(nameOf(editor->AddTF1()), "prefix");
+    ASSERT_EQ(editor->range().SpecialFuncPU()->currentIndex(), -1);
+    EXPECT_EQ(nameOf(editor->range().SpecialFuncPU()), "Special");
+    EXPECT_EQ(nameOf(editor->range().StartTF()), "Start");
+    EXPECT_EQ(nameOf(editor->entry().AddTF1()), "prefix");
     EXPECT_EQ(nameOf(ReplaceWin::existing()->TF(1)), "Replace:");
 }
 
@@ -83,19 +86,19 @@ TEST_F(AccessibleEditor, PushBevelButtonsArePressedAndToggleOnesOfferTheirState)
 
     // Pressing "1st" and "last" from a screen reader runs their commands and
     // leaves them as they were: not drawn pressed.
-    for (BevelButton* button : {editor->FirstItemBT(), editor->LastItemBT()})
+    for (BevelButton* button : {editor->range().FirstItemBT(), editor->range().LastItemBT()})
         QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
     // The press is an animated click: it lands from the event loop.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return editor->EndTF()->text() == QStringLiteral("3"); }));
-    EXPECT_EQ(editor->StartTF()->text(), QStringLiteral("1"));
-    EXPECT_FALSE(editor->FirstItemBT()->value());
-    EXPECT_FALSE(editor->FirstItemBT()->isDown());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return editor->range().EndTF()->text() == QStringLiteral("3"); }));
+    EXPECT_EQ(editor->range().StartTF()->text(), QStringLiteral("1"));
+    EXPECT_FALSE(editor->range().FirstItemBT()->value());
+    EXPECT_FALSE(editor->range().FirstItemBT()->isDown());
 
     // The page-size segments are the toggle kind: toggling the second one
     // selects it and reports the press as a click does; each says whether it
     // is the selected one.
-    SegmentedControl* sizes = editor->PageSizeSeg();
+    SegmentedControl* sizes = editor->page().PageSizeSeg();
     QSignalSpy pressed(sizes, &SegmentedControl::segmentPressed);
     QAccessible::queryAccessibleInterface(sizes->segment(1))->actionInterface()->doAction(
         QAccessibleActionInterface::toggleAction());
@@ -112,18 +115,18 @@ TEST_F(AccessibleEditor, MouseOnABevelButtonDrawsItPressedOnlyWhileItIsDown)
     openEditor();
     ASSERT_NE(editor, nullptr);
     makeNewData(QStringLiteral("Mouse"), 2);
-    BevelButton* first = editor->FirstItemBT();
+    BevelButton* first = editor->range().FirstItemBT();
     QTest::mousePress(first, Qt::LeftButton);
     EXPECT_TRUE(first->isDown());
     QTest::mouseRelease(first, Qt::LeftButton);
     EXPECT_FALSE(first->isDown());
     EXPECT_FALSE(first->value());
-    EXPECT_EQ(editor->StartTF()->text(), "1");
+    EXPECT_EQ(editor->range().StartTF()->text(), "1");
 
     // A segment clicked twice stays the selected, pressed one.
-    BevelButton* wide = editor->PageSizeSeg()->segment(1);
+    BevelButton* wide = editor->page().PageSizeSeg()->segment(1);
     QTest::mouseClick(wide, Qt::LeftButton);
     QTest::mouseClick(wide, Qt::LeftButton);
     EXPECT_TRUE(wide->value());
-    EXPECT_FALSE(editor->PageSizeSeg()->segment(0)->value());
+    EXPECT_FALSE(editor->page().PageSizeSeg()->segment(0)->value());
 }

@@ -1,4 +1,5 @@
 #include "ContentsFixture.h"
+#include "editor/EditorDataSection.h"
 
 #include "data/EditorPageTable.h"
 
@@ -10,6 +11,6 @@ void ContentsTest::openWith(const QStringList& contents)
     const QString package = makePackage(QStringLiteral("Livre"), data, int(contents.size()));
     openEditor();
     ASSERT_NE(editor, nullptr);
-    editor->mOpenData(package);
+    editor->data().mOpenData(package);
     ASSERT_EQ(editor->rows().rowCount(), contents.size());
 }

@@ -2,6 +2,9 @@
 // that is not UTF-8 are named, neither costs a row or a byte unasked, the
 // PDF comes up fitted and the palette at the editor's top.
 #include "EditorFixture.h"
+#include "editor/EditorDataSection.h"
+#include "editor/EditorPageSection.h"
+#include "editor/EditorRowsSection.h"
 
 #include "data/EditorPageTable.h"
 #include "data/MissingPdfMessage.h"
@@ -39,15 +42,15 @@ TEST_F(DataOpening, ABrokenPdfLinkIsNamedAndCostsNoRow)
     const QString pdf = QDir(session.home.path()).filePath(QStringLiteral("Perdu.pdf"));
     ASSERT_TRUE(QFile::remove(pdf));
 
-    editor->mOpenData(package);
+    editor->data().mOpenData(package);
     EXPECT_EQ(session.dialogs.messages, QStringList{missingPdfMessage() + u'\n' + pdf});
     EXPECT_EQ(rows(), (QStringList{"1|i|one", "2|ii|two"}));
-    EXPECT_FALSE(editor->ListRemoveBV()->isEnabled()) << "nothing points the user to removing rows";
-    EXPECT_FALSE(editor->LIstAddBV()->isEnabled());
+    EXPECT_FALSE(editor->rowsSection().ListRemoveBV()->isEnabled()) << "nothing points the user to removing rows";
+    EXPECT_FALSE(editor->rowsSection().LIstAddBV()->isEnabled());
 
     // Reloading tells again while the link is broken.
     session.dialogs.messages.clear();
-    editor->ReloardBV()->click();
+    editor->page().ReloardBV()->click();
     EXPECT_EQ(session.dialogs.messages, QStringList{missingPdfMessage() + u'\n' + pdf});
 
     editor->PushButton1()->click();
@@ -58,13 +61,13 @@ TEST_F(DataOpening, ABrokenPdfLinkIsNamedAndCostsNoRow)
 TEST_F(DataOpening, ADataTxtThatIsNotUtf8OpensOnlyOnceTheUserKnowsWhatASaveDoes)
 {
     const QString kept = makePackage(QStringLiteral("Livre"), "1\tintact\n", 1);
-    editor->mOpenData(kept);
+    editor->data().mOpenData(kept);
     const QByteArray damaged = "1\tcaf\xe9\n2\tok\n";
     const QString package = makePackage(QStringLiteral("Abime"), damaged, 2);
     session.dialogs.log.clear();
 
     session.dialogs.questionAnswers.enqueue(1);   // No
-    editor->mOpenData(package);
+    editor->data().mOpenData(package);
     ASSERT_EQ(session.dialogs.log.size(), 1);
     EXPECT_TRUE(session.dialogs.log[0].startsWith(QStringLiteral("question: ") + PackageReader::damagedDataNotice()))
         << session.dialogs.log[0].toStdString();
@@ -72,7 +75,7 @@ TEST_F(DataOpening, ADataTxtThatIsNotUtf8OpensOnlyOnceTheUserKnowsWhatASaveDoes)
     EXPECT_EQ(editor->pDataFi(), dataFile(QStringLiteral("Livre")));
 
     session.dialogs.questionAnswers.enqueue(0);   // Yes
-    editor->mOpenData(package);
+    editor->data().mOpenData(package);
     EXPECT_EQ(rows(), (QStringList{"1|1|caf\uFFFD", "2|2|ok"}));
     editor->PushButton1()->click();
     flush();
@@ -83,7 +86,7 @@ TEST_F(DataOpening, ThePdfComesUpFittedAndThePaletteLevelWithThePage)
 {
     editor->move(40, 120);
     makeNewData(QStringLiteral("Neuf"), 2);
-    PageView* view = editor->PDFView();
+    PageView* view = editor->page().PDFView();
     EXPECT_TRUE(view->autoScales());
     EXPECT_LT(view->scaleFactor(), 1.0) << "the whole page, not 100 % cut off";
     const double fitted = view->scaleFactor();
@@ -100,12 +103,12 @@ TEST_F(DataOpening, ThePdfComesUpFittedAndThePaletteLevelWithThePage)
     const QString package = makePackage(QStringLiteral("Livre"), "1\tun\n2\tdeux\n", 2);
     palette->move(palette->x(), 400);
     view->setScaleFactor(2.0);
-    editor->mOpenData(package);
+    editor->data().mOpenData(package);
     EXPECT_TRUE(view->autoScales());
     EXPECT_DOUBLE_EQ(view->scaleFactor(), fitted);
     EXPECT_EQ(palette->y(), pageTop);
     view->setScaleFactor(2.0);
-    editor->ReloardBV()->click();
+    editor->page().ReloardBV()->click();
     EXPECT_TRUE(view->autoScales());
     EXPECT_DOUBLE_EQ(view->scaleFactor(), fitted);
 }

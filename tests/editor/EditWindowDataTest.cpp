@@ -1,6 +1,10 @@
 // Section A of the editor and the open data's package: new data from a
 // chosen or dropped PDF, packages opened, rows saved, and the editor closed.
 #include "EditorFixture.h"
+#include "editor/EditorDataSection.h"
+#include "editor/EditorPageSection.h"
+#include "editor/EditorRowsSection.h"
+#include "editor/EditorEntrySection.h"
 
 #include "app/App.h"
 #include "data/EditorPageTable.h"
@@ -51,7 +55,7 @@ protected:
     // A drop of `urls`: the first file is the one dropped.
     void drop(const QList<QUrl>& urls)
     {
-        editor->Event_DropObject(urls.first().toLocalFile());
+        editor->data().Event_DropObject(urls.first().toLocalFile());
         flush();
     }
 };
@@ -60,19 +64,19 @@ protected:
 
 TEST_F(EditWindowData, ANewDataHasARowPerPageAndWhatIsTypedIsSavedAndReadBackByteForByte)
 {
-    QTest::keyClicks(editor->NewDataNameTF(), QStringLiteral("Annales"));
-    EXPECT_TRUE(editor->NewDataBV()->isEnabled());
+    QTest::keyClicks(editor->data().NewDataNameTF(), QStringLiteral("Annales"));
+    EXPECT_TRUE(editor->data().NewDataBV()->isEnabled());
     session.dialogs.fileAnswers.enqueue(makePdf(QStringLiteral("Annales 1907.pdf"), 3));
-    editor->NewDataBV()->click();
+    editor->data().NewDataBV()->click();
 
     EXPECT_EQ(session.dialogs.log, (QStringList{"chooseFile: PDFを選択", kCreated}));
     EXPECT_EQ(rows(), (QStringList{"1||", "2||", "3||"}));
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Annales.pkg"));
-    EXPECT_EQ(editor->NewDataNameTF()->text(), QStringLiteral("Annales"));   // kept
-    EXPECT_FALSE(editor->LIstAddBV()->isEnabled());
-    EXPECT_FALSE(editor->ListRemoveBV()->isEnabled());
-    EXPECT_TRUE(editor->ReloardBV()->isEnabled());
-    EXPECT_TRUE(editor->LaunchBV()->isEnabled());
+    EXPECT_EQ(editor->data().NewDataNameTF()->text(), QStringLiteral("Annales"));   // kept
+    EXPECT_FALSE(editor->rowsSection().LIstAddBV()->isEnabled());
+    EXPECT_FALSE(editor->rowsSection().ListRemoveBV()->isEnabled());
+    EXPECT_TRUE(editor->page().ReloardBV()->isEnabled());
+    EXPECT_TRUE(editor->page().LaunchBV()->isEnabled());
     // The package holds the link only until the first save.
     EXPECT_EQ(QDir(QDir(library()).filePath(QStringLiteral("Annales.pkg"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
               QStringList{"Annales 1907.pdf"});
@@ -81,10 +85,10 @@ TEST_F(EditWindowData, ANewDataHasARowPerPageAndWhatIsTypedIsSavedAndReadBackByt
     // Typing into the entry writes the selected row; a TAB or a line end
     // pasted into it becomes a space, so no later row moves.
     clickRow(1);
-    QTest::keyClicks(editor->ContentsTF(), QStringLiteral("<<Chapter>>"));
+    QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("<<Chapter>>"));
     EXPECT_TRUE(editor->pDirtyFrag());
     QApplication::clipboard()->setText(QStringLiteral(" a\tb"));
-    QTest::keyClick(editor->ContentsTF(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor->entry().ContentsTF(), Qt::Key_V, Qt::ControlModifier);
     editor->rows().setText(2, EditorPageTable::BookPageColumn, QStringLiteral("iii\n"));
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);   // File > Save
     EXPECT_FALSE(editor->pDirtyFrag());
@@ -93,10 +97,10 @@ TEST_F(EditWindowData, ANewDataHasARowPerPageAndWhatIsTypedIsSavedAndReadBackByt
 
     // Opened again, the same rows; saved again, the same bytes.
     session.dialogs.folderAnswers.enqueue(QDir(library()).filePath(QStringLiteral("Annales.pkg")));
-    editor->EditDATABV()->click();
+    editor->data().EditDATABV()->click();
     EXPECT_EQ(rows(), (QStringList{"1||", "2||<<Chapter>> a b", "3|iii |"}));
-    EXPECT_EQ(editor->PDFpageST()->text(), QStringLiteral("PDF page: 3"));
-    EXPECT_EQ(editor->ListPageST()->text(), QStringLiteral("List page: 3"));
+    EXPECT_EQ(editor->rowsSection().PDFpageST()->text(), QStringLiteral("PDF page: 3"));
+    EXPECT_EQ(editor->rowsSection().ListPageST()->text(), QStringLiteral("List page: 3"));
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readFile(dataFile(QStringLiteral("Annales"))), saved);
     EXPECT_EQ(session.dialogs.messages, QStringList{kCreated});
@@ -107,9 +111,9 @@ TEST_F(EditWindowData, ARefusedOrCancelledNewDataLeavesTheOpenDataAndTheLibraryA
     makePackage(QStringLiteral("Kept"), "i\tfirst\n", 1);
     FileTree::write(library(), {{"Group/Inner.pkg/Data.txt", "\t\n"}, {"Empty", FileTree::kFolder}});
     session.dialogs.folderAnswers.enqueue(QDir(library()).filePath(QStringLiteral("Kept.pkg")));
-    editor->EditDATABV()->click();
+    editor->data().EditDATABV()->click();
     clickRow(0);
-    QTest::keyClicks(editor->ContentsTF(), QStringLiteral(" typed"));
+    QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral(" typed"));
     const FileTree::Tree before = FileTree::read(library());
     session.dialogs.log.clear();
 
@@ -121,16 +125,16 @@ TEST_F(EditWindowData, ARefusedOrCancelledNewDataLeavesTheOpenDataAndTheLibraryA
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name.toStdString());
         session.dialogs.messages.clear();
-        editor->NewDataNameTF()->setText(c.name);
-        editor->NewDataBV()->click();
+        editor->data().NewDataNameTF()->setText(c.name);
+        editor->data().NewDataBV()->click();
         ASSERT_EQ(session.dialogs.messages.size(), 1);
         EXPECT_EQ(session.dialogs.messages.first() == kSameName, c.sameName);
     }
     // No PDF asked for: the name was refused first.
     EXPECT_FALSE(session.dialogs.log.join('\n').contains(QStringLiteral("chooseFile")));
     // Cancelling the PDF dialog makes nothing, not even the empty folder.
-    editor->NewDataNameTF()->setText(QStringLiteral("Cancelled"));
-    editor->NewDataBV()->click();
+    editor->data().NewDataNameTF()->setText(QStringLiteral("Cancelled"));
+    editor->data().NewDataBV()->click();
     EXPECT_EQ(FileTree::read(library()), before);
 
     // The open data is still open, changes and all, and still saves.
@@ -146,14 +150,14 @@ TEST_F(EditWindowData, AnotherDataTakesThePlaceOnlyOnceItIsReadyAndTheFirstIsSav
     makePackage(QStringLiteral("Unsaved"), QByteArray(), 2);   // made, never saved
     makePackage(QStringLiteral("Second"), "1\tx\n", 1);
     session.dialogs.folderAnswers.enqueue(QDir(library()).filePath(QStringLiteral("First.pkg")));
-    editor->EditDATABV()->click();
+    editor->data().EditDATABV()->click();
     clickRow(1);
-    QTest::keyClicks(editor->ContentsTF(), QStringLiteral("!"));
+    QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("!"));
 
     // A package without Data.txt, and a cancelled dialog, change nothing.
     session.dialogs.folderAnswers.enqueue(QDir(library()).filePath(QStringLiteral("Unsaved.pkg")));
-    editor->EditDATABV()->click();
-    editor->EditDATABV()->click();   // cancelled
+    editor->data().EditDATABV()->click();
+    editor->data().EditDATABV()->click();   // cancelled
     EXPECT_EQ(session.dialogs.messages, QStringList{kNoData});
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("First.pkg"));
     EXPECT_EQ(rows(), (QStringList{"1|i|one", "2|ii|two!"}));
@@ -162,17 +166,17 @@ TEST_F(EditWindowData, AnotherDataTakesThePlaceOnlyOnceItIsReadyAndTheFirstIsSav
 
     // Opening another data saves the changed one first, without asking.
     session.dialogs.folderAnswers.enqueue(QDir(library()).filePath(QStringLiteral("Second.pkg")));
-    editor->EditDATABV()->click();
+    editor->data().EditDATABV()->click();
     EXPECT_EQ(readFile(dataFile(QStringLiteral("First"))), QByteArray("i\tone\nii\ttwo!\n"));
     EXPECT_EQ(rows(), QStringList{"1|1|x"});
     EXPECT_FALSE(editor->pDirtyFrag());
-    EXPECT_EQ(editor->ContentsTF()->text(), QStringLiteral("two!"));   // the entry is no row's until one is selected
-    QTest::keyClicks(editor->ContentsTF(), QStringLiteral("?"));
+    EXPECT_EQ(editor->entry().ContentsTF()->text(), QStringLiteral("two!"));   // the entry is no row's until one is selected
+    QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("?"));
     EXPECT_FALSE(editor->pDirtyFrag());
 
     // So does making a new data.
     clickRow(0);
-    QTest::keyClicks(editor->ContentsTF(), QStringLiteral("y"));
+    QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("y"));
     makeNewData(QStringLiteral("Third"), 2);
     EXPECT_EQ(readFile(dataFile(QStringLiteral("Second"))), QByteArray("1\txy\n"));
     EXPECT_EQ(rows(), (QStringList{"1||", "2||"}));
@@ -191,15 +195,15 @@ TEST_F(EditWindowData, TheListAndThePdfPageCountsAreCompared)
     for (const auto& c : cases) {
         const QString name = QStringLiteral("Count%1").arg(c.pdfPages);
         session.dialogs.folderAnswers.enqueue(makePackage(name, ten, c.pdfPages));
-        editor->EditDATABV()->click();
-        EXPECT_EQ(editor->PDFpageST()->text(), QStringLiteral("PDF page: %1").arg(c.pdfPages));
-        EXPECT_EQ(editor->ListPageST()->text(), QStringLiteral("List page: 10"));
-        EXPECT_EQ(editor->LIstAddBV()->isEnabled(), c.add) << c.pdfPages;
-        EXPECT_EQ(editor->ListRemoveBV()->isEnabled(), c.remove) << c.pdfPages;
+        editor->data().EditDATABV()->click();
+        EXPECT_EQ(editor->rowsSection().PDFpageST()->text(), QStringLiteral("PDF page: %1").arg(c.pdfPages));
+        EXPECT_EQ(editor->rowsSection().ListPageST()->text(), QStringLiteral("List page: 10"));
+        EXPECT_EQ(editor->rowsSection().LIstAddBV()->isEnabled(), c.add) << c.pdfPages;
+        EXPECT_EQ(editor->rowsSection().ListRemoveBV()->isEnabled(), c.remove) << c.pdfPages;
     }
     // A row whose page lies beyond the PDF shows nothing and raises nothing.
     clickRow(9);
-    EXPECT_EQ(editor->ContentsTF()->text(), QString());
+    EXPECT_EQ(editor->entry().ContentsTF()->text(), QString());
     EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join('|').toStdString();
 }
 
@@ -217,10 +221,10 @@ TEST_F(EditWindowData, ADroppedPdfOpensItsDataOrMakesOneNamedAfterIt)
     // files only the first counts.
     session.dialogs.questionAnswers << 1 << 0;
     drop({QUrl::fromLocalFile(pdf), QUrl::fromLocalFile(other)});
-    EXPECT_TRUE(editor->NewDataNameTF()->text().isEmpty());
+    EXPECT_TRUE(editor->data().NewDataNameTF()->text().isEmpty());
     drop({QUrl::fromLocalFile(pdf), QUrl::fromLocalFile(other)});
     EXPECT_EQ(session.dialogs.log, (QStringList{kMakeFromDrop, kMakeFromDrop, kCreated}));
-    EXPECT_EQ(editor->NewDataNameTF()->text(), QStringLiteral("Annales.1907"));
+    EXPECT_EQ(editor->data().NewDataNameTF()->text(), QStringLiteral("Annales.1907"));
     EXPECT_EQ(rows(), (QStringList{"1||", "2||"}));
     EXPECT_FALSE(QFileInfo::exists(QDir(library()).filePath(QStringLiteral("Other.pkg"))));
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
@@ -242,9 +246,9 @@ TEST_F(EditWindowData, ANewDataTakesOnlyAPdfAndLinksItsRealFile)
     const FileTree::Tree before = FileTree::read(library());
     const QString notes = session.home.path() + QStringLiteral("/notes");
     const QString fake = session.home.path() + QStringLiteral("/Fake.pdf");
-    editor->NewDataNameTF()->setText(QStringLiteral("Notes"));
+    editor->data().NewDataNameTF()->setText(QStringLiteral("Notes"));
     session.dialogs.fileAnswers.enqueue(notes);
-    editor->NewDataBV()->click();
+    editor->data().NewDataBV()->click();
     session.dialogs.questionAnswers << 0;
     drop({QUrl::fromLocalFile(fake)});
     ASSERT_EQ(session.dialogs.messages.size(), 2);
@@ -257,9 +261,9 @@ TEST_F(EditWindowData, ANewDataTakesOnlyAPdfAndLinksItsRealFile)
     // data links the book itself.
     makePackage(QStringLiteral("Source"), "1\tx\n", 2);
     session.dialogs.messages.clear();
-    editor->NewDataNameTF()->setText(QStringLiteral("Copied"));
+    editor->data().NewDataNameTF()->setText(QStringLiteral("Copied"));
     session.dialogs.fileAnswers.enqueue(library() + QStringLiteral("/Source.pkg/Source.pdf"));
-    editor->NewDataBV()->click();
+    editor->data().NewDataBV()->click();
     EXPECT_EQ(session.dialogs.messages, QStringList{kCreated});
     EXPECT_EQ(FileTree::read(library() + QStringLiteral("/Copied.pkg")),
               (FileTree::Tree{{"Source.pdf", "-> " + (session.home.path() + QStringLiteral("/Source.pdf")).toUtf8()}}));
@@ -297,17 +301,17 @@ TEST_F(EditWindowData, ANameBeginningWithAColonMakesItsPackageInTheLibrary)
 TEST_F(EditWindowData, SaveReloadAndLaunchWaitForAData)
 {
     const FileTree::Tree before = FileTree::read(library());
-    EXPECT_FALSE(editor->ReloardBV()->isEnabled());
-    EXPECT_FALSE(editor->LaunchBV()->isEnabled());
+    EXPECT_FALSE(editor->page().ReloardBV()->isEnabled());
+    EXPECT_FALSE(editor->page().LaunchBV()->isEnabled());
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(FileTree::read(library()), before);
     EXPECT_TRUE(session.dialogs.log.isEmpty());
 
     makeNewData(QStringLiteral("Launched"), 1);
-    editor->LaunchBV()->click();
+    editor->page().LaunchBV()->click();
     ASSERT_EQ(session.dialogs.openedUrls.size(), 1);
     EXPECT_TRUE(session.dialogs.openedUrls.first().toLocalFile().endsWith(QStringLiteral("Launched source.pdf")));
-    editor->OpenDatafolderBT()->click();
+    editor->data().OpenDatafolderBT()->click();
     EXPECT_EQ(session.dialogs.openedUrls.last(), QUrl::fromLocalFile(library()));
 }
 
@@ -319,9 +323,9 @@ TEST_F(EditWindowData, ClosingSavesEndsEditModeAndBringsBackAMainWindow)
             openEditor();
         const QString name = byButton ? QStringLiteral("ByButton") : QStringLiteral("ByBox");
         session.dialogs.folderAnswers.enqueue(makePackage(name, "\t\n", 1));
-        editor->EditDATABV()->click();
+        editor->data().EditDATABV()->click();
         clickRow(0);
-        QTest::keyClicks(editor->ContentsTF(), QStringLiteral("typed"));
+        QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("typed"));
         QPointer<EditWindow> closing = editor;
         if (byButton)
             editor->PushButton1()->click();
@@ -342,9 +346,9 @@ TEST_F(EditWindowData, ClosingSavesEndsEditModeAndBringsBackAMainWindow)
 TEST_F(EditWindowData, ADataThatCannotBeSavedKeepsTheEditorOpenAndTheOldFileWhole)
 {
     session.dialogs.folderAnswers.enqueue(makePackage(QStringLiteral("Full"), "\told\n", 1));
-    editor->EditDATABV()->click();
+    editor->data().EditDATABV()->click();
     clickRow(0);
-    QTest::keyClicks(editor->ContentsTF(), QStringLiteral(" and a much longer text"));
+    QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral(" and a much longer text"));
     {
         const FileSizeLimit fullDisk(4);
         for (const bool byButton : {true, false}) {

@@ -1,6 +1,10 @@
 // The editor's form: its controls as they stand when the editor opens, the
 // help texts, how the controls follow the window, and its stored place.
 #include "EditorFixture.h"
+#include "editor/EditorDataSection.h"
+#include "editor/EditorPageSection.h"
+#include "editor/EditorRangeSection.h"
+#include "editor/EditorEntrySection.h"
 
 #include "app/App.h"
 #include "editor/HelpLabel.h"
@@ -123,30 +127,30 @@ TEST_F(EditWindowForm, EveryControlStartsWithItsTextAndState)
     EXPECT_EQ(editor->HelpST(3)->text(), QStringLiteral("About the button D ..."));
 
     // Popups on their first row, or on none.
-    EXPECT_EQ(popupRows(editor->CheckOderPU()), (QStringList{"none", "alphabet", "number"}));
-    EXPECT_EQ(popupRows(editor->ChifferPU()), (QStringList{"Arabic", "Roman", "Remove"}));
-    EXPECT_EQ(popupRows(editor->StepPU()), (QStringList{"normal", "2 facing page"}));
-    for (QComboBox* popup : {editor->CheckOderPU(), editor->ChifferPU(), editor->StepPU(), editor->VolNumPU()})
+    EXPECT_EQ(popupRows(editor->entry().CheckOderPU()), (QStringList{"none", "alphabet", "number"}));
+    EXPECT_EQ(popupRows(editor->range().ChifferPU()), (QStringList{"Arabic", "Roman", "Remove"}));
+    EXPECT_EQ(popupRows(editor->range().StepPU()), (QStringList{"normal", "2 facing page"}));
+    for (QComboBox* popup : {editor->entry().CheckOderPU(), editor->range().ChifferPU(), editor->range().StepPU(), editor->range().VolNumPU()})
         EXPECT_EQ(popup->currentIndex(), 0) << popup->objectName().toStdString();
-    EXPECT_EQ(editor->VolNumPU()->count(), 100);
-    EXPECT_EQ(editor->VolNumPU()->itemText(99), QStringLiteral("99"));
-    EXPECT_EQ(editor->SpecialFuncPU()->count(), 27);
-    EXPECT_EQ(editor->SpecialFuncPU()->itemText(26), QStringLiteral("Undo"));
-    EXPECT_EQ(editor->SpecialFuncPU()->currentIndex(), -1);
-    EXPECT_EQ(editor->PatternPU()->currentIndex(), -1);
+    EXPECT_EQ(editor->range().VolNumPU()->count(), 100);
+    EXPECT_EQ(editor->range().VolNumPU()->itemText(99), QStringLiteral("99"));
+    EXPECT_EQ(editor->range().SpecialFuncPU()->count(), 27);
+    EXPECT_EQ(editor->range().SpecialFuncPU()->itemText(26), QStringLiteral("Undo"));
+    EXPECT_EQ(editor->range().SpecialFuncPU()->currentIndex(), -1);
+    EXPECT_EQ(editor->entry().PatternPU()->currentIndex(), -1);
 
     // The page display: the PDF view shown, the canvas and the antialias box hidden.
-    EXPECT_TRUE(editor->PDFView()->isVisible());
-    EXPECT_FALSE(editor->ViewCanvas()->isVisible());
-    EXPECT_FALSE(editor->ViewCanvas()->isEnabled());
-    EXPECT_FALSE(editor->AntiAliasCB()->isVisible());
-    EXPECT_TRUE(editor->Label1()->isVisible());
-    EXPECT_EQ(editor->PageSizeSeg()->segmentCount(), 2);
-    EXPECT_EQ(editor->PageSizeSeg()->selectedSegment(), 0);
-    EXPECT_TRUE(editor->Timer1()->isActive());
-    EXPECT_EQ(editor->Timer1()->interval(), 500);
-    EXPECT_EQ(editor->PB()->maximum(), 100);
-    EXPECT_EQ(editor->PB()->value(), 0);
+    EXPECT_TRUE(editor->page().PDFView()->isVisible());
+    EXPECT_FALSE(editor->page().ViewCanvas()->isVisible());
+    EXPECT_FALSE(editor->page().ViewCanvas()->isEnabled());
+    EXPECT_FALSE(editor->page().AntiAliasCB()->isVisible());
+    EXPECT_TRUE(editor->page().Label1()->isVisible());
+    EXPECT_EQ(editor->page().PageSizeSeg()->segmentCount(), 2);
+    EXPECT_EQ(editor->page().PageSizeSeg()->selectedSegment(), 0);
+    EXPECT_TRUE(editor->page().Timer1()->isActive());
+    EXPECT_EQ(editor->page().Timer1()->interval(), 500);
+    EXPECT_EQ(editor->range().PB()->maximum(), 100);
+    EXPECT_EQ(editor->range().PB()->value(), 0);
 
     // The page list: three headed columns, no row.
     QTableView* list = editor->LB();
@@ -179,21 +183,21 @@ TEST_F(EditWindowForm, ControlsFollowTheirEdgesAndTheWindowKeepsItsMinimumSize)
     QWidget* content = editor->content();
     EXPECT_EQ(content->size(), QSize(1000, 600));
     const QRect list = editor->LB()->geometry();
-    const QRect view = editor->PDFView()->geometry();
-    const QRect entry = editor->ContentsTF()->geometry();
-    const QRect launch = editor->LaunchBV()->geometry();
+    const QRect view = editor->page().PDFView()->geometry();
+    const QRect entry = editor->entry().ContentsTF()->geometry();
+    const QRect launch = editor->page().LaunchBV()->geometry();
     const QRect close = editor->PushButton1()->geometry();
-    const QRect name = editor->NewDataNameTF()->geometry();
+    const QRect name = editor->data().NewDataNameTF()->geometry();
 
     editor->resize(editor->width() + 200, editor->height() + 100);
     flush();
     ASSERT_EQ(content->size(), QSize(1200, 700));
     EXPECT_EQ(editor->LB()->geometry(), list.adjusted(0, 0, 0, 100));       // taller only
-    EXPECT_EQ(editor->PDFView()->geometry(), view.adjusted(0, 0, 200, 100)); // larger
-    EXPECT_EQ(editor->ContentsTF()->geometry(), entry.translated(0, 100));   // sections B to F move down
-    EXPECT_EQ(editor->LaunchBV()->geometry(), launch.translated(200, 0));    // top-right row
+    EXPECT_EQ(editor->page().PDFView()->geometry(), view.adjusted(0, 0, 200, 100)); // larger
+    EXPECT_EQ(editor->entry().ContentsTF()->geometry(), entry.translated(0, 100));   // sections B to F move down
+    EXPECT_EQ(editor->page().LaunchBV()->geometry(), launch.translated(200, 0));    // top-right row
     EXPECT_EQ(editor->PushButton1()->geometry(), close);                     // top-left row
-    EXPECT_EQ(editor->NewDataNameTF()->geometry(), name);
+    EXPECT_EQ(editor->data().NewDataNameTF()->geometry(), name);
 
     editor->resize(500, 300);
     flush();

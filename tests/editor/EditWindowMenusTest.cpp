@@ -1,6 +1,8 @@
 // The menu commands the editor serves while it is in front, reached by their
 // shortcut keys or chosen from the shared menu bar.
 #include "EditorFixture.h"
+#include "editor/EditorDataSection.h"
+#include "editor/EditorEntrySection.h"
 
 #include "app/App.h"
 #include "shell/MenuRouter.h"
@@ -22,7 +24,7 @@ protected:
     {
         openEditor();
         session.dialogs.folderAnswers.enqueue(makePackage(QStringLiteral("Steps"), "i\tfirst\nii\tsecond\niii\tthird\n", 3));
-        editor->EditDATABV()->click();
+        editor->data().EditDATABV()->click();
     }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
@@ -51,15 +53,15 @@ TEST_F(EditWindowMenus, BackAndNextStepThroughTheRowsAndLeaveTheCaretAtTheEndOfT
     for (const auto& step : steps) {
         key(step.key, cmdShift);
         EXPECT_EQ(editor->selectedRow(), step.row);
-        EXPECT_EQ(editor->ContentsTF()->text(), QString::fromUtf8(step.entry));
-        EXPECT_EQ(QApplication::focusWidget(), editor->ContentsTF());
-        EXPECT_EQ(editor->ContentsTF()->cursorPosition(), editor->ContentsTF()->text().size());
+        EXPECT_EQ(editor->entry().ContentsTF()->text(), QString::fromUtf8(step.entry));
+        EXPECT_EQ(QApplication::focusWidget(), editor->entry().ContentsTF());
+        EXPECT_EQ(editor->entry().ContentsTF()->cursorPosition(), editor->entry().ContentsTF()->text().size());
     }
     // Showing a row's contents is no change to the data.
     EXPECT_FALSE(editor->pDirtyFrag());
 
     // Typing after a step goes into that row; Cmd+S saves it.
-    QTest::keyClicks(editor->ContentsTF(), QStringLiteral("!"));
+    QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("!"));
     key(Qt::Key_Down, cmdShift);
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readFile(QDir(library()).filePath(QStringLiteral("Steps.pkg/Data.txt"))),

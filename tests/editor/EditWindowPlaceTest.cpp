@@ -1,5 +1,6 @@
 // The editor's place file read back: what each kind of file gives the window.
 #include "EditorFixture.h"
+#include "editor/EditorEntrySection.h"
 
 #include "shell/MenuRouter.h"
 #include "data/EditorPageTable.h"
@@ -79,9 +80,9 @@ TEST_F(EditWindowPlace, BackAndNextOnAnEmptyListSelectNothingAndPageUpAndDownWit
     ASSERT_EQ(editor->rows().rowCount(), 0);
     const Qt::KeyboardModifiers cmdShift = Qt::ControlModifier | Qt::ShiftModifier;
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
-        QTest::keyClick(editor->ContentsTF(), key, cmdShift);
+        QTest::keyClick(editor->entry().ContentsTF(), key, cmdShift);
         EXPECT_EQ(editor->selectedRow(), -1);
-        EXPECT_EQ(QApplication::focusWidget(), editor->ContentsTF());
+        EXPECT_EQ(QApplication::focusWidget(), editor->entry().ContentsTF());
     }
     // Page Up and Page Down find no document and count as dealt with.
     for (const char* name : {"PDFUp", "PDFDown"})

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "editor/EditorDataSection.h"
 
 #include "app/App.h"
 #include "shell/MenuRouter.h"
@@ -55,9 +56,9 @@ QString EditorTest::makePackage(const QString& name, const QByteArray& dataTxt, 
 
 void EditorTest::makeNewData(const QString& name, int pages)
 {
-    editor->NewDataNameTF()->setText(name);
+    editor->data().NewDataNameTF()->setText(name);
     session.dialogs.fileAnswers.enqueue(makePdf(name + QStringLiteral(" source.pdf"), pages));
-    editor->NewDataBV()->click();
+    editor->data().NewDataBV()->click();
 }
 
 QStringList EditorTest::contents() const

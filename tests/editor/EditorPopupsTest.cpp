@@ -3,6 +3,10 @@
 // letters over the closed popup; a setting changes under the wheel only while
 // its popup has the keyboard focus.
 #include "EditorFixture.h"
+#include "editor/EditorDataSection.h"
+#include "editor/EditorRangeSection.h"
+#include "editor/EditorRowsSection.h"
+#include "editor/EditorEntrySection.h"
 
 #include "data/EditorPageTable.h"
 #include "editor/DrawWin.h"
@@ -31,7 +35,7 @@ protected:
         package = makePackage(QStringLiteral("Livre"), data, pages);
         openEditor();
         ASSERT_NE(editor, nullptr);
-        editor->mOpenData(package);
+        editor->data().mOpenData(package);
         session.dialogs.log.clear();
     }
     QByteArray dataTxt() const { return readFile(package + QStringLiteral("/Data.txt")); }
@@ -50,11 +54,11 @@ protected:
 TEST_F(EditorPopups, TheClosedSpecialPopupRunsNothingUnderTheWheelTheKeysOrTypedLetters)
 {
     openWith("1\tone\n2\ttwo\n", 2);
-    editor->StartTF()->setText(QStringLiteral("1"));
-    editor->EndTF()->setText(QStringLiteral("2"));
-    editor->AddTF1()->setText(QStringLiteral("X-"));   // the first row would show
+    editor->range().StartTF()->setText(QStringLiteral("1"));
+    editor->range().EndTF()->setText(QStringLiteral("2"));
+    editor->entry().AddTF1()->setText(QStringLiteral("X-"));   // the first row would show
     const QByteArray before = dataTxt();
-    QComboBox* special = editor->SpecialFuncPU();
+    QComboBox* special = editor->range().SpecialFuncPU();
 
     for (int notches : {-1, -3, 1})
         wheel(special, notches);
@@ -86,9 +90,9 @@ TEST_F(EditorPopups, TheClosedSpecialPopupRunsNothingUnderTheWheelTheKeysOrTyped
 TEST_F(EditorPopups, ARowPickedFromTheOpenListRunsOnceAndTheFocusGoesBackToTheList)
 {
     openWith("1\tone\n2\ttwo\n", 2);
-    editor->StartTF()->setText(QStringLiteral("1"));
-    editor->EndTF()->setText(QStringLiteral("1"));
-    QComboBox* special = editor->SpecialFuncPU();
+    editor->range().StartTF()->setText(QStringLiteral("1"));
+    editor->range().EndTF()->setText(QStringLiteral("1"));
+    QComboBox* special = editor->range().SpecialFuncPU();
     special->setFocus();
 
     ASSERT_TRUE(PopupChoice::click(special, DeleteRow));
@@ -117,16 +121,16 @@ TEST_F(EditorPopups, ARowPickedFromTheOpenListRunsOnceAndTheFocusGoesBackToTheLi
 TEST_F(EditorPopups, ARefusedRowCanBeChosenAgainAtOnce)
 {
     openWith("1\tone\n2\ttwo\n", 3);
-    editor->StartTF()->setText(QStringLiteral("1"));
-    editor->EndTF()->setText(QStringLiteral("2"));
-    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), DeleteRow));
-    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), DeleteRow));
+    editor->range().StartTF()->setText(QStringLiteral("1"));
+    editor->range().EndTF()->setText(QStringLiteral("2"));
+    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), DeleteRow));
+    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), DeleteRow));
     EXPECT_EQ(session.dialogs.log, (QStringList{kPageCount, kPageCount}));
     EXPECT_EQ(contents(), (QStringList{"one", "two"}));
 
     // Once the list matches the PDF, the same row runs.
-    editor->LIstAddBV()->click();
-    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), DeleteRow));
+    editor->rowsSection().LIstAddBV()->click();
+    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), DeleteRow));
     EXPECT_EQ(contents(), (QStringList{"", "", ""}));
 }
 
@@ -134,7 +138,7 @@ TEST_F(EditorPopups, TheClosedPatternPopupFillsNothingUnderTheWheelOrTypedLetter
 {
     openWith("1\t<<one>>\n", 1);
     editor->selectRow(0);   // the first row would take its pattern
-    QComboBox* patterns = editor->PatternPU();
+    QComboBox* patterns = editor->entry().PatternPU();
     QEvent enter(QEvent::Enter);   // the pointer entering rebuilds the rows
     QApplication::sendEvent(patterns, &enter);
     ASSERT_GT(patterns->count(), 3);
@@ -144,13 +148,13 @@ TEST_F(EditorPopups, TheClosedPatternPopupFillsNothingUnderTheWheelOrTypedLetter
     QTest::keyClicks(patterns, QStringLiteral("<<"));
     QTest::keyClick(patterns, Qt::Key_End);
     EXPECT_EQ(patterns->currentIndex(), -1);
-    EXPECT_EQ(editor->AddTF1()->text(), "");
-    EXPECT_EQ(editor->AddTF2()->text(), "");
+    EXPECT_EQ(editor->entry().AddTF1()->text(), "");
+    EXPECT_EQ(editor->entry().AddTF2()->text(), "");
     EXPECT_TRUE(session.dialogs.log.isEmpty());
 
     ASSERT_TRUE(PopupChoice::click(patterns, 3));
-    EXPECT_EQ(editor->AddTF1()->text(), "<//_/");
-    EXPECT_EQ(editor->AddTF2()->text(), "/>");
+    EXPECT_EQ(editor->entry().AddTF1()->text(), "<//_/");
+    EXPECT_EQ(editor->entry().AddTF2()->text(), "/>");
 }
 
 TEST_F(EditorPopups, ASettingPopupTurnsUnderTheWheelOnlyWhileItHasTheFocus)
@@ -158,7 +162,7 @@ TEST_F(EditorPopups, ASettingPopupTurnsUnderTheWheelOnlyWhileItHasTheFocus)
     openWith("1\tone\n", 1);
     DrawWin* palette = DrawWin::existing();
     ASSERT_NE(palette, nullptr);
-    for (QComboBox* popup : {editor->CheckOderPU(), editor->ChifferPU(), editor->StepPU(), editor->VolNumPU(),
+    for (QComboBox* popup : {editor->entry().CheckOderPU(), editor->range().ChifferPU(), editor->range().StepPU(), editor->range().VolNumPU(),
                              palette->FontsPU(), palette->SizePU()}) {
         const std::string name = popup->objectName().toStdString();
         popup->setCurrentIndex(0);

@@ -3,6 +3,8 @@
 // field that shows a cut text reaches the row. How long opening and drawing
 // take is measured in bench/huge_row.cpp; here they only have to finish.
 #include "EditorFixture.h"
+#include "editor/EditorDataSection.h"
+#include "editor/EditorEntrySection.h"
 
 #include "data/EditorPageTable.h"
 #include "editor/DrawWin.h"
@@ -21,7 +23,7 @@ TEST_F(EditorTest, AHugeRowIsShownCutEverywhereAndKeptWhole)
     const QByteArray data = "\tPreface\n2\t" + huge + "\n\tChapter 1\n";
     const QString package = makePackage(QStringLiteral("Huge"), data, 3);
     openEditor();
-    editor->mOpenData(package);
+    editor->data().mOpenData(package);
     ASSERT_EQ(editor->rows().rowCount(), 3);
     ASSERT_NE(qobject_cast<ElidingItemDelegate*>(editor->LB()->itemDelegate()), nullptr);
     DrawWin* palette = DrawWin::instance();
@@ -30,7 +32,7 @@ TEST_F(EditorTest, AHugeRowIsShownCutEverywhereAndKeptWhole)
     QApplication::processEvents();
     EXPECT_FALSE(editor->grab().isNull());
     EXPECT_FALSE(palette->grab().isNull());
-    QLineEdit* entry = editor->ContentsTF();
+    QLineEdit* entry = editor->entry().ContentsTF();
     EXPECT_TRUE(entry->isReadOnly());
     EXPECT_EQ(entry->text(), ElidingItemDelegate::shownText(QString::fromUtf8(huge),
                                                             ElidingItemDelegate::kMaxShownCharacters));

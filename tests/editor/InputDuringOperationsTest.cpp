@@ -3,6 +3,10 @@
 // palette, a close waits for the run, and Quit quits once it has ended. The
 // run keeps to the data it started on, whole, and no other package changes.
 #include "EditorFixture.h"
+#include "editor/EditorRowsSection.h"
+#include "editor/EditorDataSection.h"
+#include "editor/EditorRangeSection.h"
+#include "editor/EditorEntrySection.h"
 
 #include "app/App.h"
 #include "data/EditorPageTable.h"
@@ -54,7 +58,7 @@ protected:
         package = makePackage(QStringLiteral("Long"), rowsOfText(kRows), kRows);
         openEditor();
         ASSERT_NE(editor, nullptr);
-        editor->mOpenData(package);
+        editor->data().mOpenData(package);
         ASSERT_EQ(editor->rows().rowCount(), kRows);
         session.dialogs.log.clear();
     }
@@ -83,13 +87,13 @@ protected:
     void actOnTheEditor()
     {
         session.dialogs.folderAnswers.enqueue(other);
-        QTest::mouseClick(editor->EditDATABV(), Qt::LeftButton);        // Open ...
+        QTest::mouseClick(editor->data().EditDATABV(), Qt::LeftButton);        // Open ...
         QTest::mouseClick(editor->PushButton1(), Qt::LeftButton);       // Close
-        QTest::keyClicks(editor->ContentsTF(), QStringLiteral("typed"));
+        QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("typed"));
         QTest::keyClick(editor, Qt::Key_Q, Qt::ControlModifier);        // Quit
-        QWheelEvent wheel(QPointF(5, 5), editor->SpecialFuncPU()->mapToGlobal(QPointF(5, 5)), QPoint(),
+        QWheelEvent wheel(QPointF(5, 5), editor->range().SpecialFuncPU()->mapToGlobal(QPointF(5, 5)), QPoint(),
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(editor->SpecialFuncPU(), &wheel);
+        QApplication::sendEvent(editor->range().SpecialFuncPU(), &wheel);
         QMimeData pdf;
         pdf.setUrls({QUrl::fromLocalFile(makePdf(QStringLiteral("Dropped.pdf"), 1))});
         QDragEnterEvent enter(QPoint(500, 300), Qt::CopyAction, &pdf, Qt::LeftButton, Qt::NoModifier);
@@ -107,13 +111,13 @@ protected:
     {
         session.dialogs.folderAnswers.enqueue(other);
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
-        EXPECT_TRUE(AssistiveTool::press(editor->EditDATABV()));
+        EXPECT_TRUE(AssistiveTool::press(editor->data().EditDATABV()));
         EXPECT_TRUE(AssistiveTool::press(editor->PushButton1()));
-        QMenu* paste = editor->DataPasteBV()->menu();
+        QMenu* paste = editor->rowsSection().DataPasteBV()->menu();
         EXPECT_TRUE(AssistiveTool::choose(paste, paste->actions().value(0)));
         EXPECT_TRUE(AssistiveTool::toggle(editor->SwitchModeCB()));
-        EXPECT_TRUE(AssistiveTool::setText(editor->ContentsTF(), QStringLiteral("typed")));
-        EXPECT_TRUE(AssistiveTool::setText(editor->AddTF1(), QStringLiteral("typed")));
+        EXPECT_TRUE(AssistiveTool::setText(editor->entry().ContentsTF(), QStringLiteral("typed")));
+        EXPECT_TRUE(AssistiveTool::setText(editor->entry().AddTF1(), QStringLiteral("typed")));
     }
 
     // What no run asked for has not happened: the editor is open on its
@@ -123,8 +127,8 @@ protected:
         EXPECT_TRUE(editor->isVisible()) << "Close was refused";
         EXPECT_EQ(editor->pDataFi(), package + QStringLiteral("/Data.txt")) << "Open ... was refused";
         EXPECT_EQ(editor->SwitchModeCB()->isChecked(), switchedBefore);
-        EXPECT_FALSE(editor->ContentsTF()->text().contains(QStringLiteral("typed")));
-        EXPECT_FALSE(editor->AddTF1()->text().contains(QStringLiteral("typed")));
+        EXPECT_FALSE(editor->entry().ContentsTF()->text().contains(QStringLiteral("typed")));
+        EXPECT_FALSE(editor->entry().AddTF1()->text().contains(QStringLiteral("typed")));
         for (int row = 0; row < editor->rows().rowCount(); ++row) {
             if (editor->rows().contents(row).contains(QStringLiteral("pasted"))) {
                 ADD_FAILURE() << "pasted into row " << row;
@@ -169,11 +173,11 @@ protected:
 
 TEST_F(InputDuringOperations, WriteNumbersItsOwnDataWholeWhateverTheUserDoes)
 {
-    editor->StartTF()->setText(QStringLiteral("1"));
-    editor->EndTF()->setText(QString::number(kRows));
-    editor->InitialValueTF()->setText(QStringLiteral("1"));
+    editor->range().StartTF()->setText(QStringLiteral("1"));
+    editor->range().EndTF()->setText(QString::number(kRows));
+    editor->range().InitialValueTF()->setText(QStringLiteral("1"));
     const QPointer<EditWindow> alive(editor);
-    runWhile([this] { QTest::mouseClick(editor->PdfPageBT(), Qt::LeftButton); }, [this] { actOnTheEditor(); });
+    runWhile([this] { QTest::mouseClick(editor->range().PdfPageBT(), Qt::LeftButton); }, [this] { actOnTheEditor(); });
     ASSERT_FALSE(alive.isNull());
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->pDataFi(), package + QStringLiteral("/Data.txt"));
@@ -181,23 +185,23 @@ TEST_F(InputDuringOperations, WriteNumbersItsOwnDataWholeWhateverTheUserDoes)
     ASSERT_EQ(lines.size(), kRows + 1);
     EXPECT_EQ(lines.at(0), "1\tcontents of row 1");
     EXPECT_EQ(lines.at(kRows - 1), QByteArray::number(kRows) + "\tcontents of row " + QByteArray::number(kRows));
-    EXPECT_EQ(editor->ContentsTF()->text().contains(QStringLiteral("typed")), false);
+    EXPECT_EQ(editor->entry().ContentsTF()->text().contains(QStringLiteral("typed")), false);
     expectNoOtherPackageChanged();
 
     // The editor takes input again once the run is over.
     session.dialogs.folderAnswers.enqueue(other);
-    QTest::mouseClick(editor->EditDATABV(), Qt::LeftButton);
+    QTest::mouseClick(editor->data().EditDATABV(), Qt::LeftButton);
     EXPECT_EQ(editor->pDataFi(), other + QStringLiteral("/Data.txt"));
 }
 
 TEST_F(InputDuringOperations, TheEditorClosedDuringWriteClosesOnceTheRowsAreSaved)
 {
-    editor->StartTF()->setText(QStringLiteral("1"));
-    editor->EndTF()->setText(QString::number(kRows));
-    editor->InitialValueTF()->setText(QStringLiteral("1"));
+    editor->range().StartTF()->setText(QStringLiteral("1"));
+    editor->range().EndTF()->setText(QString::number(kRows));
+    editor->range().InitialValueTF()->setText(QStringLiteral("1"));
     const QPointer<EditWindow> alive(editor);
     bool closedDuringTheRun = false;
-    runWhile([this] { QTest::mouseClick(editor->PdfPageBT(), Qt::LeftButton); },
+    runWhile([this] { QTest::mouseClick(editor->range().PdfPageBT(), Qt::LeftButton); },
              [&] {
                  editor->close();
                  closedDuringTheRun = alive.isNull() || !editor->isVisible();
@@ -217,12 +221,12 @@ TEST_F(InputDuringOperations, QuitDuringAPageExportQuitsOnceEveryPageIsWritten)
     // "Export all pages" of the Special popup, over the whole list.
     const int pages = 60;
     package = makePackage(QStringLiteral("Pages"), rowsOfText(pages), pages);
-    editor->mOpenData(package);
-    editor->StartTF()->setText(QStringLiteral("1"));
-    editor->EndTF()->setText(QString::number(pages));
+    editor->data().mOpenData(package);
+    editor->range().StartTF()->setText(QStringLiteral("1"));
+    editor->range().EndTF()->setText(QString::number(pages));
     App* application = App::instance();
     bool quitDuringTheRun = false;
-    runWhile([this] { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), 13)); },
+    runWhile([this] { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), 13)); },
              [&] {
                  MenuRouter::choose(editor, QStringLiteral("FileQuit"));
                  quitDuringTheRun = application->isQuitting();
@@ -239,8 +243,8 @@ TEST_F(InputDuringOperations, QuitDuringAPageExportQuitsOnceEveryPageIsWritten)
 
 TEST_F(InputDuringOperations, CancelStopsAFindAndReplacePassAndOnlyCancelTakesInputMeanwhile)
 {
-    editor->StartTF()->setText(QStringLiteral("1"));
-    editor->EndTF()->setText(QString::number(kRows));
+    editor->range().StartTF()->setText(QStringLiteral("1"));
+    editor->range().EndTF()->setText(QString::number(kRows));
     int pressesOfOk = 0;
     // Once the window is up: OK, and during its pass, OK again, a key in the
     // find field, then Cancel.
@@ -255,7 +259,7 @@ TEST_F(InputDuringOperations, CancelStopsAFindAndReplacePassAndOnlyCancelTakesIn
         });
         QTest::mouseClick(window->ReplaceBT(), Qt::LeftButton);
     });
-    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), 1));   // "Replace all within several pages ..."
+    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), 1));   // "Replace all within several pages ..."
     flush();
     EXPECT_EQ(pressesOfOk, 1) << "OK pressed during the pass does not start another";
     EXPECT_EQ(ReplaceWin::existing(), nullptr) << "Cancel closed the window after the pass";
@@ -278,21 +282,21 @@ TEST_F(InputDuringOperations, WhatAnAssistiveToolAsksDuringARunIsRefusedAndTheRu
     } runs[] = {
         {"Write", kRows,
          [](EditWindow* editor) {
-             editor->InitialValueTF()->setText(QStringLiteral("1"));
-             QTest::mouseClick(editor->PdfPageBT(), Qt::LeftButton);
+             editor->range().InitialValueTF()->setText(QStringLiteral("1"));
+             QTest::mouseClick(editor->range().PdfPageBT(), Qt::LeftButton);
          },
          [](const QList<QByteArray>& lines) {
              EXPECT_EQ(lines.at(0), "1\tcontents of row 1");
              EXPECT_EQ(lines.at(kRows - 1), QByteArray::number(kRows) + "\tcontents of row " + QByteArray::number(kRows));
          }},
         {"Add to the whole contents", kRows,
-         [](EditWindow* editor) { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), 8)); },
+         [](EditWindow* editor) { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), 8)); },
          [](const QList<QByteArray>& lines) {
              EXPECT_EQ(lines.at(0), "\t<contents of row 1");
              EXPECT_EQ(lines.at(kRows - 1), "\t<contents of row " + QByteArray::number(kRows));
          }},
         {"Export all pages", pages,
-         [](EditWindow* editor) { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), 13)); },
+         [](EditWindow* editor) { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), 13)); },
          [this](const QList<QByteArray>& lines) {
              EXPECT_EQ(lines.at(pages - 1), "\tcontents of row " + QByteArray::number(pages));
              QPdfDocument copy;
@@ -315,7 +319,7 @@ TEST_F(InputDuringOperations, WhatAnAssistiveToolAsksDuringARunIsRefusedAndTheRu
              pdftk.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
              const QByteArray path = qgetenv("PATH");
              qputenv("PATH", QFile::encodeName(bin) + ':' + path);
-             ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), 21));
+             ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), 21));
              qputenv("PATH", path);
          },
          [this](const QList<QByteArray>& lines) {
@@ -329,12 +333,12 @@ TEST_F(InputDuringOperations, WhatAnAssistiveToolAsksDuringARunIsRefusedAndTheRu
     for (const auto& run : runs) {
         SCOPED_TRACE(run.what);
         package = makePackage(QStringLiteral("Run%1").arg(&run - runs), rowsOfText(run.rows), run.rows);
-        editor->mOpenData(package);
+        editor->data().mOpenData(package);
         ASSERT_EQ(editor->rows().rowCount(), run.rows);
-        editor->StartTF()->setText(QStringLiteral("1"));
-        editor->EndTF()->setText(QString::number(run.rows));
-        editor->AddTF1()->setText(prefix);
-        editor->AddTF2()->setText(QString());
+        editor->range().StartTF()->setText(QStringLiteral("1"));
+        editor->range().EndTF()->setText(QString::number(run.rows));
+        editor->entry().AddTF1()->setText(prefix);
+        editor->entry().AddTF2()->setText(QString());
         const bool switched = editor->SwitchModeCB()->isChecked();
         session.dialogs.log.clear();
         // The answer to a refused Open ... was never taken.
@@ -345,14 +349,14 @@ TEST_F(InputDuringOperations, WhatAnAssistiveToolAsksDuringARunIsRefusedAndTheRu
         ASSERT_EQ(lines.size(), run.rows + 1);
         run.check(lines);
         expectNothingElseHappened(switched, run.folderChoosers);
-        EXPECT_EQ(editor->AddTF1()->text(), prefix);
+        EXPECT_EQ(editor->entry().AddTF1()->text(), prefix);
     }
 }
 
 TEST_F(InputDuringOperations, DuringAFindAndReplacePassAnAssistiveToolReachesOnlyCancel)
 {
-    editor->StartTF()->setText(QStringLiteral("1"));
-    editor->EndTF()->setText(QString::number(kRows));
+    editor->range().StartTF()->setText(QStringLiteral("1"));
+    editor->range().EndTF()->setText(QString::number(kRows));
     const bool switched = editor->SwitchModeCB()->isChecked();
     int passes = 0;
     QString findTextDuring;
@@ -378,7 +382,7 @@ TEST_F(InputDuringOperations, DuringAFindAndReplacePassAnAssistiveToolReachesOnl
         duringThePass->start();
         EXPECT_TRUE(AssistiveTool::press(window->ReplaceBT()));
     });
-    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), 1));   // "Replace all within several pages ..."
+    ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), 1));   // "Replace all within several pages ..."
     flush();
     EXPECT_EQ(passes, 2) << "OK was pressed again";
     EXPECT_EQ(findTextDuring, QStringLiteral("contents")) << "the find text stays as the pass began";

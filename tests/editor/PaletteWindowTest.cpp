@@ -1,6 +1,9 @@
 // The floating text palette: mirroring the entry field, stepping from its
 // keyboard, closing with the editor, and its settings file.
 #include "ContentsFixture.h"
+#include "editor/EditorPageSection.h"
+#include "editor/EditorDataSection.h"
+#include "editor/EditorEntrySection.h"
 
 #include "app/App.h"
 #include "data/EditorPageTable.h"
@@ -51,19 +54,18 @@ TEST_F(Palette, EntryAndPaletteMirrorEachOtherWithoutEcho)
     EXPECT_EQ(palette->TA()->text(), "deux");
     EXPECT_FALSE(editor->pDirtyFrag()) << "selecting a row is no change";
 
-    QTest::keyClicks(editor->ContentsTF(), QStringLiteral("!"));
+    QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("!"));
     EXPECT_EQ(palette->TA()->text(), "deux!");
 
     QTest::keyClicks(palette->TA(), QStringLiteral("abc"));
-    EXPECT_EQ(editor->ContentsTF()->text(), "deux!abc");
+    EXPECT_EQ(editor->entry().ContentsTF()->text(), "deux!abc");
     EXPECT_EQ(editor->rows().contents(1), "deux!abc");
     EXPECT_TRUE(editor->pDirtyFrag());
-    EXPECT_FALSE(palette->pProtectMe);
-    EXPECT_FALSE(palette->pProtectEditWin);
+    EXPECT_EQ(palette->TA()->text(), "deux!abc") << "the palette's own text comes back unchanged";
 
     // With no row selected the entry reaches neither a row nor the palette.
     editor->selectRow(-1);
-    editor->ContentsTF()->setText(QStringLiteral("perdu"));
+    editor->entry().ContentsTF()->setText(QStringLiteral("perdu"));
     EXPECT_EQ(palette->TA()->text(), "deux!abc");
 }
 
@@ -89,10 +91,10 @@ TEST_F(Palette, ReturnStepsOnAndShiftReturnStepsBack)
 TEST_F(Palette, CheckBox1HidesAndShowsThePalette)
 {
     openWith({"un"});
-    QTest::mouseClick(editor->CheckBox1(), Qt::LeftButton);
+    QTest::mouseClick(editor->entry().CheckBox1(), Qt::LeftButton);
     ASSERT_NE(DrawWin::existing(), nullptr);
     EXPECT_FALSE(DrawWin::existing()->isVisible());
-    QTest::mouseClick(editor->CheckBox1(), Qt::LeftButton);
+    QTest::mouseClick(editor->entry().CheckBox1(), Qt::LeftButton);
     EXPECT_TRUE(DrawWin::existing()->isVisible());
 }
 
@@ -161,8 +163,8 @@ TEST_F(Palette, AfterADataOpensThePaletteHidesNeitherTheMenuBarNorSectionA)
     const QString package = makePackage(QStringLiteral("Livre"), "\tun\n", 1);
     openEditor();
     ASSERT_NE(editor, nullptr);
-    const QList<const QWidget*> sectionA{editor->ST(15),        editor->HelpST(0),  editor->NewDataNameTF(),
-                                   editor->NewDataBV(),   editor->EditDATABV(), editor->OpenDatafolderBT()};
+    const QList<const QWidget*> sectionA{editor->ST(15),        editor->HelpST(0),  editor->data().NewDataNameTF(),
+                                   editor->data().NewDataBV(),   editor->data().EditDATABV(), editor->data().OpenDatafolderBT()};
     const struct {
         const char* remembered;
         int editorLeft;
@@ -179,15 +181,15 @@ TEST_F(Palette, AfterADataOpensThePaletteHidesNeitherTheMenuBarNorSectionA)
         editor->move(c.editorLeft, 30);
         const int left = c.editorLeft + c.paletteLeft;
         writeSettings(QByteArray::number(left) + "\n5\n0\n6\n18\n0\n");
-        editor->mOpenData(package);
+        editor->data().mOpenData(package);
         DrawWin* palette = DrawWin::existing();
         ASSERT_NE(palette, nullptr);
         const QRect frame = palette->frameGeometry();
         EXPECT_FALSE(frame.intersects(onScreen(editor->menuBar())));
         for (const QWidget* control : sectionA)
             EXPECT_FALSE(frame.intersects(onScreen(control))) << control->objectName().toStdString();
-        EXPECT_EQ(frame.top(), onScreen(editor->PDFView()).top());
-        EXPECT_EQ(frame.left(), c.leftKept ? left : onScreen(editor->PDFView()).left());
+        EXPECT_EQ(frame.top(), onScreen(editor->page().PDFView()).top());
+        EXPECT_EQ(frame.left(), c.leftKept ? left : onScreen(editor->page().PDFView()).left());
         palette->close();
         flush();
     }
@@ -198,7 +200,7 @@ TEST_F(Palette, ARestoredPlaceIsKeptWhileItIsOnAScreen)
     openEditor();
     ASSERT_NE(editor, nullptr);
     editor->move(0, 30);
-    const QPoint page = editor->PDFView()->mapToGlobal(QPoint(0, 0));
+    const QPoint page = editor->page().PDFView()->mapToGlobal(QPoint(0, 0));
     const struct {
         QByteArray settings;
         QPoint place;

@@ -2,6 +2,10 @@
 // the Special popup's functions over the range, with the data read back from
 // Data.txt, the clipboard and the files written to the Desktop.
 #include "EditorFixture.h"
+#include "editor/EditorDataSection.h"
+#include "editor/EditorRangeSection.h"
+#include "editor/EditorRowsSection.h"
+#include "editor/EditorEntrySection.h"
 
 #include "data/EditorPageTable.h"
 #include "editor/ReplaceWin.h"
@@ -47,15 +51,15 @@ protected:
         if (!editor)
             openEditor();
         ASSERT_NE(editor, nullptr);
-        editor->mOpenData(package);
+        editor->data().mOpenData(package);
         session.dialogs.log.clear();
     }
     void setRange(const QString& start, const QString& end)
     {
-        editor->StartTF()->setText(start);
-        editor->EndTF()->setText(end);
+        editor->range().StartTF()->setText(start);
+        editor->range().EndTF()->setText(end);
     }
-    void choose(int row) { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), row)); }
+    void choose(int row) { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), row)); }
     QByteArray dataTxt() const { return readFile(package + QStringLiteral("/Data.txt")); }
     QStringList desktopFiles() const { return QDir(session.home.desktop()).entryList(QDir::Files, QDir::Name); }
 
@@ -65,58 +69,58 @@ protected:
 TEST_F(RangeAndSpecial, RangeButtonsCopyTheRowsPageAndWaitWithoutOne)
 {
     openEditor();
-    editor->FirstItemBT()->click();
-    editor->LastItemBT()->click();
-    EXPECT_EQ(editor->StartTF()->text(), "") << "an empty list changes nothing";
-    EXPECT_EQ(editor->EndTF()->text(), "");
-    EXPECT_EQ(editor->VolNumPU()->count(), 100);
-    EXPECT_EQ(editor->VolNumPU()->itemText(99), "99");
+    editor->range().FirstItemBT()->click();
+    editor->range().LastItemBT()->click();
+    EXPECT_EQ(editor->range().StartTF()->text(), "") << "an empty list changes nothing";
+    EXPECT_EQ(editor->range().EndTF()->text(), "");
+    EXPECT_EQ(editor->range().VolNumPU()->count(), 100);
+    EXPECT_EQ(editor->range().VolNumPU()->itemText(99), "99");
 
     QByteArray data;
     for (int i = 0; i < 15; ++i)
         data += "\tx\n";
     openWith(data, 15);
     setRange(QStringLiteral("kept"), QStringLiteral("kept"));
-    editor->StartBV()->click();
-    EXPECT_EQ(editor->StartTF()->text(), "kept") << "no row selected";
+    editor->range().StartBV()->click();
+    EXPECT_EQ(editor->range().StartTF()->text(), "kept") << "no row selected";
     editor->selectRow(11);
-    editor->StartBV()->click();
+    editor->range().StartBV()->click();
     editor->selectRow(13);
-    editor->EndBV()->click();
-    EXPECT_EQ(editor->StartTF()->text(), "12");
-    EXPECT_EQ(editor->EndTF()->text(), "14");
-    editor->FirstItemBT()->click();
-    editor->LastItemBT()->click();
-    EXPECT_EQ(editor->StartTF()->text(), "1");
-    EXPECT_EQ(editor->EndTF()->text(), "15");
+    editor->range().EndBV()->click();
+    EXPECT_EQ(editor->range().StartTF()->text(), "12");
+    EXPECT_EQ(editor->range().EndTF()->text(), "14");
+    editor->range().FirstItemBT()->click();
+    editor->range().LastItemBT()->click();
+    EXPECT_EQ(editor->range().StartTF()->text(), "1");
+    EXPECT_EQ(editor->range().EndTF()->text(), "15");
 }
 
 TEST_F(RangeAndSpecial, WriteNumbersTheRangeSavesAndResetsTheSection)
 {
     openWith("a\t\nb\t\nc\t\nd\t\ne\t\nf\t\n", 6);
     setRange(QStringLiteral("3"), QStringLiteral("5"));
-    editor->VolNumPU()->setCurrentIndex(2);
-    editor->StepPU()->setCurrentIndex(1);
-    editor->InitialValueTF()->setText(QStringLiteral("7.9"));
-    editor->PdfPageBT()->click();
+    editor->range().VolNumPU()->setCurrentIndex(2);
+    editor->range().StepPU()->setCurrentIndex(1);
+    editor->range().InitialValueTF()->setText(QStringLiteral("7.9"));
+    editor->range().PdfPageBT()->click();
     EXPECT_EQ(dataTxt(), "a\t\nb\t\n2/7\t\n2/9\t\n2/11\t\nf\t\n");
     EXPECT_FALSE(editor->pDirtyFrag());
     EXPECT_TRUE(session.dialogs.log.isEmpty());
-    EXPECT_EQ(editor->StartTF()->text(), "");
-    EXPECT_EQ(editor->EndTF()->text(), "");
-    EXPECT_EQ(editor->InitialValueTF()->text(), "1");
-    EXPECT_EQ(editor->VolNumPU()->currentIndex(), 0);
-    EXPECT_EQ(editor->StepPU()->currentIndex(), 0);
-    EXPECT_EQ(editor->ChifferPU()->currentIndex(), 0);
+    EXPECT_EQ(editor->range().StartTF()->text(), "");
+    EXPECT_EQ(editor->range().EndTF()->text(), "");
+    EXPECT_EQ(editor->range().InitialValueTF()->text(), "1");
+    EXPECT_EQ(editor->range().VolNumPU()->currentIndex(), 0);
+    EXPECT_EQ(editor->range().StepPU()->currentIndex(), 0);
+    EXPECT_EQ(editor->range().ChifferPU()->currentIndex(), 0);
 
     // Unset fields ask first: No changes nothing, Yes numbers the whole list.
     session.dialogs.questionAnswers.enqueue(1);
-    editor->PdfPageBT()->click();
+    editor->range().PdfPageBT()->click();
     EXPECT_EQ(session.dialogs.log, QStringList{kAllRows});
     EXPECT_EQ(dataTxt(), "a\t\nb\t\n2/7\t\n2/9\t\n2/11\t\nf\t\n");
     session.dialogs.questionAnswers.enqueue(0);
-    editor->ChifferPU()->setCurrentIndex(1);
-    editor->PdfPageBT()->click();
+    editor->range().ChifferPU()->setCurrentIndex(1);
+    editor->range().PdfPageBT()->click();
     EXPECT_EQ(dataTxt(), "I\t\nII\t\nIII\t\nIV\t\nV\t\nVI\t\n");
 }
 
@@ -139,13 +143,13 @@ TEST_F(RangeAndSpecial, WriteRefusesARangeOutsideTheListOrBeyondRomanNumerals)
     for (const Refusal& r : refusals) {
         session.dialogs.log.clear();
         setRange(r.start, r.end);
-        editor->InitialValueTF()->setText(r.initial);
-        editor->ChifferPU()->setCurrentIndex(r.form);
-        editor->PdfPageBT()->click();
+        editor->range().InitialValueTF()->setText(r.initial);
+        editor->range().ChifferPU()->setCurrentIndex(r.form);
+        editor->range().PdfPageBT()->click();
         ASSERT_EQ(session.dialogs.log.size(), 1) << "one message, before any row: " << r.start.toStdString();
         EXPECT_TRUE(session.dialogs.log[0].contains(r.mentions)) << session.dialogs.log[0].toStdString();
         EXPECT_EQ(dataTxt(), before);
-        EXPECT_EQ(editor->StartTF()->text(), r.start) << "the section is kept for correcting";
+        EXPECT_EQ(editor->range().StartTF()->text(), r.start) << "the section is kept for correcting";
     }
     EXPECT_EQ(rows(), (QStringList{"1|a|", "2|b|", "3|c|"}));
 }
@@ -153,37 +157,37 @@ TEST_F(RangeAndSpecial, WriteRefusesARangeOutsideTheListOrBeyondRomanNumerals)
 TEST_F(RangeAndSpecial, PageCountMismatchAllowsOnlyTheCopiesAndKeepsTheChosenRow)
 {
     openWith("1\tone\n2\ttwo\n3\tthree\n", 4);
-    ASSERT_TRUE(editor->LIstAddBV()->isEnabled());
+    ASSERT_TRUE(editor->rowsSection().LIstAddBV()->isEnabled());
     setRange(QStringLiteral("1"), QStringLiteral("2"));
     choose(CopyRow);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "one\ntwo");
-    EXPECT_EQ(editor->SpecialFuncPU()->currentIndex(), -1) << "the popup shows no row after a run";
+    EXPECT_EQ(editor->range().SpecialFuncPU()->currentIndex(), -1) << "the popup shows no row after a run";
     EXPECT_TRUE(session.dialogs.log.isEmpty());
 
     choose(DeleteRow);
     EXPECT_EQ(session.dialogs.log, QStringList{kPageCount});
-    EXPECT_EQ(editor->SpecialFuncPU()->currentIndex(), DeleteRow);
+    EXPECT_EQ(editor->range().SpecialFuncPU()->currentIndex(), DeleteRow);
     EXPECT_EQ(contents(), (QStringList{"one", "two", "three"}));
 }
 
 TEST_F(RangeAndSpecial, UnsetRangeAsksOnceAndYesTakesTheWholeList)
 {
     openWith("1\tone\n2\t\n3\tthree\n", 3);
-    editor->StartTF()->setText(QStringLiteral("0"));
-    editor->EndTF()->setText(QStringLiteral("2"));
+    editor->range().StartTF()->setText(QStringLiteral("0"));
+    editor->range().EndTF()->setText(QStringLiteral("2"));
     session.dialogs.questionAnswers.enqueue(1);
     choose(CopyAllRow);
     EXPECT_EQ(session.dialogs.log, QStringList{kAllRows});
-    EXPECT_EQ(editor->StartTF()->text(), "0") << "No leaves the fields";
-    EXPECT_EQ(editor->SpecialFuncPU()->currentIndex(), CopyAllRow);
+    EXPECT_EQ(editor->range().StartTF()->text(), "0") << "No leaves the fields";
+    EXPECT_EQ(editor->range().SpecialFuncPU()->currentIndex(), CopyAllRow);
 
     session.dialogs.log.clear();
     QGuiApplication::clipboard()->clear();
     session.dialogs.questionAnswers.enqueue(0);
     choose(CopyRow);
     EXPECT_EQ(session.dialogs.log, QStringList{kAllRows}) << "resetting the popup runs no check again";
-    EXPECT_EQ(editor->StartTF()->text(), "1");
-    EXPECT_EQ(editor->EndTF()->text(), "3");
+    EXPECT_EQ(editor->range().StartTF()->text(), "1");
+    EXPECT_EQ(editor->range().EndTF()->text(), "3");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "one\n\nthree");
 
     choose(CopyAllRow);
@@ -206,8 +210,8 @@ TEST_F(RangeAndSpecial, RangeOutsideTheListIsRefusedBeforeAnyChange)
 TEST_F(RangeAndSpecial, ContentsFunctionsOverTheRangeSaveAndUndoTwice)
 {
     openWith("1\tRome, Athens\n2\t\n3\t<<Head>>\n4\tch 7 v 12\n5\tlast\n", 5);
-    editor->AddTF1()->setText(QStringLiteral("</Index/_/"));
-    editor->AddTF2()->setText(QStringLiteral("/>"));
+    editor->entry().AddTF1()->setText(QStringLiteral("</Index/_/"));
+    editor->entry().AddTF2()->setText(QStringLiteral("/>"));
     setRange(QStringLiteral("1"), QStringLiteral("3"));
     choose(CommaRow);
     EXPECT_EQ(contents(), (QStringList{"</Index/_/Rome/></Index/_/Athens/>", "", "<<Head>>", "ch 7 v 12", "last"}));
@@ -220,8 +224,8 @@ TEST_F(RangeAndSpecial, ContentsFunctionsOverTheRangeSaveAndUndoTwice)
     choose(UndoRow);
     EXPECT_EQ(contents()[0], "</Index/_/Rome/></Index/_/Athens/>") << "a second Undo redoes";
 
-    editor->AddTF1()->setText(QStringLiteral("p-"));
-    editor->AddTF2()->setText(QStringLiteral("-s"));
+    editor->entry().AddTF1()->setText(QStringLiteral("p-"));
+    editor->entry().AddTF2()->setText(QStringLiteral("-s"));
     setRange(QStringLiteral("4"), QStringLiteral("5"));
     choose(AddRow);
     EXPECT_EQ(contents().mid(3), (QStringList{"p-ch 7 v 12-s", "p-last-s"}));
@@ -234,7 +238,7 @@ TEST_F(RangeAndSpecial, ContentsFunctionsOverTheRangeSaveAndUndoTwice)
     EXPECT_EQ(contents().mid(1, 4), (QStringList{"", "", "", "p-last-s"}));
     EXPECT_TRUE(dataTxt().endsWith("3\t\n4\t\n5\tp-last-s\n"));
     choose(EmptyRow);
-    EXPECT_EQ(editor->SpecialFuncPU()->currentIndex(), -1);
+    EXPECT_EQ(editor->range().SpecialFuncPU()->currentIndex(), -1);
 }
 
 TEST_F(RangeAndSpecial, UndoWithNothingToUndoSaysSoAndTheBackupStaysWithItsData)
@@ -243,7 +247,7 @@ TEST_F(RangeAndSpecial, UndoWithNothingToUndoSaysSoAndTheBackupStaysWithItsData)
     setRange(QStringLiteral("1"), QStringLiteral("2"));
     choose(UndoRow);
     EXPECT_EQ(session.dialogs.log, QStringList{"There is nothing to undo."});
-    EXPECT_EQ(editor->SpecialFuncPU()->currentIndex(), -1);
+    EXPECT_EQ(editor->range().SpecialFuncPU()->currentIndex(), -1);
 
     choose(DeleteRow);
     ASSERT_EQ(contents(), (QStringList{"", ""}));
@@ -344,7 +348,7 @@ TEST_F(RangeAndSpecial, SiblingExportRowRunsTheExportOnceAndDoesNotSave)
 {
     openWith("1\tone\n2\ttwo\n", 2);
     setRange(QStringLiteral("1"), QStringLiteral("2"));
-    editor->AddTF1()->setText(QStringLiteral("p-"));
+    editor->entry().AddTF1()->setText(QStringLiteral("p-"));
     choose(AddRow);
     editor->rows().setText(0, EditorPageTable::ContentsColumn, QStringLiteral("typed"));
     ASSERT_TRUE(editor->pDirtyFrag());
@@ -355,7 +359,7 @@ TEST_F(RangeAndSpecial, SiblingExportRowRunsTheExportOnceAndDoesNotSave)
     EXPECT_EQ(dataTxt(), before);
     EXPECT_TRUE(editor->pDirtyFrag());
     EXPECT_EQ(editor->pBackUp(), (QStringList{"typed", "p-two"})) << "the export still replaces the backup";
-    EXPECT_EQ(editor->SpecialFuncPU()->currentIndex(), -1);
+    EXPECT_EQ(editor->range().SpecialFuncPU()->currentIndex(), -1);
 }
 
 TEST_F(RangeAndSpecial, FindAndReplaceWithinTheRangeByTextAndExpression)

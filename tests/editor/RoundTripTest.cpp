@@ -1,6 +1,7 @@
 // A data made in the editor opens in the main window with the same rows, and
 // the main window's searches find the pages the editor gave them.
 #include "EditorFixture.h"
+#include "editor/EditorEntrySection.h"
 
 #include "app/App.h"
 #include "data/EditorPageTable.h"
@@ -32,7 +33,7 @@ TEST_F(EditorTest, ADataMadeInTheEditorOpensInTheMainWindowWithItsRowsAndPages)
     for (int row = 0; row < 5; ++row) {
         ASSERT_TRUE(list->setData(list->index(row, EditorPageTable::BookPageColumn), labels[row]));
         editor->selectRow(row);
-        QTest::keyClicks(editor->ContentsTF(), contents[row]);
+        QTest::keyClicks(editor->entry().ContentsTF(), contents[row]);
     }
     editor->PushButton1()->click();
     flush();

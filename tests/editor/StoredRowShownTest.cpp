@@ -2,6 +2,9 @@
 // whatever changed it, so that a keystroke edits what is in the row; and
 // contents of any length go through both and a save whole.
 #include "ContentsFixture.h"
+#include "editor/EditorRangeSection.h"
+#include "editor/EditorRowsSection.h"
+#include "editor/EditorEntrySection.h"
 
 #include "data/EditorPageTable.h"
 #include "editor/DrawWin.h"
@@ -33,11 +36,11 @@ protected:
         flush();
     }
     QByteArray dataTxt() const { return readFile(QDir(library()).filePath(QStringLiteral("Livre.pkg/Data.txt"))); }
-    void chooseSpecial(int row) { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->SpecialFuncPU(), row)); }
+    void chooseSpecial(int row) { ASSERT_TRUE(PopupChoice::pressReturnOn(editor->range().SpecialFuncPU(), row)); }
     void setRange(const char* start, const char* end)
     {
-        editor->StartTF()->setText(QString::fromLatin1(start));
-        editor->EndTF()->setText(QString::fromLatin1(end));
+        editor->range().StartTF()->setText(QString::fromLatin1(start));
+        editor->range().EndTF()->setText(QString::fromLatin1(end));
     }
 };
 
@@ -52,8 +55,8 @@ TEST_F(StoredRowShown, AfterEveryBatchChangeAKeystrokeEditsTheRowAsStored)
         {"Special: add prefix and suffix",
          [this] {
              setRange("1", "2");
-             editor->AddTF1()->setText(QStringLiteral("</Index/_/"));
-             editor->AddTF2()->setText(QStringLiteral("/>"));
+             editor->entry().AddTF1()->setText(QStringLiteral("</Index/_/"));
+             editor->entry().AddTF2()->setText(QStringLiteral("/>"));
              chooseSpecial(AddRow);
          },
          QStringLiteral("</Index/_/mot1/>")},
@@ -79,7 +82,7 @@ TEST_F(StoredRowShown, AfterEveryBatchChangeAKeystrokeEditsTheRowAsStored)
         {"paste",
          [this] {
              QApplication::clipboard()->setText(QStringLiteral("collé\nmot2"));
-             editor->DataPasteBV()->menu()->actions().at(0)->trigger();
+             editor->rowsSection().DataPasteBV()->menu()->actions().at(0)->trigger();
          },
          QStringLiteral("collé")},
         {"cell edited in place",
@@ -91,19 +94,19 @@ TEST_F(StoredRowShown, AfterEveryBatchChangeAKeystrokeEditsTheRowAsStored)
         {"Write",
          [this] {
              setRange("1", "2");
-             editor->PdfPageBT()->click();
+             editor->range().PdfPageBT()->click();
          },
          QStringLiteral("cellules")},
     };
     for (const auto& c : cases) {
         editor->selectRow(0);
-        QTest::keyClick(editor->ContentsTF(), Qt::Key_End);
+        QTest::keyClick(editor->entry().ContentsTF(), Qt::Key_End);
         c.change();
         EXPECT_EQ(editor->rows().contents(0), c.stored) << c.path;
-        EXPECT_EQ(editor->ContentsTF()->text(), c.stored) << c.path;
+        EXPECT_EQ(editor->entry().ContentsTF()->text(), c.stored) << c.path;
         ASSERT_NE(DrawWin::existing(), nullptr);
         EXPECT_EQ(DrawWin::existing()->TA()->text(), c.stored) << c.path;
-        QTest::keyClick(editor->ContentsTF(), Qt::Key_S);
+        QTest::keyClick(editor->entry().ContentsTF(), Qt::Key_S);
         EXPECT_EQ(editor->rows().contents(0), c.stored + u's') << c.path;
         EXPECT_EQ(DrawWin::existing()->TA()->text(), c.stored + u's') << c.path;
     }
@@ -119,21 +122,21 @@ TEST_F(StoredRowShown, ContentsOfAnyLengthGoThroughTheFieldThePaletteAndASaveWho
     const QString longRow(40000, u'x');
     openWith({longRow, "court"});
     editor->selectRow(0);
-    EXPECT_EQ(editor->ContentsTF()->text().size(), 40000) << "the field shows the whole row";
-    QTest::keyClick(editor->ContentsTF(), Qt::Key_End);
-    QTest::keyClick(editor->ContentsTF(), Qt::Key_A);
+    EXPECT_EQ(editor->entry().ContentsTF()->text().size(), 40000) << "the field shows the whole row";
+    QTest::keyClick(editor->entry().ContentsTF(), Qt::Key_End);
+    QTest::keyClick(editor->entry().ContentsTF(), Qt::Key_A);
     EXPECT_EQ(editor->rows().contents(0), longRow + u'a');
     EXPECT_EQ(DrawWin::existing()->TA()->text(), longRow + u'a');
 
     // Pasted into the field, and typed on in the palette.
     editor->selectRow(1);
     QApplication::clipboard()->setText(QString(40000, u'y'));
-    QTest::keyClick(editor->ContentsTF(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor->entry().ContentsTF(), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(DrawWin::existing()->TA(), Qt::Key_End);
     QTest::keyClick(DrawWin::existing()->TA(), Qt::Key_Z);
     const QString pasted = QStringLiteral("court") + QString(40000, u'y') + u'z';
     EXPECT_EQ(editor->rows().contents(1), pasted);
-    EXPECT_EQ(editor->ContentsTF()->text(), pasted);
+    EXPECT_EQ(editor->entry().ContentsTF()->text(), pasted);
 
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(dataTxt(), "\t" + (longRow + u'a').toUtf8() + "\n\t" + pasted.toUtf8() + "\n");

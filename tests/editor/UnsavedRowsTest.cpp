@@ -3,6 +3,8 @@
 // tells the user and offers to save the rows elsewhere, to go on without
 // them, or to stay.
 #include "EditorFixture.h"
+#include "editor/EditorEntrySection.h"
+#include "editor/EditorDataSection.h"
 
 #include "app/App.h"
 #include "editor/DrawWin.h"
@@ -31,9 +33,9 @@ protected:
     {
         const QString folder = makePackage(name, "\told\n\t\n", 2);
         session.dialogs.folderAnswers.enqueue(folder);
-        editor->EditDATABV()->click();
+        editor->data().EditDATABV()->click();
         editor->selectRow(0);
-        QTest::keyClicks(editor->ContentsTF(), QStringLiteral(" typed"));
+        QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral(" typed"));
         ASSERT_TRUE(editor->pDirtyFrag());
         ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(" moved")));
     }
@@ -128,7 +130,7 @@ TEST_F(UnsavedRows, OpeningOrMakingAnotherDataOffersTheSameWayOn)
     // Staying keeps the rows and the data, whatever was asked for.
     session.dialogs.questionAnswers.enqueue(Cancel);
     session.dialogs.folderAnswers.enqueue(other);
-    editor->EditDATABV()->click();
+    editor->data().EditDATABV()->click();
     session.dialogs.questionAnswers.enqueue(Cancel);
     makeNewData(QStringLiteral("Fresh"), 1);
     EXPECT_EQ(contents(), (QStringList{"old typed", ""}));
@@ -139,7 +141,7 @@ TEST_F(UnsavedRows, OpeningOrMakingAnotherDataOffersTheSameWayOn)
     session.dialogs.log.clear();
     session.dialogs.questionAnswers.enqueue(DontSave);
     session.dialogs.folderAnswers.enqueue(other);
-    editor->EditDATABV()->click();
+    editor->data().EditDATABV()->click();
     EXPECT_EQ(questions().size(), 1);
     EXPECT_EQ(contents(), QStringList{"other"});
     EXPECT_FALSE(editor->pDirtyFrag());

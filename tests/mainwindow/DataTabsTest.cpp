@@ -1,5 +1,7 @@
 #include "TestLibrary.h"
 
+#include "app/App.h"
+#include "data/PackageReader.h"
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TreePageListRows.h"
@@ -208,6 +210,9 @@ TEST_F(LibraryWindowTest, BadPackagesOpenWithWhatTheyHave)
         {"no Data.txt", {"NoData.pkg", {}, 3, false}, QString::fromUtf8("正常なデータが選択されませんでした"), 3},
         {"no PDF", {"NoPdf.pkg", TestLibrary::bookLines(), 0}, noPdf, 0},
         {"more rows than pages", {"Short.pkg", TestLibrary::bookLines(), 3}, QString(), 3},
+        {"Data.txt with NUL bytes",
+         {"Damaged.pkg", {QStringLiteral("1\tone\u0000\u0000"), QStringLiteral("2\t\u0000two\u0000")}, 2},
+         PackageReader::damagedDataMessage(), 2},
     };
     for (const Case& c : cases)
         writePackage(c.package);
@@ -329,4 +334,43 @@ TEST_F(LibraryWindowTest, ClicksAndDropsWhileAPackageOpensDoNotReachTheWindow)
         EXPECT_FALSE(text.startsWith(QString::fromUtf8("►"))) << text.toStdString();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join("|").toStdString();
+}
+
+TEST_F(LibraryWindowTest, ChoicesMadeInATabComeBackWhenTheBookIsOpenedInANewWindow)
+{
+    QStringList lines;
+    for (int page = 1; page <= 4; ++page)
+        lines << QStringLiteral("%1\tPage %1</Names/_/Name %1/></Years/_/%2/>").arg(page).arg(1900 + page);
+    writePackage({"Kept.pkg", lines, 4});
+    start();
+    openFromList("Kept.pkg");
+    {
+        const DataTab::Controls& c = window->dataTab(1).controls();
+        ASSERT_NE(c.SearchObjectPU->findText("Names"), -1);
+        ASSERT_NE(c.SearchObjectPUNum->findText("Years"), -1);
+        c.SearchObjectPU->setCurrentIndex(c.SearchObjectPU->findText("Names"));
+        c.SearchObjectPUNum->setCurrentIndex(c.SearchObjectPUNum->findText("Years"));
+        c.ShowIndexBV->click();
+        c.PageSizeSeg->click();
+        ASSERT_TRUE(c.ShowIndexBV->value());
+        ASSERT_TRUE(c.PageSizeSeg->value());
+    }
+    // The window goes; another one opens the same book.
+    MainWindow* first = window;
+    App::instance()->mNewMainWindow();
+    App::instance()->pCurrentMainWindowID = 0;
+    App::instance()->mCloseMainWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(session.windowCount(), 1);
+    window = session.window(0);
+    ASSERT_NE(window, first);
+    openFromList("Kept.pkg");
+
+    const DataTab::Controls& c = window->dataTab(1).controls();
+    EXPECT_EQ(c.SearchObjectPU->currentText(), "Names");
+    EXPECT_EQ(c.SearchObjectPUNum->currentText(), "Years");
+    EXPECT_TRUE(c.ShowIndexBV->value());
+    EXPECT_TRUE(c.PageSizeSeg->value());
+    // The list shows the index rows, as the toggle says.
+    EXPECT_TRUE(column(c.LB, 1).join("|").contains("Name 1")) << column(c.LB, 1).join("|").toStdString();
 }

@@ -226,6 +226,14 @@ TEST_F(ExportDataTest, ExportIndexWritesTheIndexesOfTheDataInFront)
     EXPECT_TRUE(MenuRouter::choose(window, "FileExportInde"));
     const QString persons = place() + "/Book-ExportedIndex/Persons.txt";
     EXPECT_EQ(contentOf(persons).split('\n').first(), "Augustus");
+    EXPECT_EQ(session.dialogs.log.mid(session.dialogs.log.size() - 3),
+              QStringList({"書き出し結果を入れるフォルダを選択してください。", "chooseFolder: ", "Bookを書き出しました。"}));
+
+    // A cancelled choice writes nothing and says nothing more.
+    session.dialogs.log.clear();
+    EXPECT_TRUE(MenuRouter::choose(window, "FileExportInde"));
+    EXPECT_EQ(session.dialogs.log, QStringList({"書き出し結果を入れるフォルダを選択してください。", "chooseFolder: "}));
+    EXPECT_EQ(namesIn(place()), QStringList({"Book-ExportedIndex"}));
 }
 
 namespace {

@@ -141,7 +141,6 @@ TEST_F(MainWindowForm, AWindowWithoutDataHoldsOnlyTheFilePage)
     EXPECT_FALSE(w->pTabProtect);
     EXPECT_FALSE(w->pProtectPref);
     // Member 0 of PDFView has its own view, which shows no document.
-    EXPECT_EQ(w->pStartingPDFView, w->dataTab(0).controls().PDFView);
     EXPECT_EQ(w->dataTab(0).controls().PDFView->currentPage(), -1);
     // A member that does not exist is reported, not read past the array.
     EXPECT_THROW(w->dataTab(1).controls().LB, OutOfRangeError);

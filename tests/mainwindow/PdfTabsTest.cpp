@@ -119,8 +119,6 @@ TEST_F(PdfTabs, EachPackageGetsTheNextTabWithItsOwnViewAndData)
         EXPECT_EQ(w->PDFTb()->caption(i), QStringLiteral("Book%1").arg(i));
         EXPECT_EQ(view->parentWidget(), w->PDFTb()->page(i));
         EXPECT_EQ(w->dataTab(i).controls().FindTF->parentWidget(), w->PDFTb()->page(i));
-        EXPECT_EQ(data.PDFView, view);
-        EXPECT_EQ(data.PDFDocuement.get(), view->document());
         EXPECT_EQ(data.PDFFi, session.home.activeData() + QStringLiteral("/Book%1.pkg/book.pdf").arg(i));
         EXPECT_EQ(view->pageCount(), i + 1);  // tab i shows package i's PDF
         const PageSelection hit = PageView::findString(view->document(), QStringLiteral("Book%1.pkg 1").arg(i), {});
@@ -300,4 +298,24 @@ TEST_F(PdfTabs, ATabWhosePdfCannotBeOpenedIsBuiltAndIgnoresPageCommands)
     EXPECT_TRUE(session.dialogs.messages.isEmpty());  // no error reached the user
     EXPECT_EQ(w->PDFTb()->panelCount(), 3);
     EXPECT_EQ(w->PDFTb()->value(), u);
+}
+
+TEST_F(PdfTabs, ATabsOwnPageButtonsStepThatTabWhicheverTabIsInFront)
+{
+    const int first = openPackage(QStringLiteral("First.pkg"), 4);
+    const int second = openPackage(QStringLiteral("Second.pkg"), 4);
+    ASSERT_EQ(w->PDFTb()->value(), second);
+    auto page = [this](int tab) { return w->dataTab(tab).controls().PDFView->currentPage(); };
+    // An assistive tool can press the buttons of a tab that is not in front.
+    w->dataTab(first).controls().NextPageBV->click();
+    w->dataTab(first).controls().NextPageBV->click();
+    EXPECT_EQ(page(first), 2);
+    EXPECT_EQ(page(second), 0);
+    w->dataTab(first).controls().PrevPageBV->click();
+    EXPECT_EQ(page(first), 1);
+    EXPECT_EQ(page(second), 0);
+    // The file page's buttons step no tab.
+    w->dataTab(0).controls().NextPageBV->click();
+    EXPECT_EQ(page(first), 1);
+    EXPECT_EQ(page(second), 0);
 }

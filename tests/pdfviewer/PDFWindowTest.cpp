@@ -143,8 +143,8 @@ TEST_F(PDFWindowTest, SaveSettingsOnAnyTabWritesTheFrameThatTheNextOpeningRestor
 {
     QFile::remove(settingsFile());
     PDFWindow* viewer = PDFWindow::instance();
-    viewer->mSetPDF(QString(), QStringLiteral("A.pkg"), 0);
-    viewer->mSetPDF(QString(), QStringLiteral("B.pkg"), 1);
+    viewer->mSetPDF(QString(), QStringLiteral("A.pkg"));
+    viewer->mSetPDF(QString(), QStringLiteral("B.pkg"));
     viewer->setGeometry(120, 80, 640, 700);
     viewer->SaveSettings(1)->click();
     EXPECT_EQ(readFile(settingsFile()), QByteArray("120\n80\n640\n700\n"));
@@ -167,17 +167,15 @@ TEST_F(PDFWindowTest, TheFirstDataTakesTabZeroAndEachFurtherDataGetsATabOfItsOwn
     viewer->Timer1_Action();
     EXPECT_EQ(viewer->PageTF(0)->text(), QStringLiteral("0000 / 0000"));
 
-    EXPECT_EQ(viewer->mSetPDF(one, QStringLiteral("Book.pkg"), 4), 0);
+    EXPECT_EQ(viewer->mSetPDF(one, QStringLiteral("Book.pkg")), 0);
     EXPECT_EQ(viewer->tabCount(), 1);
     EXPECT_EQ(viewer->TB()->caption(0), QStringLiteral("Book.pkg"));
     EXPECT_TRUE(viewer->Timer1()->isActive());
 
     viewer->resize(viewer->width() + 100, viewer->height() + 50);
-    EXPECT_EQ(viewer->mSetPDF(two, QStringLiteral("Vol.pkg 2.pkg"), 7), 1);
+    EXPECT_EQ(viewer->mSetPDF(two, QStringLiteral("Vol.pkg 2.pkg")), 1);
     EXPECT_EQ(viewer->TB()->caption(1), QStringLiteral("Vol 2"));
     EXPECT_EQ(viewer->TB()->value(), 0) << "the shown tab stays";
-    EXPECT_EQ(viewer->tab(0)->mainWindowTab(), 4);
-    EXPECT_EQ(viewer->tab(1)->mainWindowTab(), 7);
     for (const char* name : {"PDFView", "PageTF", "FindTF", "FindLabel", "ZoomINBT", "ZoomOutBT", "ZoomTF",
                              "ReloadBT", "LaunchBT", "SaveSettings"}) {
         const QString member = QStringLiteral("%1(1)").arg(QLatin1String(name));
@@ -218,7 +216,7 @@ TEST_F(PDFWindowTest, TheHelpLabelAndDrawWindowCallUpTheirWindowsBesideTheirNeig
 TEST_F(PDFWindowTest, ReturnInTheFindFieldShowsTheNextOccurrenceAndThePageFieldFollows)
 {
     PDFWindow* viewer = PDFWindow::instance();
-    viewer->mSetPDF(makePdf(QStringLiteral("book.pdf"), 5), QStringLiteral("Book.pkg"), 0);
+    viewer->mSetPDF(makePdf(QStringLiteral("book.pdf"), 5), QStringLiteral("Book.pkg"));
     PagePane* pages = viewer->pages(0);
     ASSERT_EQ(pages->pageCount(), 5);
     EXPECT_EQ(pageField(viewer, 0, QStringLiteral("1 / 5")), QStringLiteral("1 / 5"));
@@ -258,8 +256,8 @@ TEST_F(PDFWindowTest, ReturnInTheFindFieldShowsTheNextOccurrenceAndThePageFieldF
 TEST_F(PDFWindowTest, EachTabShowsItsOwnPdfWithItsOwnZoomFindAndPageField)
 {
     PDFWindow* viewer = PDFWindow::instance();
-    viewer->mSetPDF(makePdf(QStringLiteral("one.pdf"), 3), QStringLiteral("One.pkg"), 0);
-    viewer->mSetPDF(makePdf(QStringLiteral("two.pdf"), 2), QStringLiteral("Two.pkg"), 1);
+    viewer->mSetPDF(makePdf(QStringLiteral("one.pdf"), 3), QStringLiteral("One.pkg"));
+    viewer->mSetPDF(makePdf(QStringLiteral("two.pdf"), 2), QStringLiteral("Two.pkg"));
     ASSERT_EQ(viewer->pages(0)->pageCount(), 3);
     ASSERT_EQ(viewer->pages(1)->pageCount(), 2);
     EXPECT_EQ(pageField(viewer, 0, QStringLiteral("1 / 3")), QStringLiteral("1 / 3"));
@@ -292,7 +290,7 @@ TEST_F(PDFWindowTest, ReloadReadsThePdfAgainAndAPdfThatCannotBeOpenedIsNamed)
 {
     PDFWindow* viewer = PDFWindow::instance();
     const QString pdf = makePdf(QStringLiteral("book.pdf"), 4);
-    viewer->mSetPDF(pdf, QStringLiteral("Book.pkg"), 0);
+    viewer->mSetPDF(pdf, QStringLiteral("Book.pkg"));
     find(viewer, QStringLiteral("page 3"));
     ASSERT_EQ(viewer->pages(0)->currentPage(), 2);
 

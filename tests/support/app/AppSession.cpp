@@ -1,4 +1,5 @@
 #include "support/app/AppSession.h"
+#include "editor/EditorDataSection.h"
 
 #include "app/App.h"
 #include "shell/MainMenuBar.h"
@@ -37,7 +38,7 @@ void AppSession::resetApp()
     App* app = App::instance();
     // An editor left open goes first, without saving what the test left in it.
     if (EditWindow* editor = EditWindow::existing()) {
-        editor->mResetData();
+        editor->data().mResetData();
         editor->close();
     }
     // A window's close gives the event loop a turn, in which a close the test

@@ -1,11 +1,22 @@
 // Section A and the open data's package: a new data from a PDF (chosen or
-// dropped), an existing package opened, the rows saved, the editor closed.
+// dropped), an existing package opened, the open data saved before another
+// takes its place. The document opens and makes the data; the section asks it
+// and shows its answers.
 //
 // A data is replaced only once its successor is ready: a cancelled dialog, a
 // refused name or a package that cannot be read leave the open data fully
 // open, and a data that cannot be saved is let go only as the user chooses.
+#include "editor/EditorDataSection.h"
+
 #include "editor/EditWindow.h"
+#include "editor/EditorControls.h"
+#include "editor/HelpLabel.h"
 #include "editor/SaveBeforeLeaving.h"
+#include "platform/AccessibleNames.h"
+#include "platform/EdgeLocks.h"
+#include "editor/EditorPageSection.h"
+#include "editor/EditorEntrySection.h"
+#include "editor/EditorRowsSection.h"
 #include "modules/PathText.h"
 
 #include "shell/AppContext.h"
@@ -31,7 +42,6 @@
 
 namespace {
 
-const QString kNoData = QStringLiteral("正常なデータが選択されませんでした");
 const QString kCreated = QStringLiteral("新しいデータが作成されました。");
 const QString kEditExisting =
     QStringLiteral("このPDFから作成されたデータがすでに存在するようです。既存データを編集しますか");
@@ -61,78 +71,89 @@ bool isPdfName(const QString& name)
     return Fi_Module::mFiMod_GetExtensionFromFileName(name).compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
 }
 
-// The first local file of a drag; empty when it brings none.
-QString firstFile(const QMimeData* mime)
-{
-    if (!mime || !mime->hasUrls())
-        return {};
-    const QList<QUrl> urls = mime->urls();
-    return !urls.isEmpty() && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
-}
-
 } // namespace
 
-void EditWindow::NewDataNameTF_TextChange()
+using namespace EdgeLocks;
+using namespace EditorControls;
+
+EditorDataSection::EditorDataSection(EditWindow& window)
+    : EditorSection(window)
+{
+    place(boldLabel(QStringLiteral("A: Data")), m_window.content(), {8, 4, 58, 20}, kTopLeft, QStringLiteral("ST(15)"));
+    place(help(QStringLiteral("About the data ...")), m_window.content(), {68, 6, 115, 18}, kTopLeft,
+          QStringLiteral("HelpST(0)"));
+    m_NewDataNameTF = place(field(QString(), QStringLiteral("new data name")), m_window.content(), {186, 3, 104, 22},
+                            kTopLeft, QStringLiteral("NewDataNameTF"));
+    m_NewDataBV = place(bevel(QStringLiteral("New ...")), m_window.content(), {294, 3, 58, 22}, kTopLeft,
+                        QStringLiteral("NewDataBV"));
+    m_NewDataBV->setEnabled(false);
+    m_EditDATABV = place(bevel(QStringLiteral("Open ...")), m_window.content(), {356, 3, 64, 22}, kTopLeft,
+                         QStringLiteral("EditDATABV"));
+    m_OpenDatafolderBT = place(bevel(QStringLiteral("Folder ...")), m_window.content(), {424, 3, 74, 22}, kTopLeft,
+                               QStringLiteral("OpenDatafolderBT"));
+    AccessibleNames::byHint(m_NewDataNameTF);
+}
+
+void EditorDataSection::wire()
+{
+    connect(m_NewDataBV, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { NewDataBV_Action(); }); });
+    connect(m_EditDATABV, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { EditDATABV_Action(); }); });
+    connect(m_NewDataNameTF, &QLineEdit::textChanged, this,
+            [this] { AppContext::guarded([this] { NewDataNameTF_TextChange(); }); });
+    connect(m_OpenDatafolderBT, &QAbstractButton::clicked, this,
+            [this] { AppContext::guarded([this] { OpenDatafolderBT_Action(); }); });
+}
+
+void EditorDataSection::NewDataNameTF_TextChange()
 {
     m_NewDataBV->setEnabled(!m_NewDataNameTF->text().isEmpty());
 }
 
-void EditWindow::NewDataBV_Action()
+void EditorDataSection::NewDataBV_Action()
 {
     // The name goes as typed: spaces are part of it.
     mMakeNewData(m_NewDataNameTF->text(), QString());
 }
 
-void EditWindow::EditDATABV_Action()
+void EditorDataSection::EditDATABV_Action()
 {
     mOpenData(QString());
 }
 
-void EditWindow::OpenDatafolderBT_Action()
+void EditorDataSection::OpenDatafolderBT_Action()
 {
     Dialogs::instance().openUrl(QUrl::fromLocalFile(library()));
 }
 
-bool EditWindow::mCheckDataSave()
+bool EditorDataSection::mCheckDataSave()
 {
-    return SaveBeforeLeaving::run(*m_document);
+    return SaveBeforeLeaving::run(m_window.document());
 }
 
-void EditWindow::mResetData()
+void EditorDataSection::mResetData()
 {
-    m_document->reset();
-    pProtect = false;
+    m_window.document().reset();
+    m_window.entry().pProtect = false;
     enableDataControls();
 }
 
-void EditWindow::enableDataControls()
+void EditorDataSection::enableDataControls()
 {
-    m_ReloardBV->setEnabled(!pObjPDFFi().isEmpty());
-    m_LaunchBV->setEnabled(!pObjPDFFi().isEmpty());
+    m_window.page().ReloardBV()->setEnabled(!m_window.pObjPDFFi().isEmpty());
+    m_window.page().LaunchBV()->setEnabled(!m_window.pObjPDFFi().isEmpty());
 }
 
-void EditWindow::mWriteData()
+void EditorDataSection::showOpenedData()
 {
-    m_document->write();
-}
-
-void EditWindow::mReadData()
-{
-    m_document->read();
-}
-
-void EditWindow::attachPackage(const QString& folder, const QString& dataFile, const QString& pdf)
-{
-    m_document->attach(dataFile, pdf);
-    pProtect = false;
+    m_window.entry().pProtect = false;
     enableDataControls();
-    mOpenPDF(pdf);
-    setWindowTitle(QFileInfo(folder).fileName());
-    mCheckPageCount();
-    reportUnreadablePdf();
+    m_window.page().mOpenPDF(m_window.pObjPDFFi());
+    m_window.setWindowTitle(QFileInfo(m_window.document().folder()).fileName());
+    m_window.rowsSection().mCheckPageCount();
+    m_window.page().reportUnreadablePdf();
 }
 
-void EditWindow::mOpenData(const QString& folder)
+void EditorDataSection::mOpenData(const QString& folder)
 {
     QString chosen = folder;
     if (chosen.isEmpty()) {
@@ -140,28 +161,26 @@ void EditWindow::mOpenData(const QString& folder)
         if (chosen.isEmpty())
             return;
     }
-    const EditorPackage::Package package = EditorPackage::open(chosen);
-    if (!QFileInfo(package.dataFile).isFile()) {
-        Dialogs::instance().message(kNoData);
+    QString problem;
+    EditorDocument::Opening opening = EditorDocument::locate(chosen, problem);
+    if (!problem.isEmpty()) {
+        Dialogs::instance().message(problem);
         return;
     }
     // The open data is saved first: the package chosen may be that very one.
-    // Then the file is read into a table of its own, so that a file that
-    // cannot be read leaves the open data as it is.
     if (!mCheckDataSave())
         return;
-    EditorPageTable read;
-    const EditorDataFile::Reading reading = EditorDataFile::read(package.dataFile, read);
+    EditorDocument::readRows(opening);
     // Bytes that are not UTF-8 cannot be written back as they were: the data
     // opens only once the user knows what a save will do to them.
-    if (reading.invalidUtf8 && !yes(damagedQuestion()))
+    if (opening.invalidUtf8 && !yes(damagedQuestion()))
         return;
-    m_LB->clearSelection();
-    rows().setRows(read.rows());
-    attachPackage(package.folder, package.dataFile, package.pdf);
+    m_window.LB()->clearSelection();
+    m_window.document().open(std::move(opening));
+    showOpenedData();
 }
 
-void EditWindow::mMakeNewData(const QString& name, const QString& pdf)
+void EditorDataSection::mMakeNewData(const QString& name, const QString& pdf)
 {
     const QString folder = library();
     if (const QString problem = EditorPackage::newDataProblem(folder, name); !problem.isEmpty()) {
@@ -177,36 +196,16 @@ void EditWindow::mMakeNewData(const QString& name, const QString& pdf)
     }
     if (!mCheckDataSave())
         return;
-    EditorPackage::Package made;
-    m_LB->clearSelection();
-    if (const QString problem = EditorPackage::create(folder, name, file, made, rows()); !problem.isEmpty()) {
+    m_window.LB()->clearSelection();
+    if (const QString problem = m_window.document().create(folder, name, file); !problem.isEmpty()) {
         Dialogs::instance().message(problem);
         return;
     }
-    attachPackage(made.folder, made.dataFile, made.pdf);
+    showOpenedData();
     Dialogs::instance().message(kCreated);
 }
 
-void EditWindow::mCheckPageCount()
-{
-    const int listed = rows().rowCount();
-    m_PDFpageST->setText(QStringLiteral("PDF page: ") + QString::number(pPdfPageCount));
-    m_ListPageST->setText(QStringLiteral("List page: ") + QString::number(listed));
-    // Without a readable PDF its length is unknown: no row is offered to be
-    // added or removed to match it.
-    const bool pdfRead = pPdfPageCount > 0;
-    m_LIstAddBV->setEnabled(pdfRead && listed < pPdfPageCount);
-    m_ListRemoveBV->setEnabled(pdfRead && listed > pPdfPageCount);
-}
-
-bool EditWindow::_FileSave_Action()
-{
-    if (m_document->isOpen())
-        m_document->save();
-    return true;
-}
-
-void EditWindow::Event_DropObject(const QString& file)
+void EditorDataSection::Event_DropObject(const QString& file)
 {
     if (!isPdfName(QFileInfo(file).fileName()))
         return;
@@ -223,27 +222,3 @@ void EditWindow::Event_DropObject(const QString& file)
     mMakeNewData(name, file);
 }
 
-void EditWindow::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!firstFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void EditWindow::dropEvent(QDropEvent* event)
-{
-    const QString file = firstFile(event->mimeData());
-    if (file.isEmpty())
-        return;
-    event->acceptProposedAction();
-    // The questions are modal: they are asked once the drop has ended.
-    QMetaObject::invokeMethod(
-        this, [this, file] { guarded([this, file] { Event_DropObject(file); }); }, Qt::QueuedConnection);
-}
-
-void EditWindow::PushButton1_Action()
-{
-    // The close saves the rows first (Event_Close); rows that cannot be saved
-    // and that the user chooses to keep keep the editor open, in edit mode.
-    if (close())
-        closePdfViewer();
-}

@@ -1,5 +1,8 @@
-// The "Auto input" menu: prefix and suffix patterns from the user's file
-// EditWindowFormatMenu.txt, rebuilt every time the pointer enters the menu.
+// The entry section's "Auto input" menu: prefix and suffix patterns from the
+// user's file EditWindowFormatMenu.txt, rebuilt every time the pointer enters
+// the menu.
+#include "editor/EditorEntrySection.h"
+
 #include "editor/EditWindow.h"
 
 #include "shell/AppContext.h"
@@ -27,18 +30,18 @@ QString dataFolder()
 
 } // namespace
 
-void EditWindow::wirePatternMenu()
+void EditorEntrySection::wirePatternMenu()
 {
     EventHook::install(m_PatternPU, [this](QEvent* event) {
         if (event->type() == QEvent::Enter)
-            guarded([this] { PatternPU_MouseEnter(); });
+            AppContext::guarded([this] { PatternPU_MouseEnter(); });
         return false;
     });
     connect(m_PatternPU, &CommandPopup::rowChosen, this,
-            [this](int index) { guarded([this, index] { PatternPU_Change(index); }); });
+            [this](int index) { AppContext::guarded([this, index] { PatternPU_Change(index); }); });
 }
 
-void EditWindow::PatternPU_MouseEnter()
+void EditorEntrySection::PatternPU_MouseEnter()
 {
     // Rebuilding is not a choice: the change handler must not see it.
     const QSignalBlocker quiet(m_PatternPU);
@@ -55,7 +58,7 @@ void EditWindow::PatternPU_MouseEnter()
     m_PatternPU->setCurrentIndex(-1);
 }
 
-void EditWindow::PatternPU_Change(int index)
+void EditorEntrySection::PatternPU_Change(int index)
 {
     if (index < 0)
         return;
@@ -74,23 +77,23 @@ void EditWindow::PatternPU_Change(int index)
     m_PatternPU->setCurrentIndex(-1);
 }
 
-void EditWindow::takeSelectedRowPattern()
+void EditorEntrySection::takeSelectedRowPattern()
 {
     // Without a selected row there is no pattern to take.
-    const int row = selectedRow();
+    const int row = m_window.selectedRow();
     if (row < 0)
         return;
-    const auto pattern = PatternMenuFile::patternOfContents(rows().contents(row));
+    const auto pattern = PatternMenuFile::patternOfContents(m_window.rows().contents(row));
     if (!pattern)
         return;
     m_AddTF1->setText(pattern->prefix);
     m_AddTF2->setText(pattern->suffix);
 }
 
-void EditWindow::explainPatternMenu()
+void EditorEntrySection::explainPatternMenu()
 {
     const QString file = PatternMenuFile::path(dataFolder());
     if (QFileInfo::exists(file))
         Dialogs::instance().openUrl(QUrl::fromLocalFile(file));
-    showHelpText(PatternMenuFile::helpText());
+    m_window.showHelpText(PatternMenuFile::helpText());
 }

@@ -1,6 +1,11 @@
-// The Special popup: one batch function over the range of rows in StartTF
-// and EndTF, checked before it runs, and its undo.
+// Section E's Special popup: one batch function over the range of rows in
+// StartTF and EndTF, checked before it runs, and its undo.
+#include "editor/EditorRangeSection.h"
+
 #include "editor/EditWindow.h"
+#include "editor/EditorEntrySection.h"
+#include "editor/EditorRowsSection.h"
+#include "platform/CommandPopup.h"
 
 #include "data/EditorDocument.h"
 #include "data/EditorPageTable.h"
@@ -30,15 +35,15 @@
 
 using namespace RangeFunctions;
 
-void EditWindow::SpecialFuncPU_Change(int row)
+void EditorRangeSection::SpecialFuncPU_Change(int row)
 {
     // The popup does not keep the keyboard: the keys typed after a choice
     // belong to the list. A refused row stays shown and can be chosen again.
     if (m_SpecialFuncPU->hasFocus())
-        m_LB->setFocus();
+        m_window.LB()->setFocus();
     if (row < 0)
         return;
-    if (needsMatchingPageCount(row) && (m_LIstAddBV->isEnabled() || m_ListRemoveBV->isEnabled())) {
+    if (needsMatchingPageCount(row) && (m_window.rowsSection().LIstAddBV()->isEnabled() || m_window.rowsSection().ListRemoveBV()->isEnabled())) {
         Dialogs::instance().message(QStringLiteral(
             "To use this function, you have to match the page count of the pdf and the list. To do so, use the "
             "enabled button of the section F"));
@@ -52,7 +57,7 @@ void EditWindow::SpecialFuncPU_Change(int row)
     m_SpecialFuncPU->setCurrentIndex(-1);
 }
 
-void EditWindow::mTreatContents(int row)
+void EditorRangeSection::mTreatContents(int row)
 {
     const RowRange::Rows range = RowRange::fromFields(m_StartTF->text(), m_EndTF->text());
     const qint64 first = range.first;
@@ -60,12 +65,12 @@ void EditWindow::mTreatContents(int row)
     showProgress(0, last - first);
 
     if (row == Undo) {
-        if (!exchangeWithBackup(rows(), m_document->undoCopy())) {
+        if (!exchangeWithBackup(m_window.rows(), m_window.document().undoCopy())) {
             Dialogs::instance().message(QStringLiteral("There is nothing to undo."));
             return;
         }
     } else {
-        m_document->undoCopy() = contentsColumn(rows());
+        m_window.document().undoCopy() = contentsColumn(m_window.rows());
     }
 
     if (row == ExportOutline) {
@@ -78,23 +83,23 @@ void EditWindow::mTreatContents(int row)
     }
 
     QStringList collected;
-    const QString prefix = m_AddTF1->text();
-    const QString suffix = m_AddTF2->text();
+    const QString prefix = m_window.entry().AddTF1()->text();
+    const QString suffix = m_window.entry().AddTF2()->text();
     for (qint64 r = first; r <= last; ++r) {
         if ((r - first) % 10 == 0)
             m_PB->setValue(int(r - first));
         const int cell = int(r);
         switch (row) {
         case AddPrefixSuffix:
-            rows().setText(cell, EditorPageTable::ContentsColumn, mAdd(prefix, suffix, rows().contents(cell)));
+            m_window.rows().setText(cell, EditorPageTable::ContentsColumn, EditorEntrySection::mAdd(prefix, suffix, m_window.rows().contents(cell)));
             break;
         case DeleteContents:
-            rows().setText(cell, EditorPageTable::ContentsColumn, QString());
+            m_window.rows().setText(cell, EditorPageTable::ContentsColumn, QString());
             break;
         case AddToWholeContents:
         case AddToCommaParts:
-            rows().setText(cell, EditorPageTable::ContentsColumn,
-                            mAddToContents_List(rows().contents(cell), row == AddToWholeContents ? 0 : 1));
+            m_window.rows().setText(cell, EditorPageTable::ContentsColumn,
+                            mAddToContents_List(m_window.rows().contents(cell), row == AddToWholeContents ? 0 : 1));
             break;
         case FormatNumbers:
             if (r == first)
@@ -107,22 +112,22 @@ void EditWindow::mTreatContents(int row)
     }
 
     if (row == ReplaceAll) {
-        ReplaceWin* window = ReplaceWin::instance(this);
+        ReplaceWin* window = ReplaceWin::instance(&m_window);
         window->pRange = {first, last};
         window->pMode = 0;
-        window->setTarget(&rows(), [this](qint64 done) { m_PB->setValue(int(done)); });
+        window->setTarget(&m_window.rows(), [this](qint64 done) { m_PB->setValue(int(done)); });
         // The window deletes itself when it closes.
         window->exec();
         // A window that replaced nothing (cancelled, an empty find text or an
         // expression that does not compile) leaves the data as it stands.
-        if (contentsColumn(rows()) == pBackUp())
+        if (contentsColumn(m_window.rows()) == m_window.pBackUp())
             return;
     } else if (row == CopyContents) {
-        QGuiApplication::clipboard()->setText(contentsLines(rows(), first, last).join(QLatin1Char('\n')));
+        QGuiApplication::clipboard()->setText(contentsLines(m_window.rows(), first, last).join(QLatin1Char('\n')));
     } else if (row == CopyRows) {
-        QGuiApplication::clipboard()->setText(rowLines(rows(), first, last).join(QLatin1Char('\n')));
+        QGuiApplication::clipboard()->setText(rowLines(m_window.rows(), first, last).join(QLatin1Char('\n')));
     } else if (row == ExportOddPages || row == ExportEvenPages || row == ExportAllPages) {
-        const QList<qint64> pages = pagesToExport(rows(), first, last, row);
+        const QList<qint64> pages = pagesToExport(m_window.rows(), first, last, row);
         if (!pages.isEmpty()) {
             showProgress(0, 0);
             mExportPDFpage(pages);
@@ -130,30 +135,30 @@ void EditWindow::mTreatContents(int row)
         }
     }
     showProgress(m_PB->maximum(), m_PB->maximum());
-    m_document->save();
+    m_window.document().save();
 }
 
-QString EditWindow::mAddToContents_List(const QString& text, int mode) const
+QString EditorRangeSection::mAddToContents_List(const QString& text, int mode) const
 {
-    return addToContentsList(m_AddTF1->text(), m_AddTF2->text(), text, mode);
+    return addToContentsList(m_window.entry().AddTF1()->text(), m_window.entry().AddTF2()->text(), text, mode);
 }
 
-void EditWindow::mFormatNumber(qint64 first, qint64 last)
+void EditorRangeSection::mFormatNumber(qint64 first, qint64 last)
 {
     for (qint64 r = first; r <= last; ++r) {
-        rows().setText(int(r), EditorPageTable::ContentsColumn, formatFirstNumber(rows().contents(int(r))));
+        m_window.rows().setText(int(r), EditorPageTable::ContentsColumn, formatFirstNumber(m_window.rows().contents(int(r))));
         EventLoop::yield();
     }
 }
 
-void EditWindow::mExportPDFpage(const QList<qint64>& pages)
+void EditorRangeSection::mExportPDFpage(const QList<qint64>& pages)
 {
-    if (pObjPDFFi().isEmpty()) {
+    if (m_window.pObjPDFFi().isEmpty()) {
         Dialogs::instance().message(QStringLiteral("This data has no PDF: there are no pages to export."));
         return;
     }
     // Every page is checked against the PDF before anything is written.
-    const QString refusal = PageExport::refusal(pages, PageExport::pageCount(pObjPDFFi()));
+    const QString refusal = PageExport::refusal(pages, PageExport::pageCount(m_window.pObjPDFFi()));
     if (!refusal.isEmpty()) {
         Dialogs::instance().message(refusal);
         return;
@@ -162,7 +167,7 @@ void EditWindow::mExportPDFpage(const QList<qint64>& pages)
         "書き出すページ数により、この作業には数分を要する場合があります。作業終了のダイアローグが出るまでお待ちください."));
     QString written;
     try {
-        written = PageExport::write(pObjPDFFi(), pages, UserFolders::desktop(), [] { EventLoop::yield(); });
+        written = PageExport::write(m_window.pObjPDFFi(), pages, UserFolders::desktop(), [] { EventLoop::yield(); });
     } catch (const IOError& error) {
         // The usual words, then which file failed and why (a full Desktop, a
         // PDF that cannot be read), as the other saves report it.
@@ -173,20 +178,20 @@ void EditWindow::mExportPDFpage(const QList<qint64>& pages)
                                 + QStringLiteral("'をデスクトップに書き出しました。"));
 }
 
-void EditWindow::exportOutline()
+void EditorRangeSection::exportOutline()
 {
-    if (pObjPDFFi().isEmpty()) {
+    if (m_window.pObjPDFFi().isEmpty()) {
         Dialogs::instance().message(QStringLiteral("This data has no PDF to receive the outline."));
         return;
     }
     // Every row with contents, over the whole list whatever the range says,
     // becomes a bookmark to its page in a copy of the PDF on the Desktop.
-    const QString pdfName = QFileInfo(pObjPDFFi()).fileName();
-    OutlineWriter writer(pObjPDFFi());
+    const QString pdfName = QFileInfo(m_window.pObjPDFFi()).fileName();
+    OutlineWriter writer(m_window.pObjPDFFi());
     int bookmarks = 0;
-    for (int r = 0; r < rows().rowCount(); ++r) {
-        if (!rows().contents(r).isEmpty()) {
-            writer.addBookmark(pdfName, rows().contents(r), r + 1);
+    for (int r = 0; r < m_window.rows().rowCount(); ++r) {
+        if (!m_window.rows().contents(r).isEmpty()) {
+            writer.addBookmark(pdfName, m_window.rows().contents(r), r + 1);
             ++bookmarks;
         }
     }
@@ -198,10 +203,10 @@ void EditWindow::exportOutline()
     Dialogs::instance().openUrl(QUrl::fromLocalFile(copy));
 }
 
-void EditWindow::runSiblingExport(int row, qint64 first, qint64 last)
+void EditorRangeSection::runSiblingExport(int row, qint64 first, qint64 last)
 {
-    SiblingExportJob job(rows());
-    job.pdf = pObjPDFFi();
+    SiblingExportJob job(m_window.rows());
+    job.pdf = m_window.pObjPDFFi();
     job.firstRow = first;
     job.lastRow = last;
     job.withPageImages = row <= Gorvanel2WithImages;
