@@ -188,7 +188,7 @@ void DrawWin::TA_GotFocus()
 {
     // What is typed next must land in a row.
     EditWindow* editor = EditWindow::existing();
-    if (editor && editor->rows().rowCount() > 0 && editor->selectedRow() < 0)
+    if (editor && editor->pageTable().rowCount() > 0 && editor->selectedRow() < 0)
         editor->selectRow(0);
 }
 
@@ -202,7 +202,7 @@ bool DrawWin::TA_KeyDown(const QKeyEvent& key)
     const bool shift = key.modifiers() & Qt::ShiftModifier;
     AppContext::guarded([editor, shift] {
         if (shift) {
-            if (editor->rows().rowCount() > 0)
+            if (editor->pageTable().rowCount() > 0)
                 editor->selectRow(std::max(0, editor->selectedRow() - 1));
         } else {
             editor->entry().mListNext();

@@ -105,7 +105,7 @@ EditWindow::EditWindow()
     // a cell edited in place, Write), the entry field and the palette show
     // the selected row as it now is: the next keystroke must edit that text,
     // not write the old one back.
-    connect(&rows(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+    connect(&pageTable(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
         const int row = selectedRow();
         if (row >= from.row() && row <= to.row())
             m_entry->showSelectedContents();
@@ -115,7 +115,7 @@ EditWindow::EditWindow()
     AddMenuHandlers();
 }
 
-EditorPageTable& EditWindow::rows() const
+EditorPageTable& EditWindow::pageTable() const
 {
     return m_document->rows();
 }
@@ -200,12 +200,12 @@ int EditWindow::selectedRow() const
 
 void EditWindow::selectRow(int row)
 {
-    if (row < 0 || row >= rows().rowCount()) {
+    if (row < 0 || row >= pageTable().rowCount()) {
         m_LB->clearSelection();
         return;
     }
     m_LB->selectRow(row);
-    m_LB->scrollTo(rows().index(row, 0));
+    m_LB->scrollTo(pageTable().index(row, 0));
 }
 
 void EditWindow::LB_Change()
@@ -213,7 +213,7 @@ void EditWindow::LB_Change()
     const int row = selectedRow();
     if (row < 0)
         return;
-    m_page->showPage(rows().text(row, EditorPageTable::PdfPageColumn).toInt());
+    m_page->showPage(pageTable().text(row, EditorPageTable::PdfPageColumn).toInt());
     m_entry->showSelectedContents();
 }
 

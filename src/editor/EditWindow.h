@@ -61,8 +61,8 @@ public:
 
     // The open data: rows, files, changed flag, undo copy.
     EditorDocument& document() const { return *m_document; }
-    // The page table the list shows.
-    EditorPageTable& rows() const;
+    // The page table the list shows (the document's).
+    EditorPageTable& pageTable() const;
     bool pDirtyFrag() const;            // the rows hold changes not yet in Data.txt
     const QString& pDataFi() const;     // the open package's Data.txt; empty: no data to save
     const QString& pObjPDFFi() const;   // the data's PDF, links resolved
@@ -71,11 +71,11 @@ public:
     QWidget* content() const { return m_content; }
 
     // --- Its sections, each with its controls and their handlers ---------------
-    EditorDataSection& data() const { return *m_data; }
+    EditorDataSection& dataSection() const { return *m_data; }
     EditorEntrySection& entry() const { return *m_entry; }
     EditorRowsSection& rowsSection() const { return *m_rowsSection; }
     EditorRangeSection& range() const { return *m_range; }
-    EditorPageSection& page() const { return *m_page; }
+    EditorPageSection& pageSection() const { return *m_page; }
     // What is entered for the selected row, shared by the entry field and the palette.
     EntryText& entryText() const { return *m_entryText; }
 

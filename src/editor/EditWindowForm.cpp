@@ -138,7 +138,7 @@ void EditWindow::createList()
     banner->setContentsMargins(77, 0, 0, 0);
 
     m_LB = new QTableView;
-    m_LB->setModel(&rows());
+    m_LB->setModel(&pageTable());
     m_LB->setSelectionMode(QAbstractItemView::SingleSelection);
     m_LB->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_LB->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked

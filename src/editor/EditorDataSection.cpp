@@ -139,18 +139,18 @@ void EditorDataSection::mResetData()
 
 void EditorDataSection::enableDataControls()
 {
-    m_window.page().ReloardBV()->setEnabled(!m_window.pObjPDFFi().isEmpty());
-    m_window.page().LaunchBV()->setEnabled(!m_window.pObjPDFFi().isEmpty());
+    m_window.pageSection().ReloardBV()->setEnabled(!m_window.pObjPDFFi().isEmpty());
+    m_window.pageSection().LaunchBV()->setEnabled(!m_window.pObjPDFFi().isEmpty());
 }
 
 void EditorDataSection::showOpenedData()
 {
     m_window.entry().pProtect = false;
     enableDataControls();
-    m_window.page().mOpenPDF(m_window.pObjPDFFi());
+    m_window.pageSection().mOpenPDF(m_window.pObjPDFFi());
     m_window.setWindowTitle(QFileInfo(m_window.document().folder()).fileName());
     m_window.rowsSection().mCheckPageCount();
-    m_window.page().reportUnreadablePdf();
+    m_window.pageSection().reportUnreadablePdf();
 }
 
 void EditorDataSection::mOpenData(const QString& folder)

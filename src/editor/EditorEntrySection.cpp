@@ -150,7 +150,7 @@ void EditorEntrySection::ContentsTF_TextChange()
         return;
     const int row = m_window.selectedRow();
     if (row >= 0)
-        m_window.rows().setText(row, EditorPageTable::ContentsColumn, m_ContentsTF->text());
+        m_window.pageTable().setText(row, EditorPageTable::ContentsColumn, m_ContentsTF->text());
 }
 
 void EditorEntrySection::showSelectedContents()
@@ -158,7 +158,7 @@ void EditorEntrySection::showSelectedContents()
     const int row = m_window.selectedRow();
     if (row < 0)
         return;
-    const QString stored = m_window.rows().contents(row);
+    const QString stored = m_window.pageTable().contents(row);
     // What the field shows of a row too long to edit is not the row, and is
     // never written back over it; the palette follows the field.
     const bool cut = stored.size() > kLongestEditedContents;
@@ -267,7 +267,7 @@ void EditorEntrySection::NextBT_Action(bool shift)
 
 void EditorEntrySection::mListNext()
 {
-    if (m_window.rows().rowCount() == 0)
+    if (m_window.pageTable().rowCount() == 0)
         return;
     if (!mOrderIsOK()) {
         const int answer = Dialogs::instance().question(
@@ -282,7 +282,7 @@ void EditorEntrySection::mListNext()
         mAddSectionNum();
 
     const int step = m_StepTwoCB->isChecked() ? 2 : 1;
-    m_window.selectRow(std::min(m_window.selectedRow() + step, m_window.rows().rowCount() - 1));
+    m_window.selectRow(std::min(m_window.selectedRow() + step, m_window.pageTable().rowCount() - 1));
 
     if (m_AddSectionNumCB->isChecked()) {
         m_NumTF->setFocus();
@@ -305,7 +305,7 @@ bool EditorEntrySection::mOrderIsOK()
         return true;
     OrderCheck::Entries entries;
     entries.current = m_ContentsTF->text();
-    entries.previous = m_window.rows().contents(previousRow);
+    entries.previous = m_window.pageTable().contents(previousRow);
     entries.withNext = m_AddCB->isChecked();
     entries.prefix = m_AddTF1->text();
     entries.suffix = m_AddTF2->text();

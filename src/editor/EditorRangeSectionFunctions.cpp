@@ -65,12 +65,12 @@ void EditorRangeSection::mTreatContents(int row)
     showProgress(0, last - first);
 
     if (row == Undo) {
-        if (!exchangeWithBackup(m_window.rows(), m_window.document().undoCopy())) {
+        if (!exchangeWithBackup(m_window.pageTable(), m_window.document().undoCopy())) {
             Dialogs::instance().message(QStringLiteral("There is nothing to undo."));
             return;
         }
     } else {
-        m_window.document().undoCopy() = contentsColumn(m_window.rows());
+        m_window.document().undoCopy() = contentsColumn(m_window.pageTable());
     }
 
     if (row == ExportOutline) {
@@ -91,15 +91,15 @@ void EditorRangeSection::mTreatContents(int row)
         const int cell = int(r);
         switch (row) {
         case AddPrefixSuffix:
-            m_window.rows().setText(cell, EditorPageTable::ContentsColumn, EditorEntrySection::mAdd(prefix, suffix, m_window.rows().contents(cell)));
+            m_window.pageTable().setText(cell, EditorPageTable::ContentsColumn, EditorEntrySection::mAdd(prefix, suffix, m_window.pageTable().contents(cell)));
             break;
         case DeleteContents:
-            m_window.rows().setText(cell, EditorPageTable::ContentsColumn, QString());
+            m_window.pageTable().setText(cell, EditorPageTable::ContentsColumn, QString());
             break;
         case AddToWholeContents:
         case AddToCommaParts:
-            m_window.rows().setText(cell, EditorPageTable::ContentsColumn,
-                            mAddToContents_List(m_window.rows().contents(cell), row == AddToWholeContents ? 0 : 1));
+            m_window.pageTable().setText(cell, EditorPageTable::ContentsColumn,
+                            mAddToContents_List(m_window.pageTable().contents(cell), row == AddToWholeContents ? 0 : 1));
             break;
         case FormatNumbers:
             if (r == first)
@@ -115,19 +115,19 @@ void EditorRangeSection::mTreatContents(int row)
         ReplaceWin* window = ReplaceWin::instance(&m_window);
         window->pRange = {first, last};
         window->pMode = 0;
-        window->setTarget(&m_window.rows(), [this](qint64 done) { m_PB->setValue(int(done)); });
+        window->setTarget(&m_window.pageTable(), [this](qint64 done) { m_PB->setValue(int(done)); });
         // The window deletes itself when it closes.
         window->exec();
         // A window that replaced nothing (cancelled, an empty find text or an
         // expression that does not compile) leaves the data as it stands.
-        if (contentsColumn(m_window.rows()) == m_window.pBackUp())
+        if (contentsColumn(m_window.pageTable()) == m_window.pBackUp())
             return;
     } else if (row == CopyContents) {
-        QGuiApplication::clipboard()->setText(contentsLines(m_window.rows(), first, last).join(QLatin1Char('\n')));
+        QGuiApplication::clipboard()->setText(contentsLines(m_window.pageTable(), first, last).join(QLatin1Char('\n')));
     } else if (row == CopyRows) {
-        QGuiApplication::clipboard()->setText(rowLines(m_window.rows(), first, last).join(QLatin1Char('\n')));
+        QGuiApplication::clipboard()->setText(rowLines(m_window.pageTable(), first, last).join(QLatin1Char('\n')));
     } else if (row == ExportOddPages || row == ExportEvenPages || row == ExportAllPages) {
-        const QList<qint64> pages = pagesToExport(m_window.rows(), first, last, row);
+        const QList<qint64> pages = pagesToExport(m_window.pageTable(), first, last, row);
         if (!pages.isEmpty()) {
             showProgress(0, 0);
             mExportPDFpage(pages);
@@ -146,7 +146,7 @@ QString EditorRangeSection::mAddToContents_List(const QString& text, int mode) c
 void EditorRangeSection::mFormatNumber(qint64 first, qint64 last)
 {
     for (qint64 r = first; r <= last; ++r) {
-        m_window.rows().setText(int(r), EditorPageTable::ContentsColumn, formatFirstNumber(m_window.rows().contents(int(r))));
+        m_window.pageTable().setText(int(r), EditorPageTable::ContentsColumn, formatFirstNumber(m_window.pageTable().contents(int(r))));
         EventLoop::yield();
     }
 }
@@ -189,9 +189,9 @@ void EditorRangeSection::exportOutline()
     const QString pdfName = QFileInfo(m_window.pObjPDFFi()).fileName();
     OutlineWriter writer(m_window.pObjPDFFi());
     int bookmarks = 0;
-    for (int r = 0; r < m_window.rows().rowCount(); ++r) {
-        if (!m_window.rows().contents(r).isEmpty()) {
-            writer.addBookmark(pdfName, m_window.rows().contents(r), r + 1);
+    for (int r = 0; r < m_window.pageTable().rowCount(); ++r) {
+        if (!m_window.pageTable().contents(r).isEmpty()) {
+            writer.addBookmark(pdfName, m_window.pageTable().contents(r), r + 1);
             ++bookmarks;
         }
     }
@@ -205,7 +205,7 @@ void EditorRangeSection::exportOutline()
 
 void EditorRangeSection::runSiblingExport(int row, qint64 first, qint64 last)
 {
-    SiblingExportJob job(m_window.rows());
+    SiblingExportJob job(m_window.pageTable());
     job.pdf = m_window.pObjPDFFi();
     job.firstRow = first;
     job.lastRow = last;
