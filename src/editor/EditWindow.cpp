@@ -113,6 +113,8 @@ EditWindow::EditWindow()
     Layout();
     CreateControls();
     AddMenuHandlers();
+    // The palette speaks to the entry text, which the editor answers while it is open.
+    DrawWin::share(m_entryText);
 }
 
 EditorPageTable& EditWindow::pageTable() const
@@ -138,6 +140,11 @@ const QString& EditWindow::pObjPDFFi() const
 const QStringList& EditWindow::pBackUp() const
 {
     return m_document->undoCopy();
+}
+
+int EditWindow::pPdfPageCount() const
+{
+    return m_document->pdfPageCount();
 }
 
 void EditWindow::Event_Open()
@@ -215,6 +222,11 @@ void EditWindow::LB_Change()
         return;
     m_page->showPage(pageTable().text(row, EditorPageTable::PdfPageColumn).toInt());
     m_entry->showSelectedContents();
+}
+
+void EditWindow::SwitchModeCB_Action()
+{
+    m_page->SwitchViewMode();
 }
 
 bool EditWindow::LB_SortColumn(int)

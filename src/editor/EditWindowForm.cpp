@@ -107,7 +107,7 @@ void EditWindow::CreateControls()
     connect(m_LB->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { AppContext::guarded([this] { LB_Change(); }); });
     connect(m_SwitchModeCB, &QAbstractButton::clicked, this,
-            [this] { AppContext::guarded([this] { m_page->SwitchModeCB_Action(); }); });
+            [this] { AppContext::guarded([this] { SwitchModeCB_Action(); }); });
     connect(m_PushButton1, &QAbstractButton::clicked, this,
             [this] { AppContext::guarded([this] { PushButton1_Action(); }); });
     m_data->wire();

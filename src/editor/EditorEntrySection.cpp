@@ -225,9 +225,43 @@ void EditorEntrySection::wire()
         return false;
     });
     wirePatternMenu();
+    wirePaletteRequests();
+}
+
+QString EditorEntrySection::additionPrefix() const
+{
+    return m_AddTF1->text();
+}
+
+QString EditorEntrySection::additionSuffix() const
+{
+    return m_AddTF2->text();
+}
+
+void EditorEntrySection::dataReplaced()
+{
+    pProtect = false;
 }
 
 // --- The entry and the palette ----------------------------------------------------
+
+void EditorEntrySection::wirePaletteRequests()
+{
+    EntryText& shared = m_window.entryText();
+    // The palette got the keyboard: what is typed next must land in a row.
+    connect(&shared, &EntryText::rowAsked, this, [this] {
+        if (m_window.pageTable().rowCount() > 0 && m_window.selectedRow() < 0)
+            m_window.selectRow(0);
+    });
+    // Return in the palette: Next; Shift+Return: one row back, with nothing added.
+    connect(&shared, &EntryText::stepAsked, this, [this](EntryText::Step step) {
+        if (step == EntryText::Step::Next) {
+            mListNext();
+        } else if (m_window.pageTable().rowCount() > 0) {
+            m_window.selectRow(std::max(0, m_window.selectedRow() - 1));
+        }
+    });
+}
 
 void EditorEntrySection::showInPalette()
 {

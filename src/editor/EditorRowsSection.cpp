@@ -3,7 +3,7 @@
 #include "editor/EditorRowsSection.h"
 
 #include "editor/EditWindow.h"
-#include "editor/EditorPageSection.h"
+#include "data/EditorDocument.h"
 #include "editor/EditorControls.h"
 #include "editor/HelpLabel.h"
 #include "shell/AppContext.h"
@@ -110,11 +110,17 @@ void EditorRowsSection::ListRemoveBV_Action()
 void EditorRowsSection::mCheckPageCount()
 {
     const int listed = m_window.pageTable().rowCount();
-    m_PDFpageST->setText(QStringLiteral("PDF page: ") + QString::number(m_window.pageSection().pPdfPageCount));
+    const int pdfPages = m_window.document().pdfPageCount();
+    m_PDFpageST->setText(QStringLiteral("PDF page: ") + QString::number(pdfPages));
     m_ListPageST->setText(QStringLiteral("List page: ") + QString::number(listed));
     // Without a readable PDF its length is unknown: no row is offered to be
     // added or removed to match it.
-    const bool pdfRead = m_window.pageSection().pPdfPageCount > 0;
-    m_LIstAddBV->setEnabled(pdfRead && listed < m_window.pageSection().pPdfPageCount);
-    m_ListRemoveBV->setEnabled(pdfRead && listed > m_window.pageSection().pPdfPageCount);
+    const bool pdfRead = pdfPages > 0;
+    m_LIstAddBV->setEnabled(pdfRead && listed < pdfPages);
+    m_ListRemoveBV->setEnabled(pdfRead && listed > pdfPages);
+}
+
+bool EditorRowsSection::pageCountsDiffer() const
+{
+    return m_LIstAddBV->isEnabled() || m_ListRemoveBV->isEnabled();
 }

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(EditWindowPageView, SteppingThroughTheRowsShowsTheirPagesInTheChosenFit)
 {
-    ASSERT_EQ(editor->pageSection().pPdfPageCount, 4);
+    ASSERT_EQ(editor->pPdfPageCount(), 4);
     const Qt::KeyboardModifiers cmdShift = Qt::ControlModifier | Qt::ShiftModifier;
     for (int row = 0; row < 4; ++row) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor, Qt::Key_Down, cmdShift);
