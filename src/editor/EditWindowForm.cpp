@@ -12,7 +12,7 @@
 #include "shell/AppContext.h"
 
 #include "shell/AppResources.h"
-#include "shell/MainMenuBar.h"
+#include "shell/FormWindow.h"
 #include "data/EditorPageTable.h"
 #include "editor/HelpLabel.h"
 #include "platform/AccessibleNames.h"
@@ -32,7 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -73,19 +72,11 @@ public:
 
 void EditWindow::Layout()
 {
-    setMenuBar(MainMenuBar::instance()->menuBarFor(this));
-    setObjectName(QStringLiteral("EditWindow"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    setWindowTitle(QString());
-    m_content = new QWidget(this);
-    m_content->setObjectName(QStringLiteral("content"));
-    m_content->setMinimumSize(kWidth, kHeight);
-    m_content->setMaximumSize(32000, 32000);
-    m_content->resize(kWidth, kHeight);
-    setCentralWidget(m_content);
-    resize(kWidth, kHeight + menuBar()->sizeHint().height());
+    m_content = FormWindow::setUp(*this, QStringLiteral("EditWindow"),
+                                  Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                      | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                                      | Qt::WindowMaximizeButtonHint,
+                                  QString(), {kWidth, kHeight});
 }
 
 void EditWindow::CreateControls()
