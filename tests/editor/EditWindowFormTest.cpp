@@ -165,8 +165,7 @@ TEST_F(EditWindowForm, EveryControlStartsWithItsTextAndState)
 TEST_F(EditWindowForm, ThereIsOneEditorWithItsSevenHelpTexts)
 {
     openEditor();
-    EXPECT_EQ(EditWindow::instance(), editor);
-    EXPECT_EQ(EditWindow::instance(), editor);
+    EXPECT_EQ(EditWindow::instance(), editor) << "a second request finds the open editor";
     ASSERT_EQ(editor->pHelp.size(), 7);
     EXPECT_TRUE(editor->pHelp[0].startsWith(QStringLiteral("\tTo make a new data, fill the new data name field")));
     EXPECT_TRUE(editor->pHelp[1].endsWith(QStringLiteral("searchable as a normal tag. \n")));

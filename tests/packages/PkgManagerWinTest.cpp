@@ -510,12 +510,6 @@ TEST_F(PkgManagerWinTest, TheCloseButtonEscapeAndTheCloseBoxEachLeaveAMainWindow
     }
 }
 
-namespace {
-
-// A folder chooser that, while the relinking waits for it, notes whether the
-// buttons can be pressed and tries to close the window.
-} // namespace
-
 TEST_F(PkgManagerWinTest, TheWindowClosedDuringAnOperationClosesOnceItHasEnded)
 {
     session.dialogs.folderAnswers << lib.books();
