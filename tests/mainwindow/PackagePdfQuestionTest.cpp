@@ -94,44 +94,56 @@ TEST_F(PackagePdfQuestionTest, FindsThePdfWithoutAWord)
     EXPECT_TRUE(dialogs.log.isEmpty());
 }
 
-TEST_F(PackagePdfQuestionTest, BrokenAliasIsRelinkedToTheChosenPdf)
+TEST_F(PackagePdfQuestionTest, APdfChosenIsLinkedInPlaceOfTheBrokenAliasOrAsTheFirstPdf)
+{
+    const QByteArray gone = "-> /gone/";
+    struct Case {
+        const char* package;
+        FileTree::Tree before;
+        const char* chosen;   // in the books folder
+        QString message;
+        FileTree::Tree after;
+        FileTree::Tree trash;
+    };
+    const Case cases[] = {
+        {"Book.pkg", {{"Data.txt", "i\tx"}, {"Book.pdf", gone + "Book.pdf"}}, "Book.pdf",
+         kBrokenAlias + QStringLiteral("Book.pdf"), {{"Data.txt", "i\tx"}, {"Book.pdf", linkTo(books + "/Book.pdf")}},
+         {{"Book.pdf", gone + "Book.pdf"}}},
+        // The new alias is named after the chosen PDF.
+        {"Renamed.pkg", {{"Old.pdf", gone + "Old.pdf"}}, "Other.pdf", kBrokenAlias + QStringLiteral("Old.pdf"),
+         {{"Other.pdf", linkTo(books + "/Other.pdf")}}, {{"Old.pdf", gone + "Old.pdf"}}},
+        {"Empty.pkg", {{"Data.txt", "i\tx"}}, "Book.pdf", kNoPdf,
+         {{"Data.txt", "i\tx"}, {"Book.pdf", linkTo(books + "/Book.pdf")}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.package);
+        const QString pkg = package(QString::fromUtf8(c.package), c.before);
+        const QString chosen = books + u'/' + QString::fromUtf8(c.chosen);
+        dialogs.messages.clear();
+        dialogs.fileAnswers << chosen;
+        EXPECT_EQ(pdfOf(pkg), chosen);
+        EXPECT_EQ(dialogs.messages, QStringList{c.message});
+        EXPECT_EQ(FileTree::read(pkg), c.after);
+        EXPECT_EQ(trash(), c.trash);
+        QDir(home.data() + QStringLiteral("/Trash")).removeRecursively();
+    }
+}
+
+TEST_F(PackagePdfQuestionTest, TheDialogShowsPdfsAndOpensWhereThePdfWasLastChosen)
 {
     const QString pkg = package(QStringLiteral("Book.pkg"), {{"Data.txt", "i\tx"}, {"Book.pdf", "-> /gone/Book.pdf"}});
     dialogs.fileAnswers << books + QStringLiteral("/Book.pdf");
-
     EXPECT_EQ(pdfOf(pkg), books + QStringLiteral("/Book.pdf"));
-    EXPECT_EQ(dialogs.messages, QStringList{kBrokenAlias + QStringLiteral("Book.pdf")});
     EXPECT_EQ(dialogs.log.last(), QStringLiteral("chooseFile: "));
     EXPECT_EQ(dialogs.filters, QStringList{QStringLiteral("application/pdf (*.pdf)")});
     EXPECT_EQ(dialogs.startFolders, QStringList{home.path()});
-    EXPECT_EQ(FileTree::read(pkg), (FileTree::Tree{{"Data.txt", "i\tx"}, {"Book.pdf", linkTo(books + "/Book.pdf")}}));
-    EXPECT_EQ(trash(), (FileTree::Tree{{"Book.pdf", "-> /gone/Book.pdf"}}));
     EXPECT_EQ(pCurrentDirectory, books);
 
     // The next relink dialog opens where the last PDF was chosen.
     const QString second = package(QStringLiteral("Second.pkg"), {{"Second.pdf", "-> /gone/Second.pdf"}});
     EXPECT_EQ(pdfOf(second), second + QStringLiteral("/Second.pdf"));
     EXPECT_EQ(dialogs.startFolders.last(), books);
-    EXPECT_EQ(pdfOf(pkg), books + QStringLiteral("/Book.pdf"));
-}
-
-TEST_F(PackagePdfQuestionTest, NewAliasIsNamedAfterTheChosenPdf)
-{
-    const QString pkg = package(QStringLiteral("Book.pkg"), {{"Old.pdf", "-> /gone/Old.pdf"}});
-    dialogs.fileAnswers << books + QStringLiteral("/Other.pdf");
-    EXPECT_EQ(pdfOf(pkg), books + QStringLiteral("/Other.pdf"));
-    EXPECT_EQ(FileTree::read(pkg), (FileTree::Tree{{"Other.pdf", linkTo(books + "/Other.pdf")}}));
-    EXPECT_EQ(trash(), (FileTree::Tree{{"Old.pdf", "-> /gone/Old.pdf"}}));
-}
-
-TEST_F(PackagePdfQuestionTest, PackageWithoutPdfGetsAnAlias)
-{
-    const QString pkg = package(QStringLiteral("Book.pkg"), {{"Data.txt", "i\tx"}});
-    dialogs.fileAnswers << books + QStringLiteral("/Book.pdf");
-    EXPECT_EQ(pdfOf(pkg), books + QStringLiteral("/Book.pdf"));
-    EXPECT_EQ(dialogs.messages, QStringList{kNoPdf});
-    EXPECT_EQ(FileTree::read(pkg), (FileTree::Tree{{"Data.txt", "i\tx"}, {"Book.pdf", linkTo(books + "/Book.pdf")}}));
-    EXPECT_TRUE(trash().isEmpty());
+    EXPECT_EQ(pdfOf(pkg), books + QStringLiteral("/Book.pdf")) << "a relinked package asks no more";
 }
 
 TEST_F(PackagePdfQuestionTest, APackageKeepsItsNameThroughARelink)
