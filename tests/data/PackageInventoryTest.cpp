@@ -43,7 +43,7 @@ const PackageRow* rowNamed(const QList<PackageRow>& rows, const QString& name)
 
 } // namespace
 
-TEST(PackageInventory, ListsEveryStateWithItsTextsAndTags)
+TEST(PackageInventory, ListsEveryKindAndStateWithItsPaths)
 {
     TempHome home;
     PackageLibrary lib(home);

@@ -202,7 +202,7 @@ TEST_F(PackageOperationsTest, AliasToCopyThatCannotCopyKeepsTheAlias)
     EXPECT_TRUE(takesAliasToCopy(linked));
 }
 
-TEST_F(PackageOperationsTest, CopyToAliasLinksFirstThenMovesTheCopyOut)
+TEST_F(PackageOperationsTest, CopyToAliasLinksThePackageAndMovesItsCopyToTheReceivingFolder)
 {
     const QString receiving = makeReceivingFolder();
     EXPECT_EQ(receiving, lib.home.desktop() + "/Parvelonde-OriginalFile");
