@@ -1,5 +1,6 @@
 #include "data/BookPdfEntry.h"
 
+#include "modules/AtomicSave.h"
 #include "modules/FileKinds.h"
 #include "modules/Fi_Module.h"
 #include "modules/Links.h"
@@ -12,28 +13,16 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
 
 namespace BookPdfEntry {
 
 namespace {
 
-// Copies `source` into `folder` under `name` made unique there and checks that
-// the copy is whole; returns the copy. Throws IOError, leaving no copy behind.
+// Copies `source` into `folder` under `name` made unique there; returns the
+// copy. Throws IOError, leaving no copy behind under any name of its own.
 QString copyInto(const QString& source, const QString& folder, const QString& name)
 {
-    const QString copy = Fi_Module::mFiMod_CreateUniqueFile(name, folder);
-    std::error_code error;
-    // The name was taken by an empty file of our own: that is what is overwritten.
-    std::filesystem::copy_file(QFile::encodeName(source).toStdString(), QFile::encodeName(copy).toStdString(),
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error || QFileInfo(copy).size() != QFileInfo(source).size()) {
-        QFile::remove(copy);
-        throw IOError(QStringLiteral("\"%1\" cannot be copied into \"%2\": %3")
-                          .arg(source, folder,
-                               error ? QString::fromLocal8Bit(error.message()) : QStringLiteral("the copy is incomplete")));
-    }
-    return copy;
+    return AtomicSave::mCopyNewFile(source, name, folder);
 }
 
 // Makes the new entry for `book` in the package; throws IOError, leaving
