@@ -1,5 +1,7 @@
 #include "data/BookPdfEntry.h"
 
+#include "data/BookPdfCheck.h"
+
 #include "modules/AtomicSave.h"
 #include "modules/FileKinds.h"
 #include "modules/Fi_Module.h"
@@ -8,7 +10,6 @@
 #include "modules/SafeRename.h"
 
 #include "platform/core/Errors.h"
-#include "platform/core/QtPdfCalls.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -60,14 +61,14 @@ Book examine(const QString& chosen)
         book.problem = QStringLiteral("\"%1\" is an alias whose original cannot be found.").arg(chosen);
     else if (!info.exists())
         book.problem = QStringLiteral("\"%1\" does not exist.").arg(chosen);
-    else if (const QString real = info.canonicalFilePath(); FileKinds::isRegularFile(real)) {
-        book.file = real;
-        book.pages = QtPdfCalls::pageCountOf(real);
-    }
-    if (book.problem.isEmpty() && book.pages < 1) {
+    else if (const QString real = info.canonicalFilePath(); !FileKinds::isRegularFile(real))
         book.problem =
             QStringLiteral("\"%1\" is not a PDF file that can be read. Please choose a PDF file.").arg(chosen);
-        book.pages = 0;
+    else {
+        book.file = real;
+        const BookPdfCheck::Finding finding = BookPdfCheck::check(chosen, real);
+        book.pages = finding.pages;
+        book.problem = finding.problem;
     }
     return book;
 }
