@@ -43,9 +43,12 @@ bool writeWithPassword(const QString& path, int pages, const char* password)
     if (!write(plain, pages))
         return false;
     try {
+        // qpdf keeps the file names it is given: they live as long as it.
+        const QByteArray input = QFile::encodeName(plain);
+        const QByteArray output = QFile::encodeName(path);
         QPDF pdf;
-        pdf.processFile(QFile::encodeName(plain).constData());
-        QPDFWriter writer(pdf, QFile::encodeName(path).constData());
+        pdf.processFile(input.constData());
+        QPDFWriter writer(pdf, output.constData());
         writer.setR6EncryptionParameters(password, password, true, true, true, true, true, true, qpdf_r3p_full, true);
         writer.write();
         return true;
