@@ -549,3 +549,53 @@ TEST_F(PkgManagerWinTest, AnAssistiveToolsPressesDuringAnOperationAreRefused)
     ASSERT_FALSE(alive.isNull());
     EXPECT_TRUE(manager->isVisible()) << "Close was refused";
 }
+
+TEST_F(PkgManagerWinTest, AHugeChosenFileThatIsNoWholePdfIsRefusedWhileTheWindowAnswers)
+{
+    // Sparse files: their holes take no room on the disk. A download of 3 GB
+    // cut short is refused from its last bytes; a damaged PDF that QtPdf reads
+    // to its end is read on a thread of its own while the window is held.
+    const auto writeSparse = [](const QString& path, qint64 size, const QByteArray& end) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("%PDF-1.7\n1 0 obj\n<< /Type /Catalog") > 0
+            && file.resize(size - end.size()) && file.seek(size - end.size()) && file.write(end) == end.size();
+    };
+    ASSERT_TRUE(writeSparse(lib.book("Download.pdf"), 3LL << 30, ""));
+    ASSERT_TRUE(writeSparse(lib.book("Damaged.pdf"), 24LL << 20, "\nstartxref\n123456789\n%%EOF\n"));
+    const FileTree::Tree before = lib.libraryTree();
+    struct Case {
+        const char* name;
+        const char* says;
+    } cases[] = {
+        {"Download.pdf", "is not a whole PDF file: its end is missing"},
+        {"Damaged.pdf", "is not a PDF file that can be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.dialogs.messages.clear();
+        session.dialogs.log.clear();
+        select({"Empty.pkg"});
+        session.dialogs.fileAnswers << lib.book(c.name);
+        int turns = 0;
+        QTimer ticking;
+        // Each turn of the event loop also tries another operation's button:
+        // the window is held, so none starts.
+        QObject::connect(&ticking, &QTimer::timeout, manager, [&] {
+            ++turns;
+            QTest::mouseClick(manager->findChild<QPushButton*>(QStringLiteral("OKBT(0)")), Qt::LeftButton);
+        });
+        ticking.start(5);
+        manager->findChild<QPushButton*>(QStringLiteral("OKBT(3)"))->click();
+        ticking.stop();
+        flush();
+
+        ASSERT_EQ(session.dialogs.messages.size(), 1);
+        EXPECT_TRUE(session.dialogs.messages[0].contains(lib.book(c.name) + "\" " + c.says))
+            << session.dialogs.messages[0].toStdString();
+        EXPECT_TRUE(session.dialogs.log.filter(QStringLiteral("chooseFolder")).isEmpty()) << "another operation ran";
+        EXPECT_EQ(lib.libraryTree(), before);
+        if (QLatin1String(c.name) == QLatin1String("Damaged.pdf")) {
+            EXPECT_GT(turns, 0) << "the window was given no turn during the check";
+        }
+    }
+}
