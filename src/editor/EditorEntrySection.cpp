@@ -187,8 +187,8 @@ void EditorEntrySection::wire()
             m_ContentsTF->setText(text);
     });
     // A click on Next must not take the focus from the section-number field:
-    // leaving it empties it.
-    m_NextBT->setFocusPolicy(Qt::NoFocus);
+    // leaving it empties it. Tab still reaches it.
+    m_NextBT->setFocusPolicy(Qt::TabFocus);
     connect(m_NextBT, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { NextBT_Action(shiftIsDown()); }); });
     connect(m_CheckBox1, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { CheckBox1_Action(); }); });
     connect(m_SpelleCheckCB, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { SpelleCheckCB_Action(); }); });
