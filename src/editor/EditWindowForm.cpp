@@ -18,10 +18,12 @@
 #include "platform/AccessibleNames.h"
 #include "platform/ElidingItemDelegate.h"
 #include "platform/BevelButton.h"
+#include "platform/CheckBoxes.h"
 #include "pageview/NewSmartCanvas.h"
 #include "pageview/PagePane.h"
 #include "platform/EdgeLocks.h"
 #include "platform/FocusedWheel.h"
+#include "platform/ListKeys.h"
 #include "platform/PageView.h"
 #include "platform/SegmentedControl.h"
 
@@ -106,8 +108,7 @@ void EditWindow::CreateControls()
 
     connect(m_LB->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { AppContext::guarded([this] { LB_Change(); }); });
-    connect(m_SwitchModeCB, &QAbstractButton::clicked, this,
-            [this] { AppContext::guarded([this] { m_page->SwitchModeCB_Action(); }); });
+    CheckBoxes::onChange(m_SwitchModeCB, this, [this] { AppContext::guarded([this] { m_page->SwitchModeCB_Action(); }); });
     connect(m_PushButton1, &QAbstractButton::clicked, this,
             [this] { AppContext::guarded([this] { PushButton1_Action(); }); });
     m_data->wire();
@@ -159,4 +160,5 @@ void EditWindow::createList()
     m_LB->setColumnWidth(EditorPageTable::PdfPageColumn, 75);
     m_LB->setColumnWidth(EditorPageTable::BookPageColumn, 75);
     m_LB->setAccessibleName(QStringLiteral("Pages"));
+    ListKeys::handTabOn(m_LB);
 }

@@ -148,9 +148,10 @@ void EditorPageSection::SwitchModeCB_Action()
 
 void EditorPageSection::SwitchViewMode()
 {
-    // The display to show takes the other's place; the other is parked small
-    // and hidden. Nothing is redrawn until the next row is shown.
-    m_pages->switchView();
+    // The display the box asks for takes the other's place; the other is
+    // parked small and hidden. Nothing is redrawn until the next row is shown.
+    if (m_pages->showsCanvas() != m_window.SwitchModeCB()->isChecked())
+        m_pages->switchView();
     pViewMode = m_pages->showsCanvas() ? 1 : 0;
     m_Label1->setVisible(pViewMode == 0);
 }

@@ -79,9 +79,9 @@ TEST_F(MainWindowForm, EveryControlStandsInItsPlace)
         {"SearchBT(0)", {78, 466, 44, 20}, false},
         {"SearchObjectPU(0)", {124, 415, 260, 20}, true},
         {"SearchTF(0)", {124, 465, 261, 22}, false},
-        {"SearchObjectPUNum(0)", {124, 441, 260, 20}, false},
-        {"Label1(0)", {17, 415, 95, 20}, false},
-        {"Label2(0)", {18, 440, 95, 20}, false},
+        {"SearchObjectPUNum(0)", {124, 441, 260, 20}, true},  // under the placard
+        {"Label1(0)", {17, 415, 95, 20}, true},
+        {"Label2(0)", {18, 440, 95, 20}, true},
         {"ShowIndexBV(0)", {13, 465, 62, 22}, false},
         {"Placard1", {11, 16, 374, 448}, false},
         {"OpenBT", {14, 34, 150, 22}, false},
