@@ -99,12 +99,13 @@ void EditWindow::CreateControls()
     m_entry = new EditorEntrySection(*this);
     m_rowsSection = new EditorRowsSection(*this);
     m_range = new EditorRangeSection(*this);
-    m_page = new EditorPageSection(*this);
-    // Close, under the page display's tool row.
+    // Close, at the left end of the right half's top row: the first control
+    // that Tab reaches there.
     place(line(QFrame::HLine), m_content, {7, -150, 500, 4}, kLower, QStringLiteral("Sep(2)"));
     m_PushButton1 = place(new QPushButton(QStringLiteral("Close")), m_content, {513, 3, 80, 20}, kTopLeft,
                           QStringLiteral("PushButton1"));
     m_PushButton1->setAutoDefault(false);
+    m_page = new EditorPageSection(*this);
 
     connect(m_LB->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { AppContext::guarded([this] { LB_Change(); }); });

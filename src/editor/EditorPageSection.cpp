@@ -88,6 +88,8 @@ EditorPageSection::EditorPageSection(EditWindow& window)
     // The segments show pictures only.
     m_PageSizeSeg->segment(0)->setAccessibleName(QStringLiteral("Fit the page"));
     m_PageSizeSeg->segment(1)->setAccessibleName(QStringLiteral("Fit the width"));
+    // Tab takes the tools of the top row before the display under them.
+    QWidget::setTabOrder(m_LaunchBV, m_PDFView);
 }
 
 void EditorPageSection::wire()

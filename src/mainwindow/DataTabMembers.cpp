@@ -246,8 +246,8 @@ QList<QWidget*> DataTab::makeMembers(const QStringList& names)
 
 QList<QWidget*> DataTab::makeLeftHalf()
 {
-    // The form and a data tab make them in orders of their own, which are
-    // the orders of their keyboard focus.
+    // The form and a data tab make them in orders of their own (the order in
+    // which they lie over each other); Tab follows tabOrder.
     if (m_index == 0)
         return makeMembers({"LB", "WaitST", "SearchBT", "SearchObjectPU", "SearchTF", "SearchObjectPUNum", "Label1",
                             "Label2", "ShowIndexBV"});
@@ -267,6 +267,15 @@ QList<QWidget*> DataTab::makeRightHalf()
     // The view and the canvas lie one over the other; the pane shows one.
     m_pages = new PagePane(m_controls.PDFView, m_controls.ViewCanvas, m_window.content(), this);
     return members;
+}
+
+QList<QWidget*> DataTab::tabOrder(Half half) const
+{
+    const Controls& c = m_controls;
+    if (half == Half::Left)
+        return {c.LB, c.SearchObjectPU, c.SearchObjectPUNum, c.ShowIndexBV, c.SearchBT, c.SearchTF};
+    return {c.PrevPageBV, c.NextPageBV, c.PageNumTF, c.PageSizeSeg, c.LaunchBV,
+            c.CameraBV,   c.CanvasCB,   c.FindTF,    c.PDFView};
 }
 
 // --- A data tab's left half, fitted to the file page's --------------------------------

@@ -45,6 +45,7 @@ void MainWindow::buildTab(const QString& packageFolder, int tab)
     auto* dataTab = new DataTab(*this, tab);
     m_tabs.append(dataTab);
     dataTab->build(packageFolder);
+    orderTabChain();
     PDFTb()->setValue(tab);
     dataTab->reveal();
     pProtectPref = false;
@@ -61,4 +62,19 @@ void MainWindow::dropTab(int tab, int shownBefore)
     pCurrentIDIndex = PDFTb()->value();
     Timer1()->start();
     pProtectPref = false;
+}
+
+void MainWindow::orderTabChain()
+{
+    // Tab follows the form: the left half top to bottom (the file page's
+    // buttons and library, then each tab's list and search), the tab bar, the
+    // right half. Controls of the pages not shown are passed over.
+    QList<QWidget*> chain{m_OpenBT, m_ExportBV, m_FileLB};
+    for (const DataTab* tab : std::as_const(m_tabs))
+        chain << tab->tabOrder(DataTab::Half::Left);
+    chain << m_PDFTb->tabBar() << m_FiveKCB;
+    for (const DataTab* tab : std::as_const(m_tabs))
+        chain << tab->tabOrder(DataTab::Half::Right);
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i], chain[i + 1]);
 }

@@ -37,6 +37,7 @@ void MainWindow::Event_Open()
     filePage.SearchObjectPUNum->hide();
     filePage.Label1->hide();
     filePage.Label2->hide();
+    URLBV()->hide();
     EventLoop::yield();
     mReadPref();
     QRect url = URLBV()->geometry();
@@ -48,6 +49,7 @@ void MainWindow::Event_Open()
     FileLB()->setAccessibleName(QStringLiteral("Library"));
     filePage.LB->setAccessibleName(QStringLiteral("Pages"));
     dataTab(0).connectReturnToFind();
+    orderTabChain();
     showAndActivate();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/EventHook.h"
 
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 
 namespace ListKeys {
@@ -22,8 +23,15 @@ void openOnReturn(QAbstractItemView* list, std::function<void()> open)
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool lineEnd = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         // A row being edited gets the key in its editor, not here.
-        if (!lineEnd || key->modifiers() & ~Qt::KeypadModifier || !list->currentIndex().isValid())
+        const QModelIndex current = list->currentIndex();
+        if (!lineEnd || key->modifiers() & ~Qt::KeypadModifier || !current.isValid())
             return false;
+        // The row with the focus frame is the one opened, selected first as
+        // the press of a double-click selects it: a list entered by Tab has
+        // a current row that is not selected yet.
+        QItemSelectionModel* selection = list->selectionModel();
+        if (!selection->isSelected(current))
+            selection->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         open();
         return true;
     });

@@ -12,8 +12,8 @@ namespace ListKeys {
 
 // Tab hands the focus on; the arrows move the current row.
 void handTabOn(QAbstractItemView* list);
-// Return or Enter, on a list that has a current row, runs `open`, the list's
-// double-click handler.
+// Return or Enter, on a list that has a current row, selects that row and
+// runs `open`, the list's double-click handler.
 void openOnReturn(QAbstractItemView* list, std::function<void()> open);
 
 } // namespace ListKeys

@@ -73,7 +73,7 @@ TEST_F(MainWindowForm, EveryControlStandsInItsPlace)
         bool hidden;
     } cases[] = {
         {"TB", {9, 3, 380, 490}, false},
-        {"URLBV", {105, 80, 200, 67}, false},  // moved when the window opens
+        {"URLBV", {105, 80, 200, 67}, true},  // moved when the window opens; under the placard
         {"LB(0)", {12, 36, 371, 376}, true},
         {"WaitST(0)", {211, 43, 172, 48}, true},
         {"SearchBT(0)", {78, 466, 44, 20}, false},
