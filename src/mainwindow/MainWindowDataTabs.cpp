@@ -13,6 +13,7 @@
 #include "platform/BevelButton.h"
 #include "platform/PagePanel.h"
 #include "platform/PageView.h"
+#include "platform/TabOrder.h"
 #include "platform/TabPanel.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Errors.h"
@@ -75,6 +76,5 @@ void MainWindow::orderTabChain()
     chain << m_PDFTb->tabBar() << m_FiveKCB;
     for (const DataTab* tab : std::as_const(m_tabs))
         chain << tab->tabOrder(DataTab::Half::Right);
-    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i], chain[i + 1]);
+    TabOrder::chain(chain);
 }
