@@ -11,7 +11,7 @@
 
 #include "data/EditorPageTable.h"
 #include "platform/BevelButton.h"
-#include "support/app/AssistiveTool.h"
+#include "support/app/CheckBoxRoads.h"
 #include "support/app/TabChain.h"
 
 #include <QApplication>
@@ -38,29 +38,6 @@ protected:
         return rows.isEmpty() ? -1 : rows.first().row();
     }
 };
-
-// The roads by which a user ticks or clears a box.
-enum class Road { Click, Space, AssistiveToggle };
-
-void tickBy(Road road, QCheckBox* box)
-{
-    switch (road) {
-    case Road::Click:
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-        break;
-    case Road::Space:
-        QTest::keyClick(box, Qt::Key_Space);
-        break;
-    case Road::AssistiveToggle:
-        ASSERT_TRUE(AssistiveTool::toggle(box));
-        break;
-    }
-}
-
-const char* nameOf(Road road)
-{
-    return road == Road::Click ? "click" : road == Road::Space ? "Space" : "assistive toggle";
-}
 
 } // namespace
 
@@ -158,12 +135,12 @@ TEST_F(KeyboardAlone, EveryBoxDoesWhatItsClickDoesWhicheverRoadTicksIt)
          [&] { return !palette->TA()->property("spellCheck").toBool(); }},
     };
     for (const auto& b : boxes) {
-        for (Road road : {Road::Click, Road::Space, Road::AssistiveToggle}) {
-            const std::string what = b.box->objectName().toStdString() + " by " + nameOf(road);
-            tickBy(road, b.box);
+        for (CheckBoxRoads::Road road : CheckBoxRoads::kAll) {
+            const std::string what = b.box->objectName().toStdString() + " by " + CheckBoxRoads::nameOf(road);
+            CheckBoxRoads::flip(b.box, road);
             EXPECT_TRUE(b.box->isChecked()) << what;
             EXPECT_TRUE(b.on()) << what;
-            tickBy(road, b.box);
+            CheckBoxRoads::flip(b.box, road);
             EXPECT_FALSE(b.box->isChecked()) << what;
             EXPECT_TRUE(b.off()) << what;
         }

@@ -10,7 +10,7 @@
 #include "platform/BevelButton.h"
 #include "platform/PagePanel.h"
 #include "platform/TabPanel.h"
-#include "support/app/AssistiveTool.h"
+#include "support/app/CheckBoxRoads.h"
 #include "support/app/TabChain.h"
 
 #include <QApplication>
@@ -42,29 +42,6 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), key);
     }
 };
-
-// The roads by which a user ticks or clears a box.
-enum class Road { Click, Space, AssistiveToggle };
-
-void tickBy(Road road, QCheckBox* box)
-{
-    switch (road) {
-    case Road::Click:
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-        break;
-    case Road::Space:
-        QTest::keyClick(box, Qt::Key_Space);
-        break;
-    case Road::AssistiveToggle:
-        ASSERT_TRUE(AssistiveTool::toggle(box));
-        break;
-    }
-}
-
-const char* nameOf(Road road)
-{
-    return road == Road::Click ? "click" : road == Road::Space ? "Space" : "assistive toggle";
-}
 
 } // namespace
 
@@ -137,12 +114,12 @@ TEST_F(MainWindowKeyboard, EveryBoxDoesWhatItsClickDoesWhicheverRoadTicksIt)
         // The box is shown on the tab in front.
         window->PDFTb()->setValue(b.box == window->FiveKCB() ? 0 : 1);
         QApplication::processEvents();
-        for (Road road : {Road::Click, Road::Space, Road::AssistiveToggle}) {
-            const std::string what = b.box->objectName().toStdString() + " by " + nameOf(road);
-            tickBy(road, b.box);
+        for (CheckBoxRoads::Road road : CheckBoxRoads::kAll) {
+            const std::string what = b.box->objectName().toStdString() + " by " + CheckBoxRoads::nameOf(road);
+            CheckBoxRoads::flip(b.box, road);
             EXPECT_TRUE(b.box->isChecked()) << what;
             EXPECT_TRUE(b.on()) << what;
-            tickBy(road, b.box);
+            CheckBoxRoads::flip(b.box, road);
             EXPECT_FALSE(b.box->isChecked()) << what;
             EXPECT_FALSE(b.on()) << what;
         }
