@@ -13,7 +13,9 @@
 #include "support/app/CheckBoxRoads.h"
 #include "support/app/TabChain.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QProgressBar>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -124,4 +126,17 @@ TEST_F(MainWindowKeyboard, EveryBoxDoesWhatItsClickDoesWhicheverRoadTicksIt)
             EXPECT_FALSE(b.on()) << what;
         }
     }
+}
+
+TEST_F(MainWindowKeyboard, TheReadOnlyNumbersAndTheProgressBarHaveNames)
+{
+    startOver({"Alpha.pkg"});
+    openFromList("Alpha.pkg");
+    QApplication::processEvents();
+    const auto nameOf = [](QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(nameOf(window->dataTab(1).controls().PageNumTF), "Page number");
+    EXPECT_EQ(nameOf(window->dataTab(0).controls().ShowIndexBV), "Index");
+    EXPECT_EQ(nameOf(window->PB()), "Export progress");
 }
