@@ -7,6 +7,7 @@
 #include "editor/EditorDataSection.h"
 #include "editor/EditorEntrySection.h"
 #include "editor/EditorPageSection.h"
+#include "editor/EditorRangeSection.h"
 #include "editor/EditorRowsSection.h"
 
 #include "data/EditorPageTable.h"
@@ -145,4 +146,21 @@ TEST_F(KeyboardAlone, EveryBoxDoesWhatItsClickDoesWhicheverRoadTicksIt)
             EXPECT_TRUE(b.off()) << what;
         }
     }
+}
+
+TEST_F(KeyboardAlone, ABevelButtonWithTheFocusShowsAFocusFrame)
+{
+    openEditor();
+    ASSERT_NE(editor, nullptr);
+    makeNewData(QStringLiteral("Frame"), 2);
+    BevelButton* first = editor->range().FirstItemBT();
+    editor->range().StartTF()->setFocus();
+    const QImage without = first->grab().toImage();
+    ASSERT_TRUE(TabChain::tabTo(first));
+    const QImage with = first->grab().toImage();
+    EXPECT_NE(with, without) << "the focused button looks as it did without the focus";
+    // A click leaves the focus where it was.
+    editor->range().StartTF()->setFocus();
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), editor->range().StartTF());
 }
