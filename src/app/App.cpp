@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "platform/AccessibleWindows.h"
 #include "platform/DeferredIconStyle.h"
 #include "platform/LongOperation.h"
 
@@ -54,6 +55,7 @@ App::App(int& argc, char** argv)
     setApplicationDisplayName(QStringLiteral("Parvelonde"));
     setApplicationVersion(QStringLiteral("%1.%2.%3").arg(MajorVersion).arg(MinorVersion).arg(BugVersion));
     setStyle(new DeferredIconStyle(style()->name()));
+    AccessibleWindows::install();
     NoticeFont::registerFont();
     MainMenuBar::instance();
     AddMenuHandlers();

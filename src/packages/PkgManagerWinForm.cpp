@@ -5,6 +5,7 @@
 #include "shell/AppContext.h"
 #include "shell/MainMenuBar.h"
 #include "platform/EdgeLocks.h"
+#include "platform/ListKeys.h"
 #include "platform/TextColour.h"
 
 #include <QHeaderView>
@@ -77,6 +78,7 @@ void PkgManagerWin::CreateControls()
     m_LB->setObjectName(QStringLiteral("LB"));
     // A screen reader would call it only "table".
     m_LB->setAccessibleName(QStringLiteral("Packages"));
+    ListKeys::handTabOn(m_LB);
     m_LB->setHorizontalHeaderLabels(
         {QStringLiteral("PKG Name"), QStringLiteral("PDF file"), QStringLiteral("State"),
          QStringLiteral("PDF file name"), QStringLiteral("Folder/Directory")});

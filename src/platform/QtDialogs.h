@@ -3,6 +3,7 @@
 // URL handler. Every box wraps its text, long names included.
 #include "platform/core/Dialogs.h"
 
+class QLabel;
 class QMessageBox;
 
 class QtDialogs final : public Dialogs {
@@ -20,6 +21,10 @@ public:
     // file names, categories), so that a box wraps them and each stays
     // readable whole; what is shown does not change.
     static QString breakable(const QString& text);
-    // Gives `box` the program's title and `text`, wrapped as breakable() allows.
+    // Gives `box` the program's title and `text`, shown wrapped as breakable()
+    // allows while the box's text, copied or read aloud, stays `text`.
     static void prepare(QMessageBox& box, const QString& text);
+
+private:
+    static void copyWithoutBreaks(QLabel* label);
 };

@@ -7,6 +7,7 @@
 #include "editor/EditorDataSection.h"
 #include "editor/EditorRangeSection.h"
 #include "editor/EditorEntrySection.h"
+#include "editor/EditorPageSection.h"
 
 #include "app/App.h"
 #include "data/EditorPageTable.h"
@@ -127,6 +128,7 @@ protected:
         EXPECT_TRUE(editor->isVisible()) << "Close was refused";
         EXPECT_EQ(editor->pDataFi(), package + QStringLiteral("/Data.txt")) << "Open ... was refused";
         EXPECT_EQ(editor->SwitchModeCB()->isChecked(), switchedBefore);
+        EXPECT_EQ(editor->page().pViewMode, switchedBefore ? 1 : 0) << "the box put back and the display agree";
         EXPECT_FALSE(editor->entry().ContentsTF()->text().contains(QStringLiteral("typed")));
         EXPECT_FALSE(editor->entry().AddTF1()->text().contains(QStringLiteral("typed")));
         for (int row = 0; row < editor->rows().rowCount(); ++row) {
