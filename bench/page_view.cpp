@@ -44,6 +44,8 @@
 #include <memory>
 #include <string>
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int kRealPages = 200;
@@ -93,6 +95,7 @@ struct ShownBook {
     // The step and its repaint, in seconds.
     double step()
     {
+        const long faultsBefore = pageFaults();
         QElapsedTimer clock;
         clock.start();
         if (view.currentPage() == view.pageCount() - 1)
@@ -100,14 +103,37 @@ struct ShownBook {
         else
             view.goToNextPage();
         paintWhatTheStepAskedFor();
-        return clock.nsecsElapsed() / 1e9;
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        stepFaults += pageFaults() - faultsBefore;
+        return seconds;
     }
 
     // A bare render of `page` at the size the view shows it.
     double bareRender(int page)
     {
         const QSize pixels = (view.rowSizeForPage(page) * view.devicePixelRatioF()).toSize();
-        return bareRenderSeconds(bare, page, pixels);
+        const long faultsBefore = pageFaults();
+        const double seconds = bareRenderSeconds(bare, page, pixels);
+        bareFaults += pageFaults() - faultsBefore;
+        return seconds;
+    }
+
+    // Memory taken fresh from the system is paid for by a page fault on
+    // each of its pages: the faults of the steps and of the bare renders
+    // tell whether the view reuses the memory of the pages it leaves.
+    static long pageFaults()
+    {
+        rusage usage {};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_minflt + usage.ru_majflt;
+    }
+    long stepFaults = 0;
+    long bareFaults = 0;
+
+    void reportFaults(benchmark::State& state) const
+    {
+        state.counters["faults/step"] = benchmark::Counter(double(stepFaults), benchmark::Counter::kAvgIterations);
+        state.counters["faults/bare"] = benchmark::Counter(double(bareFaults), benchmark::Counter::kAvgIterations);
     }
 };
 
@@ -151,6 +177,7 @@ void stepThroughBook(benchmark::State& state, bool idleBetween)
             QApplication::processEvents();
     }
     pairs.report(state, "step", "bare_render");
+    shown.reportFaults(state);
     state.counters["renders/step"] = benchmark::Counter(shown.view.renderCount(), benchmark::Counter::kAvgIterations);
 }
 
@@ -164,6 +191,8 @@ void BM_FirstStepsOfANewView(benchmark::State& state)
     OneProcessor pinned(processors.empty() ? 0 : processors.back());
     PairedRuns views;
     std::vector<double> firstSteps;
+    long stepFaults = 0;
+    long bareFaults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto shown = std::make_unique<ShownBook>(size, int(state.range(1)), int(state.range(2)));
@@ -188,6 +217,8 @@ void BM_FirstStepsOfANewView(benchmark::State& state)
         }
         state.SetIterationTime(steps);
         views.add(steps, bares);
+        stepFaults += shown->stepFaults;
+        bareFaults += shown->bareFaults;
         state.PauseTiming();
         shown.reset();
         QApplication::processEvents();
@@ -195,6 +226,9 @@ void BM_FirstStepsOfANewView(benchmark::State& state)
     }
     views.report(state, "steps", "bare_render");
     state.counters["first_step_ms"] = medianOf(firstSteps) * 1e3;
+    // Per step, as in the other figures.
+    state.counters["faults/step"] = double(stepFaults) / (state.iterations() * kFirstSteps);
+    state.counters["faults/bare"] = double(bareFaults) / (state.iterations() * kFirstSteps);
 }
 
 void BM_NextPageAfterIdle(benchmark::State& state)
