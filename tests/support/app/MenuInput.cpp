@@ -1,0 +1,60 @@
+#include "support/app/MenuInput.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWidget>
+
+namespace MenuInput {
+
+namespace {
+
+bool clickMenuBarQuit(QWidget* window)
+{
+    auto* bar = window->findChild<QMenuBar*>(QStringLiteral("MainMenuBar"));
+    auto* file = bar ? bar->findChild<QMenu*>(QStringLiteral("FileMenu")) : nullptr;
+    if (!file)
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(file->menuAction()).center());
+    if (!QTest::qWaitFor([file] { return file->isVisible(); }, 1000))
+        return false;
+    QAction* quit = file->findChild<QAction*>(QStringLiteral("FileQuit"));
+    if (!quit)
+        return false;
+    QTest::mouseClick(file, Qt::LeftButton, Qt::NoModifier, file->actionGeometry(quit).center());
+    return true;
+}
+
+} // namespace
+
+QString nameOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::QuitKey:
+        return QStringLiteral("Ctrl+Q");
+    case Kind::CloseKey:
+        return QStringLiteral("Ctrl+W");
+    case Kind::MenuBarQuit:
+        return QStringLiteral("File > Quit on the menu bar");
+    }
+    return {};
+}
+
+bool send(QWidget* window, Kind kind)
+{
+    QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+    switch (kind) {
+    case Kind::QuitKey:
+        QTest::keyClick(focus, Qt::Key_Q, Qt::ControlModifier);
+        return true;
+    case Kind::CloseKey:
+        QTest::keyClick(focus, Qt::Key_W, Qt::ControlModifier);
+        return true;
+    case Kind::MenuBarQuit:
+        return clickMenuBarQuit(window);
+    }
+    return false;
+}
+
+} // namespace MenuInput
