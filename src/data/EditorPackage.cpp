@@ -1,11 +1,13 @@
 #include "data/EditorPackage.h"
 
 #include "data/BookPdfEntry.h"
+#include "data/EditorDataFile.h"
 #include "data/EditorPageTable.h"
 #include "modules/Fi_Module.h"
 #include "modules/PathText.h"
 #include "modules/SafeRename.h"
 #include "modules/UniqueFileName.h"
+#include "platform/core/Errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,7 +124,19 @@ QString create(const QString& library, const QString& name, const QString& pdf, 
         undoPackageFolder(package, takenOver);
         return placing.problem;
     }
-    made = {package, PathText::join(package, kDataTxt), placing.book.file};
+    // The data is written as its first save would write it, so that a new
+    // data closed at once opens again, and its name is taken for good.
+    EditorPageTable rows;
+    rows.resetToPages(placing.book.pages);
+    const QString dataFile = PathText::join(package, kDataTxt);
+    try {
+        EditorDataFile::write(dataFile, rows);
+    } catch (const IOError& error) {
+        QFile::remove(placing.entry);
+        undoPackageFolder(package, takenOver);
+        return error.reason();
+    }
+    made = {package, dataFile, placing.book.file};
     table.resetToPages(placing.book.pages);
     return {};
 }

@@ -40,9 +40,10 @@ TEST_F(EditorPackageTest, ANewDataIsAPackageWithALinkToThePdfAndOneRowPerPage)
     EXPECT_EQ(made.folder, package);
     EXPECT_EQ(made.dataFile, package + QStringLiteral("/Data.txt"));
     EXPECT_EQ(made.pdf, pdf);
-    // Only the link: Data.txt is first written by a save.
+    // The link, and Data.txt as a save would write the empty rows.
     EXPECT_EQ(FileTree::read(library),
-              (FileTree::Tree{{" Annales 1907.pkg/Annales.1907.pdf", "-> " + pdf.toUtf8()}}));
+              (FileTree::Tree{{" Annales 1907.pkg/Annales.1907.pdf", "-> " + pdf.toUtf8()},
+                              {" Annales 1907.pkg/Data.txt", "\t\n\t\n\t\n"}}));
     EXPECT_EQ(table.rowCount(), 3);
     EXPECT_EQ(table.text(2, 0), QStringLiteral("3"));
     EXPECT_EQ(table.contents(2), QString());
@@ -101,7 +102,8 @@ TEST_F(EditorPackageTest, AnEmptyFolderOfThatNameIsTakenOver)
 {
     ASSERT_TRUE(FileTree::write(library, {{"Annales", FileTree::kFolder}}));
     ASSERT_EQ(EditorPackage::create(library, QStringLiteral("Annales"), pdf, made, table), QString());
-    EXPECT_EQ(FileTree::read(library), (FileTree::Tree{{"Annales.pkg/Annales.1907.pdf", "-> " + pdf.toUtf8()}}));
+    EXPECT_EQ(FileTree::read(library), (FileTree::Tree{{"Annales.pkg/Annales.1907.pdf", "-> " + pdf.toUtf8()},
+                                                       {"Annales.pkg/Data.txt", "\t\n\t\n\t\n"}}));
 }
 
 TEST_F(EditorPackageTest, AFileThatIsNoPdfMakesNoPackage)
