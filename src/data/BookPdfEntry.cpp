@@ -1,4 +1,5 @@
 #include "data/BookPdfEntry.h"
+#include "data/PackagePdfRule.h"
 
 #include "modules/FileKinds.h"
 #include "modules/Fi_Module.h"
@@ -73,7 +74,10 @@ Book examine(const QString& chosen)
         book.problem = QStringLiteral("\"%1\" does not exist.").arg(chosen);
     else if (const QString real = info.canonicalFilePath(); FileKinds::isRegularFile(real)) {
         book.file = real;
-        book.pages = QtPdfCalls::pageCountOf(real);
+        // An entry bears a ".pdf" name; a file kept without one must begin as
+        // a PDF too, or the package would not take the entry as its PDF.
+        if (PackagePdfRule::namedAsPdf(QFileInfo(real).fileName()) || PackagePdfRule::beginsAsPdf(real))
+            book.pages = QtPdfCalls::pageCountOf(real);
     }
     if (book.problem.isEmpty() && book.pages < 1) {
         book.problem =

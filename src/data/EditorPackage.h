@@ -41,7 +41,7 @@ QString create(const QString& library, const QString& name, const QString& pdf, 
                EditorPageTable& table);
 
 // The package at `folder`: its Data.txt and the last item of the folder, in
-// name order and with links resolved, whose name ends in ".pdf" in any case.
+// name order, that counts as its PDF (PackagePdfRule), links resolved.
 Package open(const QString& folder);
 
 } // namespace EditorPackage
