@@ -6,7 +6,6 @@
 #include "editor/EditorRangeSection.h"
 
 #include "app/App.h"
-#include "platform/LongOperation.h"
 #include "support/app/MenuInput.h"
 #include "support/app/PopupChoice.h"
 
@@ -16,7 +15,6 @@
 #include <QPdfDocument>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -76,21 +74,10 @@ TEST_P(MenuDuringEditorRuns, QuitIsCarriedOutOnceTheRunHasEnded)
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
     App* application = App::instance();
 
-    bool sent = false;
     bool quitDuring = true;
-    QTimer watch;
-    watch.setInterval(0);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!LongOperation::startedInsideAnother())
-            return;
-        watch.stop();
-        EXPECT_TRUE(MenuInput::send(editor, input)) << "the File menu opened";
-        sent = true;
-        quitDuring = application->isQuitting();
-    });
-    watch.start();
-    run.start(editor);
-    ASSERT_TRUE(sent) << "the run gave the event loop no turn";
+    ASSERT_TRUE(MenuInput::sendDuringRun(
+        editor, input, [&] { run.start(editor); }, [&] { quitDuring = application->isQuitting(); }))
+        << "the run gave the event loop no turn";
     EXPECT_FALSE(quitDuring);
     EXPECT_TRUE(QTest::qWaitFor([&] { return application->isQuitting(); })) << "the program quit after the run";
     run.check(session.home.desktop(), readFile(package + QStringLiteral("/Data.txt")));
@@ -101,10 +88,6 @@ INSTANTIATE_TEST_SUITE_P(EveryRun, MenuDuringEditorRuns,
                          ::testing::Combine(::testing::Range(0, int(std::size(kRuns))),
                                             ::testing::Values(MenuInput::Kind::QuitKey, MenuInput::Kind::MenuBarQuit)),
                          [](const auto& info) {
-                             QString name = QString::fromUtf8(kRuns[std::get<0>(info.param)].what) + u'_'
-                                 + MenuInput::nameOf(std::get<1>(info.param));
-                             for (QChar& c : name)
-                                 if (!c.isLetterOrNumber())
-                                     c = u'_';
-                             return name.toStdString();
+                             return MenuInput::testName(QString::fromUtf8(kRuns[std::get<0>(info.param)].what) + u'_'
+                                                        + MenuInput::nameOf(std::get<1>(info.param)));
                          });

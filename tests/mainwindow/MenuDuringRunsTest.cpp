@@ -8,7 +8,6 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/BevelButton.h"
-#include "platform/LongOperation.h"
 #include "platform/TabPanel.h"
 #include "shell/MenuRouter.h"
 #include "support/app/MenuInput.h"
@@ -19,7 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -114,21 +112,11 @@ TEST_P(MenuDuringRuns, TheCommandIsCarriedOutOnceTheRunHasEnded)
     App* app = App::instance();
     const QPointer<MainWindow> alive(window);
 
-    bool sent = false;
     bool carriedOutDuring = true;
-    QTimer watch;
-    watch.setInterval(0);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!LongOperation::startedInsideAnother())
-            return;
-        watch.stop();
-        EXPECT_TRUE(MenuInput::send(window, input)) << "the File menu opened";
-        sent = true;
-        carriedOutDuring = app->isQuitting() || !alive || !alive->isVisible();
-    });
-    watch.start();
-    run.start(window);
-    ASSERT_TRUE(sent) << "the run gave the event loop no turn";
+    ASSERT_TRUE(MenuInput::sendDuringRun(
+        window, input, [&] { run.start(window); },
+        [&] { carriedOutDuring = app->isQuitting() || !alive || !alive->isVisible(); }))
+        << "the run gave the event loop no turn";
     EXPECT_FALSE(carriedOutDuring) << "nothing is carried out under the run";
     run.check(*this);
     if (input == MenuInput::Kind::CloseKey)
@@ -142,11 +130,6 @@ INSTANTIATE_TEST_SUITE_P(EveryRunAndCommand, MenuDuringRuns,
                          ::testing::Combine(::testing::Range(0, int(std::size(kRuns))),
                                             ::testing::ValuesIn(MenuInput::kAll)),
                          [](const auto& info) {
-                             const QString run = QString::fromUtf8(kRuns[std::get<0>(info.param)].what);
-                             const QString input = MenuInput::nameOf(std::get<1>(info.param));
-                             QString name = run + u'_' + input;
-                             for (QChar& c : name)
-                                 if (!c.isLetterOrNumber())
-                                     c = u'_';
-                             return name.toStdString();
+                             return MenuInput::testName(QString::fromUtf8(kRuns[std::get<0>(info.param)].what) + u'_'
+                                                        + MenuInput::nameOf(std::get<1>(info.param)));
                          });

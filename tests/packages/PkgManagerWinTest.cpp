@@ -7,7 +7,6 @@
 #include "support/app/AppSession.h"
 #include "support/app/AssistiveTool.h"
 #include "support/app/MenuInput.h"
-#include "platform/LongOperation.h"
 #include "support/core/PackageLibrary.h"
 #include "support/core/PdfFixture.h"
 #include "support/core/FileTree.h"
@@ -569,21 +568,12 @@ TEST_P(PkgManagerMenuDuringRuns, QuitIsCarriedOutOnceTheOperationHasEnded)
     ASSERT_TRUE(QTest::qWaitForWindowActive(manager));
     session.dialogs.folderAnswers << lib.books();
     const auto carriedOut = [] { return AppContext::instance()->isQuitting(); };
-    bool sent = false;
     bool carriedOutDuring = true;
-    QTimer watch;
-    watch.setInterval(0);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!LongOperation::startedInsideAnother())
-            return;
-        watch.stop();
-        EXPECT_TRUE(MenuInput::send(manager, input)) << "the File menu opened";
-        sent = true;
-        carriedOutDuring = carriedOut();
-    });
-    watch.start();
-    QTest::mouseClick(manager->findChild<QPushButton*>(QStringLiteral("OKBT(0)")), Qt::LeftButton);
-    ASSERT_TRUE(sent) << "the operation gave the event loop no turn";
+    ASSERT_TRUE(MenuInput::sendDuringRun(
+        manager, input,
+        [&] { QTest::mouseClick(manager->findChild<QPushButton*>(QStringLiteral("OKBT(0)")), Qt::LeftButton); },
+        [&] { carriedOutDuring = carriedOut(); }))
+        << "the operation gave the event loop no turn";
     EXPECT_FALSE(carriedOutDuring);
     EXPECT_EQ(cells("Broken.pkg")[2], kLinked) << "the operation ran to its end";
     EXPECT_TRUE(QTest::qWaitFor(carriedOut)) << "carried out after the operation";
@@ -591,10 +581,4 @@ TEST_P(PkgManagerMenuDuringRuns, QuitIsCarriedOutOnceTheOperationHasEnded)
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, PkgManagerMenuDuringRuns,
                          ::testing::Values(MenuInput::Kind::QuitKey, MenuInput::Kind::MenuBarQuit),
-                         [](const auto& info) {
-                             QString name = MenuInput::nameOf(info.param);
-                             for (QChar& c : name)
-                                 if (!c.isLetterOrNumber())
-                                     c = u'_';
-                             return name.toStdString();
-                         });
+                         [](const auto& info) { return MenuInput::testName(MenuInput::nameOf(info.param)); });

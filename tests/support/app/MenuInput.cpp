@@ -1,10 +1,15 @@
 #include "support/app/MenuInput.h"
 
+#include "platform/LongOperation.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 namespace MenuInput {
 
@@ -55,6 +60,34 @@ bool send(QWidget* window, Kind kind)
         return clickMenuBarQuit(window);
     }
     return false;
+}
+
+bool sendDuringRun(QWidget* window, Kind kind, const std::function<void()>& start,
+                   const std::function<void()>& afterSending)
+{
+    bool sent = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!LongOperation::startedInsideAnother())
+            return;
+        watch.stop();
+        EXPECT_TRUE(send(window, kind)) << "the File menu opened";
+        sent = true;
+        afterSending();
+    });
+    watch.start();
+    start();
+    return sent;
+}
+
+std::string testName(const QString& text)
+{
+    QString name = text;
+    for (QChar& c : name)
+        if (!c.isLetterOrNumber())
+            c = u'_';
+    return name.toStdString();
 }
 
 } // namespace MenuInput

@@ -4,6 +4,9 @@
 // menu bar's File menu, then on its Quit.
 #include <QString>
 
+#include <functional>
+#include <string>
+
 class QWidget;
 
 namespace MenuInput {
@@ -18,5 +21,14 @@ QString nameOf(Kind kind);
 // when none has the focus), or clicks on its own menu bar. Returns false when
 // the File menu did not open on the click.
 bool send(QWidget* window, Kind kind);
+
+// Runs `start` and, at the first turn of the event loop its run gives, sends
+// `kind` to `window`, then calls `afterSending` (to note what is shown while
+// the run goes on). False when the run gave the event loop no turn.
+bool sendDuringRun(QWidget* window, Kind kind, const std::function<void()>& start,
+                   const std::function<void()>& afterSending);
+
+// `text` made a test's name: letters and digits, "_" for anything else.
+std::string testName(const QString& text);
 
 } // namespace MenuInput
