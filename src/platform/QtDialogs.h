@@ -14,7 +14,6 @@ public:
     QString chooseSaveFile(const QString& prompt, const QString& suggestedName,
                            const QString& startFolder) override;
     QString askText(const QString& prompt, const QString& initial, bool* ok) override;
-    bool openUrl(const QUrl& url) override;
 
     // `text` with places where a line may break inside long names (paths,
     // file names, categories), so that a box wraps them and each stays
@@ -22,4 +21,7 @@ public:
     static QString breakable(const QString& text);
     // Gives `box` the program's title and `text`, wrapped as breakable() allows.
     static void prepare(QMessageBox& box, const QString& text);
+
+protected:
+    bool handToDesktop(const QUrl& url) override;
 };

@@ -323,6 +323,23 @@ TEST_F(PkgManagerWinTest, AChosenPdfBecomesAVisiblePdfEntryWhateverItsName)
     EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join('\n').toStdString();
 }
 
+TEST_F(PkgManagerWinTest, CopyToAliasAnsweredWithThePackagesOwnCopyIsRefusedInWords)
+{
+    ASSERT_TRUE(QFile::remove(lib.package("Copy.pkg/Copy.pdf")));
+    ASSERT_TRUE(PdfFixture::write(lib.package("Copy.pkg/Copy.pdf"), 1));
+    manager->MakeList();
+    const FileTree::Tree before = lib.libraryTree();
+    select({"Copy.pkg"});
+    session.dialogs.messages.clear();
+    session.dialogs.fileAnswers << lib.package("Copy.pkg/Copy.pdf");
+    press(2);
+    ASSERT_EQ(session.dialogs.messages.size(), 1) << "the refusal is told, not only kept in the State cell";
+    EXPECT_TRUE(session.dialogs.messages[0].startsWith("Failed: "));
+    EXPECT_TRUE(session.dialogs.messages[0].contains("own copy")) << session.dialogs.messages[0].toStdString();
+    EXPECT_EQ(lib.libraryTree(), before);
+    EXPECT_EQ(cells("Copy.pkg")[1], kCopy);
+}
+
 TEST_F(PkgManagerWinTest, ANewLinkLeadsToTheRealFileNotToAnotherPackagesAlias)
 {
     // The PDF the user sees inside Linked.pkg is that package's alias.
