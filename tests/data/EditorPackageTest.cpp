@@ -2,6 +2,7 @@
 // parts of an existing package.
 #include "data/EditorPackage.h"
 #include "data/EditorPageTable.h"
+#include "support/core/FileSizeLimit.h"
 #include "support/core/FileTree.h"
 #include "support/core/PdfFixture.h"
 
@@ -52,6 +53,19 @@ TEST_F(EditorPackageTest, ANewDataIsAPackageWithALinkToThePdfAndOneRowPerPage)
     const EditorPackage::Package opened = EditorPackage::open(package);
     EXPECT_EQ(opened.dataFile, made.dataFile);
     EXPECT_EQ(opened.pdf, pdf);
+}
+
+TEST_F(EditorPackageTest, ADataThatCannotBeWrittenLeavesNoPackageBehind)
+{
+    ASSERT_TRUE(FileTree::write(library, {{"Annales", FileTree::kFolder}}));
+    const FileTree::Tree before = FileTree::read(library);
+    {
+        const FileSizeLimit fullDisk(2);
+        EXPECT_NE(EditorPackage::create(library, QStringLiteral("Annales"), pdf, made, table), QString());
+    }
+    EXPECT_EQ(FileTree::read(library), before) << "the folder taken over is given back, empty";
+    EXPECT_EQ(table.rowCount(), 0);
+    EXPECT_EQ(made.folder, QString());
 }
 
 TEST_F(EditorPackageTest, NamesThatCannotNameADataAreRefused)
