@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 class PackagePdfRule : public ::testing::Test {
@@ -40,12 +42,13 @@ protected:
     }
     void TearDown() override { ThisAppliModule::pCurrentDirectory.clear(); }
 
-    const PackageRow* rowOf(const QList<PackageRow>& rows, const QString& package) const
+    // The package manager's row of `package`, as its list shows it now.
+    std::optional<PackageRow> rowOf(const QString& package) const
     {
-        for (const PackageRow& row : rows)
+        for (const PackageRow& row : PackageInventory::build(library))
             if (row.package == package)
-                return &row;
-        return nullptr;
+                return row;
+        return std::nullopt;
     }
 
     TempHome home;
@@ -90,8 +93,8 @@ TEST_F(PackagePdfRule, EveryWindowTakesWhatTheProgramLinkedAndTheNextOpeningAsks
         EXPECT_EQ(FileTree::read(package), linked);
         // The editor and the package manager see the same.
         const EditorPackage::Package inEditor = EditorPackage::open(package);
-        const PackageRow* row = rowOf(PackageInventory::build(library), package);
-        ASSERT_NE(row, nullptr);
+        const std::optional<PackageRow> row = rowOf(package);
+        ASSERT_TRUE(row.has_value());
         if (book.isEmpty()) {
             EXPECT_EQ(dialogs.messages.size(), 2) << "still no PDF: asked again";
             EXPECT_EQ(inEditor.pdf, QString());
@@ -115,7 +118,7 @@ TEST_F(PackagePdfRule, ALinkNamedAsAPdfToSomethingElseIsNoPdfInAnyWindow)
     ASSERT_TRUE(FileTree::write(package, {{"Data.txt", "\tx\n"}, {"Book.pdf", "-> " + books.toUtf8() + "/memo"}}));
     EXPECT_EQ(ThisAppliModule::mThis_GetPdfFi(package), QString()) << "asked, then cancelled";
     EXPECT_EQ(EditorPackage::open(package).pdf, QString());
-    const PackageRow* row = rowOf(PackageInventory::build(library), package);
-    ASSERT_NE(row, nullptr);
+    const std::optional<PackageRow> row = rowOf(package);
+    ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->kind, PackageTexts::kNone);
 }
