@@ -12,8 +12,7 @@ namespace ThisAppliModule {
 extern QString pCurrentDirectory;
 
 // The PDF of the package folder `package`: its first item, in name order,
-// whose name (a live alias's target's name) has the extension "pdf" in any
-// case. When there is none, or it is a broken alias, the user is told and may
+// that counts as its PDF (PackagePdfRule), a live alias resolved. When there is none, or it is a broken alias, the user is told and may
 // choose the PDF:
 // - a file that is no readable PDF is named with the reason, and nothing
 //   changes: the result is what a cancel gives;

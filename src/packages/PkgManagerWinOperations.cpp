@@ -41,11 +41,15 @@ QString chooseLinkTarget(const QString& prompt)
     return chosen;
 }
 
-// What the operation on `row` has for the user (a link that could not be made).
+// What the operation on `row` has for the user: a link that could not be
+// made, or why the operation was refused or failed (the State cell says only
+// that it did).
 void tellNotice(const PackageRow& row)
 {
     if (!row.notice.isEmpty())
         Dialogs::instance().message(row.notice);
+    else if (!row.problem.isEmpty())
+        Dialogs::instance().message(QStringLiteral("Failed: ") + row.problem);
 }
 
 } // namespace
@@ -94,6 +98,7 @@ void PkgManagerWin::OK_1()
         PackageRow row = rowAt(i);
         if (isRowSelected(i) && takesAliasToCopy(row)) {
             aliasToCopy(row);
+            tellNotice(row);
             setRow(i, row);
         }
         EventLoop::yield();
@@ -168,8 +173,10 @@ void PkgManagerWin::OK_4()
     }
     for (int i : std::as_const(toRemove)) {
         PackageRow row = rowAt(i);
-        if (removeEntry(row) != Outcome::Passed)
+        if (removeEntry(row) != Outcome::Passed) {
+            tellNotice(row);
             setRow(i, row);
+        }
         EventLoop::yield();
     }
     setStatus(QString());

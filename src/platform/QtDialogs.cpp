@@ -178,7 +178,7 @@ QString QtDialogs::askText(const QString& prompt, const QString& initial, bool* 
                                  QLineEdit::Normal, initial, ok);
 }
 
-bool QtDialogs::openUrl(const QUrl& url)
+bool QtDialogs::handToDesktop(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);
 }

@@ -15,7 +15,6 @@ public:
     QString chooseSaveFile(const QString& prompt, const QString& suggestedName,
                            const QString& startFolder) override;
     QString askText(const QString& prompt, const QString& initial, bool* ok) override;
-    bool openUrl(const QUrl& url) override;
 
     // `text` with places where a line may break inside long names (paths,
     // file names, categories), so that a box wraps them and each stays
@@ -24,6 +23,9 @@ public:
     // Gives `box` the program's title and `text`, shown wrapped as breakable()
     // allows while the box's text, copied or read aloud, stays `text`.
     static void prepare(QMessageBox& box, const QString& text);
+
+protected:
+    bool handToDesktop(const QUrl& url) override;
 
 private:
     static void copyWithoutBreaks(QLabel* label);

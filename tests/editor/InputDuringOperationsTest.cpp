@@ -84,14 +84,14 @@ protected:
         ASSERT_TRUE(ran) << "the run gave the event loop no turn";
     }
 
-    // Every kind of input a user could give the editor and its palette.
+    // Every kind of input a user could give the editor and its palette (Quit,
+    // which waits for the run and is then carried out, has its own test).
     void actOnTheEditor()
     {
         session.dialogs.folderAnswers.enqueue(other);
         QTest::mouseClick(editor->data().EditDATABV(), Qt::LeftButton);        // Open ...
         QTest::mouseClick(editor->PushButton1(), Qt::LeftButton);       // Close
         QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("typed"));
-        QTest::keyClick(editor, Qt::Key_Q, Qt::ControlModifier);        // Quit
         QWheelEvent wheel(QPointF(5, 5), editor->range().SpecialFuncPU()->mapToGlobal(QPointF(5, 5)), QPoint(),
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(editor->range().SpecialFuncPU(), &wheel);

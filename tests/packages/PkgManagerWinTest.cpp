@@ -6,7 +6,10 @@
 #include "packages/PkgManagerWin.h"
 #include "support/app/AppSession.h"
 #include "support/app/AssistiveTool.h"
+#include "support/app/MenuInput.h"
 #include "support/core/PackageLibrary.h"
+#include "support/core/PdfFixture.h"
+#include "support/core/FileTree.h"
 #include "support/core/PlainUserRights.h"
 
 #include <QApplication>
@@ -320,6 +323,23 @@ TEST_F(PkgManagerWinTest, AChosenPdfBecomesAVisiblePdfEntryWhateverItsName)
     EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join('\n').toStdString();
 }
 
+TEST_F(PkgManagerWinTest, CopyToAliasAnsweredWithThePackagesOwnCopyIsRefusedInWords)
+{
+    ASSERT_TRUE(QFile::remove(lib.package("Copy.pkg/Copy.pdf")));
+    ASSERT_TRUE(PdfFixture::write(lib.package("Copy.pkg/Copy.pdf"), 1));
+    manager->MakeList();
+    const FileTree::Tree before = lib.libraryTree();
+    select({"Copy.pkg"});
+    session.dialogs.messages.clear();
+    session.dialogs.fileAnswers << lib.package("Copy.pkg/Copy.pdf");
+    press(2);
+    ASSERT_EQ(session.dialogs.messages.size(), 1) << "the refusal is told, not only kept in the State cell";
+    EXPECT_TRUE(session.dialogs.messages[0].startsWith("Failed: "));
+    EXPECT_TRUE(session.dialogs.messages[0].contains("own copy")) << session.dialogs.messages[0].toStdString();
+    EXPECT_EQ(lib.libraryTree(), before);
+    EXPECT_EQ(cells("Copy.pkg")[1], kCopy);
+}
+
 TEST_F(PkgManagerWinTest, ANewLinkLeadsToTheRealFileNotToAnotherPackagesAlias)
 {
     // The PDF the user sees inside Linked.pkg is that package's alias.
@@ -599,3 +619,33 @@ TEST_F(PkgManagerWinTest, AHugeChosenFileThatIsNoWholePdfIsRefusedWhileTheWindow
         }
     }
 }
+
+namespace {
+
+class PkgManagerMenuDuringRuns : public PkgManagerWinTest, public ::testing::WithParamInterface<MenuInput::Kind> {};
+
+} // namespace
+
+// The manager takes the main window's place: Close Main Window has nothing
+// to close while it is up, and Quit is what there is to carry out.
+TEST_P(PkgManagerMenuDuringRuns, QuitIsCarriedOutOnceTheOperationHasEnded)
+{
+    const MenuInput::Kind input = GetParam();
+    manager->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(manager));
+    session.dialogs.folderAnswers << lib.books();
+    const auto carriedOut = [] { return AppContext::instance()->isQuitting(); };
+    bool carriedOutDuring = true;
+    ASSERT_TRUE(MenuInput::sendDuringRun(
+        manager, input,
+        [&] { QTest::mouseClick(manager->findChild<QPushButton*>(QStringLiteral("OKBT(0)")), Qt::LeftButton); },
+        [&] { carriedOutDuring = carriedOut(); }))
+        << "the operation gave the event loop no turn";
+    EXPECT_FALSE(carriedOutDuring);
+    EXPECT_EQ(cells("Broken.pkg")[2], kLinked) << "the operation ran to its end";
+    EXPECT_TRUE(QTest::qWaitFor(carriedOut)) << "carried out after the operation";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, PkgManagerMenuDuringRuns,
+                         ::testing::Values(MenuInput::Kind::QuitKey, MenuInput::Kind::MenuBarQuit),
+                         [](const auto& info) { return MenuInput::testName(MenuInput::nameOf(info.param)); });

@@ -57,6 +57,10 @@ void AppSession::resetApp()
     // left pending may take another window out of the registry and delete it:
     // each window is held weakly and leaves the registry before it closes, as
     // the program's own Close Main Window does.
+    // A test that quit the program has had its main windows closed and
+    // deleted by the quit, which ends the program before the registry matters.
+    if (app->isQuitting())
+        app->pMainWindowArray.clear();
     QList<QPointer<MainWindow>> windows;
     for (MainWindow* window : std::as_const(app->pMainWindowArray))
         windows.append(window);
