@@ -1,9 +1,11 @@
 #pragma once
-// The page table of a book's package, as the benchmarks that open one write
-// it: a history of the Low Countries with page labels in Arabic numbers, a
-// heading every 20 pages, a person on about half of the pages (a text index),
-// a section number every 5 pages (a numeric index) and 60 to 140 words of
-// text on each. A fixed generator: the same table every run.
+// The page table of a book's package as the benchmarks that open one write
+// it, of the shape of a real one (a history of the Low Countries of 1,321
+// pages): about 200 bytes and 2 markup items a line. Page labels in Arabic
+// numbers; a heading every 20 pages; one or two persons on most pages (a text
+// index, "</Persons/_/name/>"), a section number every other page (a numeric
+// index, "</§/_/n/>"); then 15 to 30 words of text, a few of them accented.
+// A fixed generator: the same table every run.
 #include <QByteArray>
 #include <QRandomGenerator>
 
@@ -24,6 +26,9 @@ inline const char* const kVocabulary[] = {
     "Philip", "Charles", "Margaret", "Maximilian", "Jacqueline", "Orange", "Burgundy", "Habsburg",
     "r\xC3\xA9gent", "\xC3\xA9" "chevins", "ch\xC3\xA2telain", "fran\xC3\xA7" "aise", "M\xC3\xBCnster",
 };
+// Where the names of places and people begin in the vocabulary.
+constexpr int kFirstName = 56;
+constexpr int kNames = 16;
 
 inline QByteArray paragraph(QRandomGenerator& random, int words)
 {
@@ -46,13 +51,13 @@ inline QByteArray make(int pages)
     for (int page = 0; page < pages; ++page) {
         text += QByteArray::number(page + 1) + '\t';
         if (page % 20 == 0)
-            text += "<<Chapter " + QByteArray::number(page / 20 + 1) + ". " + detail::paragraph(random, 5) + ">>";
-        if (random.bounded(2) == 0)
-            text += "</Persons/_/" + QByteArray(detail::kVocabulary[56 + random.bounded(16)]) + ' '
-                + QByteArray::number(page) + "/>";
-        if (page % 5 == 0)
-            text += "</Sections/_/" + QByteArray::number(page / 5 + 1) + "/>";
-        text += detail::paragraph(random, 60 + random.bounded(81)) + '\n';
+            text += "<<Chapter " + QByteArray::number(page / 20 + 1) + ". " + detail::paragraph(random, 4) + ">>";
+        for (int n = 1 + random.bounded(2); n > 0; --n)
+            text += "</Persons/_/" + QByteArray(detail::kVocabulary[detail::kFirstName + random.bounded(detail::kNames)])
+                + ' ' + QByteArray::number(random.bounded(1, 40)) + "/>";
+        if (page % 2 == 0)
+            text += "</\xC2\xA7/_/" + QByteArray::number(page / 2 + 1) + "/>";
+        text += detail::paragraph(random, 15 + random.bounded(16)) + '\n';
     }
     return text;
 }

@@ -1,6 +1,7 @@
-// Speed of the data model on a 10,000-page book of realistic content: reading
-// its Data.txt into the model and a page list, and the searches a reader runs
-// on it. Beside each figure stands a baseline measured in the same run on the
+// Speed of the data model: reading a Data.txt into the model and a page
+// list, on books of a real book's shape (BookDataTxt.h: about 200 bytes and 2
+// markup items a line) and on a 10,000-page book dense with index items, and
+// the searches a reader runs on the latter. Beside each figure stands a baseline measured in the same run on the
 // same input, run right before or after each run of the program (which goes
 // first alternates): "program_ms" and "baseline_ms" are their medians,
 // "x_baseline" the median of each pair's ratio, so that a loaded machine
@@ -9,7 +10,7 @@
 // on a shared machine hardly changes (wall-clock time there may be many times
 // as long). The baselines:
 //  - reading: a read of the same file, split into lines and each line at its
-//    TABs, on the generated book and on one of a real book's shape;
+//    TABs (ReadAndSplit.h);
 //  - text searches: a plain case-insensitive loop over the same rows;
 //  - the first contents search of a fresh process: the same loop, once, in
 //    that process (each run is a child process of this program, at 10,000
@@ -167,11 +168,18 @@ const BookPackage& package()
     return book;
 }
 
-// A book of the shape and length of a real one (BookDataTxt.h): 1,321
-// pages of longer text, fewer index items.
+// A book of the shape of a real one (BookDataTxt.h: about 200 bytes and 2
+// markup items a line), of a real book's length (1,321 pages) and of 10,000
+// pages.
 const BookPackage& realPackage()
 {
     static const BookPackage book(BookDataTxt::make(1321));
+    return book;
+}
+
+const BookPackage& realShapedPackage()
+{
+    static const BookPackage book(BookDataTxt::make(kPages));
     return book;
 }
 
@@ -301,12 +309,15 @@ void indexScan(const QStringList& terms, const QString& word, bool numeric)
 
 // Reading.
 
-// Arguments: the book (0 the generated 10,000 pages, 1 the real book's
-// shape), then whether the list shows index rows (1) or not (0).
+// Arguments: the book (0 10,000 pages of a real book's shape, 1 the real
+// book, 2 the 10,000 pages of the searches below, dense with index items),
+// then whether the list shows index rows (1) or not (0).
 void BM_ReadData(benchmark::State& state)
 {
-    const BookPackage& book = state.range(0) == 0 ? package() : realPackage();
-    state.SetLabel(state.range(0) == 0 ? "10,000 generated pages" : "real book");
+    const BookPackage* books[] = {&realShapedPackage(), &realPackage(), &package()};
+    const char* labels[] = {"10,000 pages of real shape", "real book", "10,000 pages dense with index items"};
+    const BookPackage& book = *books[state.range(0)];
+    state.SetLabel(labels[state.range(0)]);
     Figure figure;
     for (auto _ : state) {
         DataObject data;
@@ -317,7 +328,7 @@ void BM_ReadData(benchmark::State& state)
     }
     figure.report(state);
 }
-BENCHMARK(BM_ReadData)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadData)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // Chapter-name and contents searches.
 

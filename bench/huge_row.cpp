@@ -9,7 +9,10 @@
 // the pairs: "open_ms", "tree_open_ms", "x_tree_open", and the same for the
 // selection. "longest_pause_ms" is the longest time the program's event loop
 // went without a turn (the window frozen) in any of its openings and
-// selections.
+// selections, and "load" the machine's load (the number of runnable tasks,
+// averaged over the last minute) when the case ended, beside "cores", the
+// processors this process may use: a pause is worth what the load it was
+// measured under lets it be.
 //
 // Run by hand: build/bench/bench_huge_row
 #include "BenchMain.h"
@@ -35,6 +38,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
+#include <stdlib.h>
+
 namespace {
 
 constexpr qsizetype kRowBytes = 50 * 1000 * 1000;
@@ -45,7 +51,9 @@ QByteArray dataTxt()
 {
     QByteArray huge;
     huge.reserve(kRowBytes + 16);
-    const QByteArray words = "the council of Ghent and the merchants of Bruges ";
+    // Accented, as a French or German book's text is: a row of them decodes
+    // and draws through the slower roads of UTF-8 and of the font.
+    const QByteArray words = "le conseil de Gand et les \xC3\xA9" "chevins de Li\xC3\xA8ge, M\xC3\xBCnster ";
     while (huge.size() < kRowBytes)
         huge += words;
     huge.truncate(kRowBytes);
@@ -163,6 +171,12 @@ struct Figures {
         open.report(state, "open", "tree_open");
         select.report(state, "select", "tree_select");
         state.counters["longest_pause_ms"] = longestPauseMs;
+        double load[1] = {0};
+        if (getloadavg(load, 1) == 1)
+            state.counters["load"] = load[0];
+        cpu_set_t allowed;
+        if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+            state.counters["cores"] = CPU_COUNT(&allowed);
     }
 };
 

@@ -2,14 +2,15 @@
 // Data.txt into the model and a page list.
 //  - OpenTenThousandPagePackage: the data read, the page list filled and its
 //    first rows drawn, the first page drawn in the page view, on a book of
-//    10,000 pages (a heading every 20 pages, a few index items on most pages,
-//    a paragraph of text on each). Its baseline is what a minimal viewer does
+//    10,000 pages of a real book's shape (BookDataTxt.h: about 200 bytes and
+//    2 markup items a line: headings, index items, page texts). Its baseline is what a minimal viewer does
 //    to show the package: its Data.txt read and split into lines and each
 //    line at its TABs, its PDF loaded and its first page rendered bare at the
 //    size the page view shows it ("viewer_ms", "x_viewer").
 //  - ReadDataIntoTheList: the data read into the model and its rows put into
 //    a page list of the main window's kind, on that book (argument 0) and on
-//    one of a real book's length (1,321 pages, argument 1). Its baseline is
+//    one of a real book's length (1,321 pages, argument 1), with the index
+//    rows hidden (0) or shown (1) as the second argument. Its baseline is
 //    the read and split alone ("read_split_ms", "x_read_split").
 // Each opening or reading is paired with a run of its baseline right before
 // or after it (which goes first alternates); the figures are the medians of
@@ -112,7 +113,8 @@ void BM_ReadDataIntoTheList(benchmark::State& state)
         state.SkipWithError("the package could not be written");
         return;
     }
-    state.SetLabel(QStringLiteral("%1 pages").arg(pages).toStdString());
+    const bool showIndex = state.range(1) == 1;
+    state.SetLabel(QStringLiteral("%1 pages, index rows %2").arg(pages).arg(showIndex ? "shown" : "hidden").toStdString());
     PairedRuns pairs;
     for (auto _ : state) {
         // A new tab's list, empty.
@@ -123,6 +125,7 @@ void BM_ReadDataIntoTheList(benchmark::State& state)
             [&] {
                 data.Constructor();
                 data.DataPackageFi = package;
+                data.PkgPref[3] = showIndex ? 1 : 0;
                 const std::optional<PackageReader::Reading> reading = PackageReader::mReadData(package, data);
                 if (reading)
                     TreePageListRows(&list).setRows(reading->rows);
@@ -135,7 +138,7 @@ void BM_ReadDataIntoTheList(benchmark::State& state)
     }
     pairs.report(state, "reading", "read_split");
 }
-BENCHMARK(BM_ReadDataIntoTheList)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDataIntoTheList)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

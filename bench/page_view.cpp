@@ -11,6 +11,13 @@
 //    key presses), so the page was rendered ahead and comes from the cache.
 //  - WithoutIdle: steps follow each other at once, so every page is rendered
 //    when it is shown.
+//  - FirstStepsOfANewView: the first 50 steps without idle of a view just
+//    made, as a reader who opens a book and pages through it meets them:
+//    whatever a view pays before it has settled (memory it takes from the
+//    system the first time) shows here. Each iteration is a new view and a
+//    new document for the bare renders; "x_bare_render" is the median over
+//    the views of the time of their 50 steps over that of their 50 bare
+//    renders, "first_step_ms" the median of the first step alone.
 // The arguments: the view's size (0 the main window's view as the window
 // opens, 600 x 430; 1 800 x 711; 2 a large window's, 1200 x 900), the fit
 // (0 the whole page, 1 the page's width), then the book (0 real pages,
@@ -33,6 +40,11 @@
 #include "OneProcessor.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -83,6 +95,7 @@ struct ShownBook {
     // The step and its repaint, in seconds.
     double step()
     {
+        const long faultsBefore = pageFaults();
         QElapsedTimer clock;
         clock.start();
         if (view.currentPage() == view.pageCount() - 1)
@@ -90,16 +103,50 @@ struct ShownBook {
         else
             view.goToNextPage();
         paintWhatTheStepAskedFor();
-        return clock.nsecsElapsed() / 1e9;
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        stepFaults += pageFaults() - faultsBefore;
+        return seconds;
     }
 
     // A bare render of `page` at the size the view shows it.
     double bareRender(int page)
     {
         const QSize pixels = (view.rowSizeForPage(page) * view.devicePixelRatioF()).toSize();
-        return bareRenderSeconds(bare, page, pixels);
+        const long faultsBefore = pageFaults();
+        const double seconds = bareRenderSeconds(bare, page, pixels);
+        bareFaults += pageFaults() - faultsBefore;
+        return seconds;
+    }
+
+    // Memory taken fresh from the system is paid for by a page fault on
+    // each of its pages: the faults of the steps and of the bare renders
+    // tell whether the view reuses the memory of the pages it leaves.
+    static long pageFaults()
+    {
+        rusage usage {};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_minflt + usage.ru_majflt;
+    }
+    long stepFaults = 0;
+    long bareFaults = 0;
+
+    void reportFaults(benchmark::State& state) const
+    {
+        state.counters["faults/step"] = benchmark::Counter(double(stepFaults), benchmark::Counter::kAvgIterations);
+        state.counters["faults/bare"] = benchmark::Counter(double(bareFaults), benchmark::Counter::kAvgIterations);
     }
 };
+
+std::string labelOf(const benchmark::State& state)
+{
+    const QSize size = kViewSizes[state.range(0)];
+    return QStringLiteral("%1 x %2, %3, %4")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(state.range(1) == 0 ? QStringLiteral("whole page") : QStringLiteral("page width"),
+             state.range(2) == 0 ? QStringLiteral("real pages") : QStringLiteral("light pages"))
+        .toStdString();
+}
 
 // Steps through the book; `idleBetween` gives the event loop a turn after
 // each step, as a reader's pause does, so that the view can prepare ahead.
@@ -107,12 +154,7 @@ void stepThroughBook(benchmark::State& state, bool idleBetween)
 {
     const QSize size = kViewSizes[state.range(0)];
     ShownBook shown(size, int(state.range(1)), int(state.range(2)));
-    state.SetLabel(QStringLiteral("%1 x %2, %3, %4")
-                       .arg(size.width())
-                       .arg(size.height())
-                       .arg(state.range(1) == 0 ? QStringLiteral("whole page") : QStringLiteral("page width"),
-                            state.range(2) == 0 ? QStringLiteral("real pages") : QStringLiteral("light pages"))
-                       .toStdString());
+    state.SetLabel(labelOf(state));
     const std::vector<int> processors = OneProcessor::allowed();
     OneProcessor pinned(processors.empty() ? 0 : processors.back());
     PairedRuns pairs;
@@ -135,7 +177,58 @@ void stepThroughBook(benchmark::State& state, bool idleBetween)
             QApplication::processEvents();
     }
     pairs.report(state, "step", "bare_render");
+    shown.reportFaults(state);
     state.counters["renders/step"] = benchmark::Counter(shown.view.renderCount(), benchmark::Counter::kAvgIterations);
+}
+
+constexpr int kFirstSteps = 50;
+
+void BM_FirstStepsOfANewView(benchmark::State& state)
+{
+    const QSize size = kViewSizes[state.range(0)];
+    state.SetLabel(labelOf(state));
+    const std::vector<int> processors = OneProcessor::allowed();
+    OneProcessor pinned(processors.empty() ? 0 : processors.back());
+    PairedRuns views;
+    std::vector<double> firstSteps;
+    long stepFaults = 0;
+    long bareFaults = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto shown = std::make_unique<ShownBook>(size, int(state.range(1)), int(state.range(2)));
+        state.ResumeTiming();
+        double steps = 0;
+        double bares = 0;
+        for (int i = 0; i < kFirstSteps; ++i) {
+            const int page = shown->nextPage();
+            double step = 0;
+            double bare = 0;
+            if (i % 2 == 0) {
+                step = shown->step();
+                bare = shown->bareRender(page);
+            } else {
+                bare = shown->bareRender(page);
+                step = shown->step();
+            }
+            if (i == 0)
+                firstSteps.push_back(step);
+            steps += step;
+            bares += bare;
+        }
+        state.SetIterationTime(steps);
+        views.add(steps, bares);
+        stepFaults += shown->stepFaults;
+        bareFaults += shown->bareFaults;
+        state.PauseTiming();
+        shown.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    views.report(state, "steps", "bare_render");
+    state.counters["first_step_ms"] = medianOf(firstSteps) * 1e3;
+    // Per step, as in the other figures.
+    state.counters["faults/step"] = double(stepFaults) / (state.iterations() * kFirstSteps);
+    state.counters["faults/bare"] = double(bareFaults) / (state.iterations() * kFirstSteps);
 }
 
 void BM_NextPageAfterIdle(benchmark::State& state)
@@ -154,6 +247,11 @@ BENCHMARK(BM_NextPageAfterIdle)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NextPageWithoutIdle)
     ->ArgsProduct({{0, 1, 2}, {0, 1}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstStepsOfANewView)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}, {0, 1}})
+    ->Iterations(9)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

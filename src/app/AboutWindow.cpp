@@ -1,4 +1,5 @@
 #include "app/AboutWindow.h"
+#include "platform/TabOrder.h"
 
 #include "app/App.h"
 #include "shell/AppResources.h"
@@ -112,6 +113,8 @@ void AboutWindow::_CreateControls0()
     Canvas2 = makeCanvas(this, QStringLiteral("Canvas2"), QRect(455, 680, 100, 100));
     Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Untitled"), QRect(11, 718, 440, 38));
     Label1->setWordWrap(true);
+    // Tab: the row of buttons left to right, the text under it, Close.
+    TabOrder::chain({BevelButton3, BevelButton1, BevelButton2, HTMLViewer1, PushButton1});
 
     Canvas1->installEventFilter(this);
     Canvas2->installEventFilter(this);

@@ -1,11 +1,13 @@
 #include "app/App.h"
 
+#include "platform/AccessibleWindows.h"
 #include "platform/DeferredIconStyle.h"
 #include "platform/LongOperation.h"
 
 #include "shell/MainMenuBar.h"
 #include "shell/MenuRouter.h"
 #include "shell/NoticeFont.h"
+#include "app/FirstPaint.h"
 #include "app/PdfViewerLinks.h"
 #include "data/SaveLeftoverSweep.h"
 #include "editor/EditWindow.h"
@@ -44,6 +46,10 @@ void makeFolderIfMissing(const QString& path)
     Dialogs::instance().message(QStringLiteral("The folder could not be created:\n") + path);
 }
 
+// A window that is not drawn by then (never shown) does not keep the
+// clean-up from starting.
+constexpr int kSweepAtTheLatestMs = 2000;
+
 } // namespace
 
 App::App(int& argc, char** argv)
@@ -54,6 +60,7 @@ App::App(int& argc, char** argv)
     setApplicationDisplayName(QStringLiteral("Parvelonde"));
     setApplicationVersion(QStringLiteral("%1.%2.%3").arg(MajorVersion).arg(MinorVersion).arg(BugVersion));
     setStyle(new DeferredIconStyle(style()->name()));
+    AccessibleWindows::install();
     NoticeFont::registerFont();
     MainMenuBar::instance();
     AddMenuHandlers();
@@ -85,7 +92,28 @@ bool App::hasVisibleWindow() const
     });
 }
 
-App::~App() = default;
+App::~App()
+{
+    stopSaveLeftoverSweep();
+}
+
+void App::startSaveLeftoverSweep()
+{
+    // A clean-up still running from an earlier start ends first: the two
+    // would only walk the same folders.
+    if (m_sweep)
+        m_sweep->stop();
+    if (pPrefFolder.isEmpty() || m_quitting)
+        return;
+    m_sweep = std::make_unique<SaveLeftoverSweep::InBackground>(
+        SaveLeftoverSweep::Places{pPrefFolder, pDataFolder, pActiveDataFolder, UserFolders::desktop()}, m_sweepWatch);
+}
+
+void App::stopSaveLeftoverSweep()
+{
+    delete m_sweepStarter.data();
+    m_sweep.reset();
+}
 
 App* App::instance()
 {
@@ -114,10 +142,15 @@ void App::Event_Open()
         makeFolderIfMissing(pDataFolder);
         pActiveDataFolder = pDataFolder + QStringLiteral("/ActiveData");
         makeFolderIfMissing(pActiveDataFolder);
-        // Saves that a kill cut short left their temporary files beside the saved ones.
-        SaveLeftoverSweep::run({pPrefFolder, pDataFolder, pActiveDataFolder, UserFolders::desktop()});
         linkPdfViewer(*this);
         mNewMainWindow();
+        // Saves that a kill cut short left their temporary files beside the
+        // saved ones. A walk through every package of a large library takes
+        // seconds when the disk has not been read yet, so the window does not
+        // wait for it: it runs in a thread once the window has been drawn.
+        stopSaveLeftoverSweep();
+        m_sweepStarter =
+            FirstPaint::afterMainWindowPainted(*this, [this] { startSaveLeftoverSweep(); }, kSweepAtTheLatestMs);
     } catch (const PlatformError& error) {
         Dialogs::instance().message(QStringLiteral("App: Sorry this function is not supported.") + error.name()
                                     + QLatin1Char(':') + error.reason());
@@ -231,6 +264,9 @@ void App::quitProgram()
         m_quitting = false;
         return;
     }
+    // The clean-up ends at the folder in hand: a folder is swept whole or
+    // not at all, and the rest waits for the next start.
+    stopSaveLeftoverSweep();
     quit();
 }
 

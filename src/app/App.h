@@ -5,10 +5,14 @@
 // windows and runs the application's own commands; the windows see it through
 // AppContext only.
 #include "shell/AppContext.h"
+#include "data/SaveLeftoverSweep.h"
 
 #include <QApplication>
 #include <QList>
+#include <QPointer>
 #include <QString>
+
+#include <memory>
 
 
 class MainWindow;
@@ -70,10 +74,24 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // The clean-up of what cut-short saves left (SaveLeftoverSweep), which
+    // start-up runs in a thread once the first main window has been drawn.
+    // Null until it starts, and again once it is stopped.
+    const SaveLeftoverSweep::InBackground* saveLeftoverSweep() const { return m_sweep.get(); }
+    // Ends the clean-up at the folder in hand and waits for it (Quit does).
+    void stopSaveLeftoverSweep();
+    // A watch for the next clean-up's folders (see SaveLeftoverSweep::Watch).
+    void watchSaveLeftoverSweep(SaveLeftoverSweep::Watch watch) { m_sweepWatch = std::move(watch); }
+
 private:
+    void startSaveLeftoverSweep();
     void AddMenuHandlers();
     void registerCommandHandlers();
     bool m_quitting = false;
+    std::unique_ptr<SaveLeftoverSweep::InBackground> m_sweep;
+    // What starts the clean-up once the first window is drawn, while it waits.
+    QPointer<QObject> m_sweepStarter;
+    SaveLeftoverSweep::Watch m_sweepWatch;
 };
 
 // The Windows-menu member with that index, nullptr when none matches.

@@ -3,6 +3,7 @@
 #include "shell/AppContext.h"
 #include "canvas/DictionaryService.h"
 #include "modules/PlaceFile.h"
+#include "platform/CheckBoxes.h"
 #include "platform/LongOperation.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Numbers.h"
@@ -63,7 +64,7 @@ DictionaryAppWindow::DictionaryAppWindow()
     LatinWordCB->setObjectName(QStringLiteral("LatinWordCB"));
     LatinWordCB->setGeometry(212, 0, 159, 20);
     // Also when the program itself changes the box.
-    connect(LatinWordCB, &QCheckBox::toggled, this, &DictionaryAppWindow::LatinWordCB_Action);
+    CheckBoxes::onChange(LatinWordCB, this, [this] { AppContext::guarded([this] { LatinWordCB_Action(); }); });
 
     OKBV = new QPushButton(QStringLiteral("OK"), this);
     OKBV->setObjectName(QStringLiteral("OKBV"));

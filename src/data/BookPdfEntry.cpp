@@ -1,5 +1,8 @@
 #include "data/BookPdfEntry.h"
 
+#include "data/BookPdfCheck.h"
+
+#include "modules/AtomicSave.h"
 #include "modules/FileKinds.h"
 #include "modules/Fi_Module.h"
 #include "modules/Links.h"
@@ -7,33 +10,20 @@
 #include "modules/SafeRename.h"
 
 #include "platform/core/Errors.h"
-#include "platform/core/QtPdfCalls.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
 
 namespace BookPdfEntry {
 
 namespace {
 
-// Copies `source` into `folder` under `name` made unique there and checks that
-// the copy is whole; returns the copy. Throws IOError, leaving no copy behind.
+// Copies `source` into `folder` under `name` made unique there; returns the
+// copy. Throws IOError, leaving no copy behind under any name of its own.
 QString copyInto(const QString& source, const QString& folder, const QString& name)
 {
-    const QString copy = Fi_Module::mFiMod_CreateUniqueFile(name, folder);
-    std::error_code error;
-    // The name was taken by an empty file of our own: that is what is overwritten.
-    std::filesystem::copy_file(QFile::encodeName(source).toStdString(), QFile::encodeName(copy).toStdString(),
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error || QFileInfo(copy).size() != QFileInfo(source).size()) {
-        QFile::remove(copy);
-        throw IOError(QStringLiteral("\"%1\" cannot be copied into \"%2\": %3")
-                          .arg(source, folder,
-                               error ? QString::fromLocal8Bit(error.message()) : QStringLiteral("the copy is incomplete")));
-    }
-    return copy;
+    return AtomicSave::mCopyNewFile(source, name, folder);
 }
 
 // Makes the new entry for `book` in the package; throws IOError, leaving
@@ -71,14 +61,14 @@ Book examine(const QString& chosen)
         book.problem = QStringLiteral("\"%1\" is an alias whose original cannot be found.").arg(chosen);
     else if (!info.exists())
         book.problem = QStringLiteral("\"%1\" does not exist.").arg(chosen);
-    else if (const QString real = info.canonicalFilePath(); FileKinds::isRegularFile(real)) {
-        book.file = real;
-        book.pages = QtPdfCalls::pageCountOf(real);
-    }
-    if (book.problem.isEmpty() && book.pages < 1) {
+    else if (const QString real = info.canonicalFilePath(); !FileKinds::isRegularFile(real))
         book.problem =
             QStringLiteral("\"%1\" is not a PDF file that can be read. Please choose a PDF file.").arg(chosen);
-        book.pages = 0;
+    else {
+        book.file = real;
+        const BookPdfCheck::Finding finding = BookPdfCheck::check(chosen, real);
+        book.pages = finding.pages;
+        book.problem = finding.problem;
     }
     return book;
 }

@@ -5,8 +5,9 @@
 //
 // A file is taken only when it opens as a PDF with at least one page. A link
 // leads to the real file behind the chosen one (links followed, so never to
-// another package's alias) and bears a visible ".pdf" name, so that the
-// package reads it as its PDF. The package changes only once the new entry is
+// another package's alias) and bears a visible ".pdf" name, so that every
+// window takes it as the package's PDF (PackagePdfRule): a file kept without
+// that extension is taken only when it begins as a PDF. The package changes only once the new entry is
 // in place: a refused file or an entry the package cannot store leaves it as
 // it was, its old entry (a broken alias, say) included.
 #include <QString>

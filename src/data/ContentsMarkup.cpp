@@ -7,18 +7,33 @@ namespace {
 struct Marks {
     QLatin1String open;
     QLatin1String close;
+    // Whether the closing mark is looked for by its first letter (else by
+    // its second).
+    bool closeByFirst;
 };
 
-constexpr Marks kHeading{QLatin1String("<<"), QLatin1String(">>")};
-constexpr Marks kIndexItem{QLatin1String("</"), QLatin1String("/>")};
+constexpr Marks kHeading{QLatin1String("<<"), QLatin1String(">>"), true};
+constexpr Marks kIndexItem{QLatin1String("</"), QLatin1String("/>"), false};
 
 // Where the two-letter `mark` first stands in `text` from `from` on; -1 when
-// nowhere. Its first letter is looked for with the fast search for one
-// character: a page's text holds few of them.
-qsizetype indexOfMark(QStringView text, QLatin1String mark, qsizetype from)
+// nowhere. The rarer of its two letters (`byFirst`: the first) is looked for
+// with the fast search for one character, and the other checked beside it:
+// a page's text holds few of them, while the "/" of an index item's closing
+// mark stands twice more in the item itself.
+qsizetype indexOfMark(QStringView text, QLatin1String mark, qsizetype from, bool byFirst = true)
 {
     const QChar first(mark.at(0));
     const QChar second(mark.at(1));
+    if (!byFirst) {
+        for (qsizetype after = from + 1;;) {
+            const qsizetype at = text.indexOf(second, after);
+            if (at < 0)
+                return -1;
+            if (text[at - 1] == first)
+                return at - 1;
+            after = at + 1;
+        }
+    }
     for (;;) {
         const qsizetype at = text.indexOf(first, from);
         if (at < 0 || at + 1 >= text.size())
@@ -41,7 +56,7 @@ Spans spansOf(QStringView text, Marks marks)
         if (start < 0)
             return found;
         const qsizetype innerStart = start + marks.open.size();
-        const qsizetype innerEnd = indexOfMark(text, marks.close, innerStart + 1);
+        const qsizetype innerEnd = indexOfMark(text, marks.close, innerStart + 1, marks.closeByFirst);
         if (innerEnd < 0)
             return found;
         from = innerEnd + marks.close.size();

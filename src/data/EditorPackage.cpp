@@ -1,11 +1,13 @@
 #include "data/EditorPackage.h"
 
 #include "data/BookPdfEntry.h"
+#include "data/EditorDataFile.h"
 #include "data/EditorPageTable.h"
-#include "modules/Fi_Module.h"
+#include "data/PackagePdfRule.h"
 #include "modules/PathText.h"
 #include "modules/SafeRename.h"
 #include "modules/UniqueFileName.h"
+#include "platform/core/Errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,11 +19,6 @@ namespace {
 
 const QString kDataTxt = QStringLiteral("Data.txt");
 const QString kPkg = QStringLiteral(".pkg");
-
-bool isPdfName(const QString& name)
-{
-    return Fi_Module::mFiMod_GetExtensionFromFileName(name).compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
-}
 
 bool isEmptyFolder(const QString& path)
 {
@@ -122,7 +119,19 @@ QString create(const QString& library, const QString& name, const QString& pdf, 
         undoPackageFolder(package, takenOver);
         return placing.problem;
     }
-    made = {package, PathText::join(package, kDataTxt), placing.book.file};
+    // The data is written as its first save would write it, so that a new
+    // data closed at once opens again, and its name is taken for good.
+    EditorPageTable rows;
+    rows.resetToPages(placing.book.pages);
+    const QString dataFile = PathText::join(package, kDataTxt);
+    try {
+        EditorDataFile::write(dataFile, rows);
+    } catch (const IOError& error) {
+        QFile::remove(placing.entry);
+        undoPackageFolder(package, takenOver);
+        return error.reason();
+    }
+    made = {package, dataFile, placing.book.file};
     table.resetToPages(placing.book.pages);
     return {};
 }
@@ -130,13 +139,11 @@ QString create(const QString& library, const QString& name, const QString& pdf, 
 Package open(const QString& folder)
 {
     Package package{folder, PathText::join(folder, kDataTxt), QString()};
-    // Hidden items are passed over: "._Book.pdf" beside a book is no PDF.
     const QFileInfoList items =
         QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& item : items) {
-        const QString resolved = item.isSymLink() ? item.symLinkTarget() : item.absoluteFilePath();
-        if (isPdfName(QFileInfo(resolved).fileName()))
-            package.pdf = resolved;
+        if (PackagePdfRule::counts(item.absoluteFilePath()))
+            package.pdf = item.isSymLink() ? item.symLinkTarget() : item.absoluteFilePath();
     }
     return package;
 }

@@ -3,8 +3,8 @@
 // library, and finding the parts of an existing one.
 //
 // A package is the folder "<name>.pkg" directly in the library. The editor
-// makes it with a link to the PDF's real file, named like the PDF; its Data.txt
-// is first written by a save (EditorDataFile).
+// makes it with a link to the PDF's real file, named like the PDF, and its
+// Data.txt of one empty row per page, as a save would write it (EditorDataFile).
 #include <QString>
 
 class EditorPageTable;
@@ -31,7 +31,8 @@ QString newDataProblem(const QString& library, const QString& name);
 
 // Makes the package of the new data `name` in `library` with a link to the
 // PDF `pdf` (BookPdfEntry: a file that is no readable PDF is refused, an alias
-// is followed to its book) and fills `table` with one empty row per page. The
+// is followed to its book) and its Data.txt of one empty row per page, and
+// fills `table` with those rows. The
 // package's PDF in `made` is the book's real file. Returns an empty text and the
 // package in `made`, or the message saying why not; then nothing is left
 // behind in the library and `table` is as it was. An empty folder "<name>" is
@@ -40,7 +41,7 @@ QString create(const QString& library, const QString& name, const QString& pdf, 
                EditorPageTable& table);
 
 // The package at `folder`: its Data.txt and the last item of the folder, in
-// name order and with links resolved, whose name ends in ".pdf" in any case.
+// name order, that counts as its PDF (PackagePdfRule), links resolved.
 Package open(const QString& folder);
 
 } // namespace EditorPackage

@@ -1,4 +1,5 @@
 #include "data/PackageInventory.h"
+#include "data/PackagePdfRule.h"
 #include "data/ThrottledYield.h"
 
 #include "modules/Fi_Module.h"
@@ -19,9 +20,10 @@ bool hasExtension(const QString& name, const QString& extension)
     return Fi_Module::mFiMod_GetExtensionFromFileName(name).compare(extension, Qt::CaseInsensitive) == 0;
 }
 
+// A name that cannot be reached (no valid UTF-8) is judged by its name alone.
 bool isPdfCandidate(const QString& name)
 {
-    return !name.startsWith(u'.') && hasExtension(name, QStringLiteral("pdf"));
+    return !name.startsWith(u'.') && PackagePdfRule::namedAsPdf(name);
 }
 
 struct Walk {
@@ -50,7 +52,7 @@ void describeListing(PackageRow& row, const FolderEntries::Listing& listing)
     }
     QString last;
     for (const QString& name : listing.names) {
-        if (isPdfCandidate(name))
+        if (PackagePdfRule::counts(PathText::join(row.package, name)))
             last = name;
     }
     describeEntry(row, last.isEmpty() ? QString() : PathText::join(row.package, last));

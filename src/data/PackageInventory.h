@@ -5,7 +5,7 @@
 // folders in name order, hidden ones included, and never into a package or
 // through a link, but for the library folder itself, which is followed when it
 // is a link (a library moved to another disk). A package's PDF entry is the
-// last of its visible items, in name order, whose name ends in ".pdf": a link
+// last of its items, in name order, that counts as its PDF (PackagePdfRule): a link
 // that reaches its target is a linked alias, a link that does not (a dangling
 // one) an unlinked alias, any other existing item a copy. A package folder
 // that cannot be read is listed as unreadable.

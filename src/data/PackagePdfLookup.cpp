@@ -4,8 +4,8 @@
 #include "data/PackagePdfLookup.h"
 
 #include "data/BookPdfEntry.h"
+#include "data/PackagePdfRule.h"
 
-#include "modules/Fi_Module.h"
 #include "modules/Trash.h"
 
 #include "platform/core/Errors.h"
@@ -33,18 +33,17 @@ struct PdfItem {
     bool broken = false;  // an alias whose target is gone
 };
 
-// The package's first PDF item in name order, aliases resolved. Hidden items
-// are passed over: a Mac's "._Book.pdf" companion files are no PDFs.
+// The package's first item in name order that counts as its PDF
+// (PackagePdfRule), aliases resolved.
 PdfItem findPdfItem(const QString& package)
 {
     const QFileInfoList items = QDir(package).entryInfoList(
         QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& item : items) {
-        const bool broken = item.isSymLink() && !item.exists();
-        const QString listed = item.isSymLink() && !broken ? item.symLinkTarget() : item.absoluteFilePath();
-        const QString name = QFileInfo(listed).fileName();
-        if (Fi_Module::mFiMod_GetExtensionFromFileName(name).compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0)
-            return {listed, broken};
+        if (PackagePdfRule::counts(item.absoluteFilePath())) {
+            const bool broken = item.isSymLink() && !item.exists();
+            return {item.isSymLink() && !broken ? item.symLinkTarget() : item.absoluteFilePath(), broken};
+        }
         EventLoop::yield();
     }
     return {};

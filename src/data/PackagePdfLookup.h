@@ -34,10 +34,10 @@ struct ChosenPdf {
 };
 
 // The PDF of the package folder `package`: its first item, in name order,
-// whose name (a live alias's target's name) has the extension "pdf" in any
-// case. When there is none, or it is a broken alias, the answer says that the
-// package needs its PDF, for the window that opens it to ask the user, and
-// shows nothing itself.
+// that counts as its PDF (PackagePdfRule), a live alias resolved. When there
+// is none, or it is a broken alias, the answer says that the package needs
+// its PDF, for the window that opens it to ask the user, and shows nothing
+// itself.
 PdfLookup mThis_GetPdfFi(const QString& package);
 
 // Links `package` to `chosen`, the PDF the user chose for it, in place of its

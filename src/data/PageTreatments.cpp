@@ -29,22 +29,36 @@ QString rowText(const QString& mark, QStringView text)
     return row;
 }
 
+// Where "/_/" first stands in `text` from `from` on; -1 when nowhere. An
+// item's text is a few words long: a plain look at each character costs
+// less than setting up a general search for a three-letter string.
+qsizetype indexOfSeparator(QStringView text, qsizetype from)
+{
+    const QChar* const chars = text.data();
+    for (qsizetype at = from; at + 2 < text.size(); ++at) {
+        if (chars[at] == u'/' && chars[at + 1] == u'_' && chars[at + 2] == u'/')
+            return at;
+    }
+    return -1;
+}
+
 // Index name and term of an item text "Name/_/term[/_/ignored]", as views
-// into it.
+// into it, and where its first "/_/" stands (-1 when it has none).
 struct IndexItem {
     QStringView name;
     QStringView term;
+    qsizetype separator = -1;
 };
 
 IndexItem splitItem(QStringView itemText)
 {
-    const qsizetype first = itemText.indexOf(kNameSeparator);
+    const qsizetype first = indexOfSeparator(itemText, 0);
     if (first < 0)
-        return {itemText, QStringView()};
+        return {itemText, QStringView(), -1};
     const qsizetype termStart = first + kNameSeparator.size();
-    const qsizetype second = itemText.indexOf(kNameSeparator, termStart);
+    const qsizetype second = indexOfSeparator(itemText, termStart);
     const qsizetype termLength = second < 0 ? itemText.size() - termStart : second - termStart;
-    return {itemText.left(first), itemText.mid(termStart, termLength)};
+    return {itemText.left(first), itemText.mid(termStart, termLength), first};
 }
 
 // Appends the entry "term TAB page" to `entries`, with no text made on the way.
@@ -74,9 +88,8 @@ void recordEntry(DataObject& data, const IndexItem& item, qint64 pageIndex)
 
 // The row of an index item: the mark, then the item with its first "/_/"
 // shown as ": ".
-QString indexRowText(QStringView itemText)
+QString indexRowText(QStringView itemText, qsizetype separator)
 {
-    const qsizetype separator = itemText.indexOf(kNameSeparator);
     if (separator < 0)
         return rowText(kIndexMark, itemText);
     const QLatin1String shownSeparator(": ");
@@ -103,10 +116,11 @@ void treatHeading(QStringView heading, const QString& label, qint64 pageIndex, D
 void treatIndexItem(QStringView itemText, const QString& label, qint64 pageIndex, DataObject& data,
                     QList<PageListRow>& rows, bool listOnly, bool showIndex)
 {
+    const IndexItem item = splitItem(itemText);
     if (showIndex)
-        rows.append({label, indexRowText(itemText), pageIndex, true});
+        rows.append({label, indexRowText(itemText, item.separator), pageIndex, true});
     if (!listOnly)
-        recordEntry(data, splitItem(itemText), pageIndex);
+        recordEntry(data, item, pageIndex);
     ThrottledYield::yield();
 }
 

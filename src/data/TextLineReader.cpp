@@ -14,7 +14,7 @@ constexpr qint64 kBlockSize = 64 * 1024;
 // A line longer than this is decoded piece by piece, with the windows given
 // turns between pieces: decoding a line of many megabytes at once would
 // freeze them for as long.
-constexpr qsizetype kDecodePiece = 4 * 1024 * 1024;
+constexpr qsizetype kDecodePiece = 1024 * 1024;
 
 bool isContinuationByte(char byte)
 {
@@ -71,6 +71,20 @@ bool TextLineReader::looksDamaged() const
     return m_sawNul || m_invalidLines * 2 > m_lines;
 }
 
+qsizetype TextLineReader::grownRoom(qsizetype kept) const
+{
+    const qsizetype doubled = std::max<qsizetype>(2 * m_buffer.capacity(), kept + kBlockSize);
+    if (kept < kBlockSize)
+        return doubled;
+    // A line longer than a block is being gathered, maybe of megabytes. Each
+    // growth by doubling copies what is gathered into new memory: on a loaded
+    // machine a growth of tens of megabytes freezes the windows for a good
+    // part of a second. The rest of the file is room enough for the line and
+    // is taken at once; the system gives its pages only as they are filled.
+    const qint64 rest = m_file.size() - m_file.pos();
+    return std::max(doubled, qsizetype(kept + std::max<qint64>(rest, 0) + kBlockSize));
+}
+
 bool TextLineReader::readBlock()
 {
     // What is not handed out yet (a part of one line) moves to the front, in
@@ -82,14 +96,16 @@ bool TextLineReader::readBlock()
         m_start = 0;
     }
     // A line longer than a block is being gathered: let the windows breathe.
+    // Reading a block costs far more than a look at the clock, and on a
+    // loaded machine a few dozen blocks may take a good part of a second.
     if (m_buffer.size() >= kBlockSize)
-        ThrottledYield::yield();
+        ThrottledYield::yieldIfDue();
     // Read straight onto the end of the buffer, whose room grows by doubling:
     // appending a block (an insertion at the end) may copy the whole buffer
     // each time, which over a line of many blocks adds up to a great deal.
     const qsizetype kept = m_buffer.size();
     if (m_buffer.capacity() < kept + kBlockSize)
-        m_buffer.reserve(std::max<qsizetype>(2 * m_buffer.capacity(), kept + kBlockSize));
+        m_buffer.reserve(grownRoom(kept));
     m_buffer.resize(kept + kBlockSize);
     const qint64 got = m_file.isOpen() ? m_file.read(m_buffer.data() + kept, kBlockSize) : 0;
     m_buffer.resize(kept + std::max<qint64>(got, 0));
@@ -105,9 +121,9 @@ QString TextLineReader::decodedLine(qsizetype end)
     const char* const bytes = m_buffer.constData() + m_start;
     const qsizetype size = end - m_start;
     ++m_lines;
-    if (!m_sawNul && std::memchr(bytes, 0, size_t(size)))
-        m_sawNul = true;
     if (size <= kDecodePiece) {
+        if (!m_sawNul && std::memchr(bytes, 0, size_t(size)))
+            m_sawNul = true;
         QString line = m_decoder.decode(QByteArrayView(bytes, size));
         if (m_decoder.hasError()) {
             ++m_invalidLines;
@@ -115,8 +131,11 @@ QString TextLineReader::decodedLine(qsizetype end)
         }
         return line;
     }
-    QString line;
-    line.reserve(size);
+    // Decoded straight into the line, which no piece outgrows: a byte never
+    // gives more than one UTF-16 unit.
+    QString line(size, Qt::Uninitialized);
+    QChar* const start = line.data();
+    QChar* written = start;
     bool invalid = false;
     for (qsizetype at = 0; at < size;) {
         // Pieces end before a character's first byte, never inside it, so the
@@ -124,7 +143,9 @@ QString TextLineReader::decodedLine(qsizetype end)
         qsizetype next = std::min(size, at + kDecodePiece);
         for (int back = 0; back < 3 && next < size && isContinuationByte(bytes[next]); ++back)
             --next;
-        line += m_decoder.decode(QByteArrayView(bytes + at, next - at));
+        if (!m_sawNul && std::memchr(bytes + at, 0, size_t(next - at)))
+            m_sawNul = true;
+        written = m_decoder.appendToBuffer(written, QByteArrayView(bytes + at, next - at));
         if (m_decoder.hasError()) {
             invalid = true;
             m_decoder.resetState();
@@ -134,6 +155,7 @@ QString TextLineReader::decodedLine(qsizetype end)
     }
     if (invalid)
         ++m_invalidLines;
+    line.truncate(written - start);
     line.squeeze();
     return line;
 }

@@ -31,6 +31,8 @@ public:
 
 private:
     bool readBlock();
+    // The room the buffer grows to when `kept` bytes and a block do not fit.
+    qsizetype grownRoom(qsizetype kept) const;
     QString decodedLine(qsizetype end);
 
     QFile m_file;

@@ -6,6 +6,7 @@
 #include "editor/PaletteSettings.h"
 #include "modules/PlaceFile.h"
 #include "platform/AccessibleNames.h"
+#include "platform/CheckBoxes.h"
 #include "platform/FocusedWheel.h"
 #include "platform/core/Numbers.h"
 
@@ -134,7 +135,7 @@ void DrawWin::createControls()
     connect(m_FontsPU, &QComboBox::currentIndexChanged, this, [this] { FontsPU_Change(); });
     connect(m_SizePU, &QComboBox::currentIndexChanged, this, [this] { SizePU_Change(); });
     connect(m_SizePU, &QComboBox::editTextChanged, this, [this] { SizePU_TextChanged(); });
-    connect(m_SpellCheckCB, &QAbstractButton::clicked, this, [this] { SpellCheckCB_Action(); });
+    CheckBoxes::onChange(m_SpellCheckCB, this, [this] { AppContext::guarded([this] { SpellCheckCB_Action(); }); });
 }
 
 QString& DrawWin::drawFont()
@@ -279,7 +280,7 @@ void DrawWin::ReadPref()
     m_FontsPU->setCurrentIndex(settings->boundedFontRow(m_FontsPU->count()));
     m_SizePU->setCurrentIndex(settings->sizeRow < m_SizePU->count() ? settings->sizeRow : -1);
     m_SizePU->setEditText(QString::number(settings->size));
-    m_SpellCheckCB->setChecked(settings->spellCheck);
+    CheckBoxes::setQuietly(m_SpellCheckCB, settings->spellCheck);
     SpellCheckCB_Action();
     applyTextStyle();
 }

@@ -18,10 +18,12 @@
 #include "platform/AccessibleNames.h"
 #include "platform/ElidingItemDelegate.h"
 #include "platform/BevelButton.h"
+#include "platform/CheckBoxes.h"
 #include "pageview/NewSmartCanvas.h"
 #include "pageview/PagePane.h"
 #include "platform/EdgeLocks.h"
 #include "platform/FocusedWheel.h"
+#include "platform/ListKeys.h"
 #include "platform/PageView.h"
 #include "platform/SegmentedControl.h"
 
@@ -88,17 +90,17 @@ void EditWindow::CreateControls()
     m_entry = new EditorEntrySection(*this);
     m_rowsSection = new EditorRowsSection(*this);
     m_range = new EditorRangeSection(*this);
-    m_page = new EditorPageSection(*this);
-    // Close, under the page display's tool row.
+    // Close, at the left end of the right half's top row: the first control
+    // that Tab reaches there.
     place(line(QFrame::HLine), m_content, {7, -150, 500, 4}, kLower, QStringLiteral("Sep(2)"));
     m_PushButton1 = place(new QPushButton(QStringLiteral("Close")), m_content, {513, 3, 80, 20}, kTopLeft,
                           QStringLiteral("PushButton1"));
     m_PushButton1->setAutoDefault(false);
+    m_page = new EditorPageSection(*this);
 
     connect(m_LB->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { AppContext::guarded([this] { LB_Change(); }); });
-    connect(m_SwitchModeCB, &QAbstractButton::clicked, this,
-            [this] { AppContext::guarded([this] { SwitchModeCB_Action(); }); });
+    CheckBoxes::onChange(m_SwitchModeCB, this, [this] { AppContext::guarded([this] { SwitchModeCB_Action(); }); });
     connect(m_PushButton1, &QAbstractButton::clicked, this,
             [this] { AppContext::guarded([this] { PushButton1_Action(); }); });
     m_data->wire();
@@ -150,4 +152,5 @@ void EditWindow::createList()
     m_LB->setColumnWidth(EditorPageTable::PdfPageColumn, 75);
     m_LB->setColumnWidth(EditorPageTable::BookPageColumn, 75);
     m_LB->setAccessibleName(QStringLiteral("Pages"));
+    ListKeys::handTabOn(m_LB);
 }

@@ -14,6 +14,7 @@
 #include "platform/CommandPopup.h"
 #include "editor/EntryAdditions.h"
 #include "platform/AccessibleNames.h"
+#include "platform/CheckBoxes.h"
 #include "platform/EventHook.h"
 #include "editor/OrderCheck.h"
 #include "editor/SectionNumbers.h"
@@ -187,11 +188,11 @@ void EditorEntrySection::wire()
             m_ContentsTF->setText(text);
     });
     // A click on Next must not take the focus from the section-number field:
-    // leaving it empties it.
-    m_NextBT->setFocusPolicy(Qt::NoFocus);
+    // leaving it empties it. Tab still reaches it.
+    m_NextBT->setFocusPolicy(Qt::TabFocus);
     connect(m_NextBT, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { NextBT_Action(shiftIsDown()); }); });
-    connect(m_CheckBox1, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { CheckBox1_Action(); }); });
-    connect(m_SpelleCheckCB, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { SpelleCheckCB_Action(); }); });
+    CheckBoxes::onChange(m_CheckBox1, this, [this] { AppContext::guarded([this] { CheckBox1_Action(); }); });
+    CheckBoxes::onChange(m_SpelleCheckCB, this, [this] { AppContext::guarded([this] { SpelleCheckCB_Action(); }); });
     m_ContentsTF->setProperty(kSpellCheckProperty, true);
 
     // While CheckBox1 makes Next the default button, Return in any field of
@@ -211,8 +212,7 @@ void EditorEntrySection::wire()
 
     AddBV1_Open();
     AddBV2_Open();
-    connect(m_AddSectionNumCB, &QAbstractButton::clicked, this,
-            [this] { AppContext::guarded([this] { AddSectionNumCB_Action(); }); });
+    CheckBoxes::onChange(m_AddSectionNumCB, this, [this] { AppContext::guarded([this] { AddSectionNumCB_Action(); }); });
     connect(m_UndoNumBT, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { UndoNumBT_Action(); }); });
     EventHook::install(m_NumTF, [this](QEvent* event) {
         if (event->type() == QEvent::FocusOut) {

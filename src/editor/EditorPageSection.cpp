@@ -89,6 +89,8 @@ EditorPageSection::EditorPageSection(EditWindow& window)
     // The segments show pictures only.
     m_PageSizeSeg->segment(0)->setAccessibleName(QStringLiteral("Fit the page"));
     m_PageSizeSeg->segment(1)->setAccessibleName(QStringLiteral("Fit the width"));
+    // Tab takes the tools of the top row before the display under them.
+    QWidget::setTabOrder(m_LaunchBV, m_PDFView);
 }
 
 void EditorPageSection::wire()
@@ -151,9 +153,10 @@ void EditorPageSection::reportUnreadablePdf()
 
 void EditorPageSection::SwitchViewMode()
 {
-    // The display to show takes the other's place; the other is parked small
-    // and hidden. Nothing is redrawn until the next row is shown.
-    m_pages->switchView();
+    // The display the box asks for takes the other's place; the other is
+    // parked small and hidden. Nothing is redrawn until the next row is shown.
+    if (m_pages->showsCanvas() != m_window.SwitchModeCB()->isChecked())
+        m_pages->switchView();
     pViewMode = m_pages->showsCanvas() ? 1 : 0;
     m_Label1->setVisible(pViewMode == 0);
 }

@@ -95,6 +95,7 @@ void EditorRangeSection::make()
     m_PB = place(new QProgressBar, m_window.content(), {13, 577, 275, 20}, kLower, QStringLiteral("PB"));
     m_PB->setRange(0, 100);
     m_PB->setValue(0);
+    m_PB->setAccessibleName(QStringLiteral("Progress"));
 
     // Middle column: the range and the Special functions.
     place(label(QStringLiteral("Start")), m_window.content(), {200, 490, 36, 20}, kLower, QStringLiteral("ST(0)"));

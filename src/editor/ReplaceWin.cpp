@@ -3,6 +3,7 @@
 #include "data/EditorPageTable.h"
 #include "editor/FindReplace.h"
 #include "platform/AccessibleNames.h"
+#include "platform/TabOrder.h"
 #include "platform/EdgeLocks.h"
 #include "platform/LongOperation.h"
 #include "platform/core/Dialogs.h"
@@ -52,6 +53,8 @@ ReplaceWin::ReplaceWin(QWidget* parent)
                           QStringLiteral("PushButton1"));
     AccessibleNames::byLabel(m_TF[0], m_Label1);
     AccessibleNames::byLabel(m_TF[1], m_Label2);
+    // Tab: the two fields, then the bottom row left to right.
+    TabOrder::chain({m_TF[1], m_PushButton1, m_GrepCB, m_ReplaceBT});
     // Neither button is the default: Return in a field must not replace.
     m_ReplaceBT->setAutoDefault(false);
     m_PushButton1->setAutoDefault(false);

@@ -102,6 +102,10 @@ public:
     // onto the tab's own page. Returned in the order of making.
     QList<QWidget*> makeLeftHalf();
     QList<QWidget*> makeRightHalf();
+    // The controls of a half in the order Tab reaches them: as they lie on
+    // the form, top to bottom and left to right.
+    enum class Half { Left, Right };
+    QList<QWidget*> tabOrder(Half half) const;
     // Gives a data tab's left half the file page's sizes and places (the window
     // may have been resized since the form was made) and names for screen readers.
     void matchFilePage(const DataTab& filePage);

@@ -13,7 +13,9 @@
 #include "shell/AppResources.h"
 #include "shell/NoticeFont.h"
 #include "platform/BevelButton.h"
+#include "platform/CheckBoxes.h"
 #include "platform/EdgeLocks.h"
+#include "platform/ListKeys.h"
 #include "platform/PageView.h"
 #include "platform/PagePanel.h"
 #include "platform/TabPanel.h"
@@ -75,6 +77,7 @@ QTreeWidget* pageList()
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setSortingEnabled(false);
+    ListKeys::handTabOn(list);
     list->header()->setSectionResizeMode(QHeaderView::Interactive);
     list->header()->setStretchLastSection(false);
     // Column widths "15%,200%" of the list's width.
@@ -155,10 +158,11 @@ const QList<DataTab::MemberRow>& DataTab::memberRows()
          [] { return (QWidget*)label(QStringLiteral("Letter search: ")); }, nullptr, &storeIn<&Controls::Label1>},
         {"Label2", false, {18, 440, 95, 20}, Left | Bottom, false, nullptr,
          [] { return (QWidget*)label(QStringLiteral("Number Search")); }, nullptr, &storeIn<&Controls::Label2>},
-        {"ShowIndexBV", false, {13, 465, 62, 22}, Left | Bottom, false, nullptr,
+        {"ShowIndexBV", false, {13, 465, 62, 22}, Left | Bottom, false, "Index",
          [] { return (QWidget*)indexToggle(); }, &Tab::showIndexToggled,
          &storeIn<&Controls::ShowIndexBV>},
-        // Right half. A picture alone names nothing to a screen reader.
+        // Right half. A picture alone names nothing to a screen reader, nor
+        // does a read-only number.
         {"PDFView", true, {393, 61, 600, 430}, Left | Top | Right | Bottom, true, nullptr,
          [] { return (QWidget*)new PageView; }, nullptr, &storeIn<&Controls::PDFView>},
         {"FindTF", true, {868, 35, 120, 22}, Left | Top, true, nullptr,
@@ -173,7 +177,7 @@ const QList<DataTab::MemberRow>& DataTab::memberRows()
         {"LaunchBV", true, {612, 35, 30, 22}, Left | Top, true, "Open the PDF in its own program",
          [] { return (QWidget*)pictureButton(&AppResources::Launch22); }, &Tab::launchPdf,
          &storeIn<&Controls::LaunchBV>},
-        {"PageNumTF", true, {483, 35, 90, 22}, Left | Top, true, nullptr, [] { return (QWidget*)pageCounter(); },
+        {"PageNumTF", true, {483, 35, 90, 22}, Left | Top, true, "Page number", [] { return (QWidget*)pageCounter(); },
          nullptr, &storeIn<&Controls::PageNumTF>},
         {"CameraBV", true, {646, 35, 30, 22}, Left | Top, true, "Capture the page",
          [] { return (QWidget*)pictureButton(&AppResources::camera); }, &Tab::capture, &storeIn<&Controls::CameraBV>},
@@ -219,6 +223,8 @@ void DataTab::connectHandler(QWidget* control, void (DataTab::*handler)())
         connect(list->header(), &QHeaderView::sectionClicked, this, [this](int column) {
             AppContext::guarded([this, column] { sortColumnClicked(column); });
         });
+    } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        CheckBoxes::onChange(box, this, run);
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         connect(button, &QAbstractButton::clicked, this, run);
     } else if (auto* popup = qobject_cast<QComboBox*>(control)) {
@@ -240,8 +246,8 @@ QList<QWidget*> DataTab::makeMembers(const QStringList& names)
 
 QList<QWidget*> DataTab::makeLeftHalf()
 {
-    // The form and a data tab make them in orders of their own, which are
-    // the orders of their keyboard focus.
+    // The form and a data tab make them in orders of their own (the order in
+    // which they lie over each other); Tab follows tabOrder.
     if (m_index == 0)
         return makeMembers({"LB", "WaitST", "SearchBT", "SearchObjectPU", "SearchTF", "SearchObjectPUNum", "Label1",
                             "Label2", "ShowIndexBV"});
@@ -261,6 +267,15 @@ QList<QWidget*> DataTab::makeRightHalf()
     // The view and the canvas lie one over the other; the pane shows one.
     m_pages = new PagePane(m_controls.PDFView, m_controls.ViewCanvas, m_window.content(), this);
     return members;
+}
+
+QList<QWidget*> DataTab::tabOrder(Half half) const
+{
+    const Controls& c = m_controls;
+    if (half == Half::Left)
+        return {c.LB, c.SearchObjectPU, c.SearchObjectPUNum, c.ShowIndexBV, c.SearchBT, c.SearchTF};
+    return {c.PrevPageBV, c.NextPageBV, c.PageNumTF, c.PageSizeSeg, c.LaunchBV,
+            c.CameraBV,   c.CanvasCB,   c.FindTF,    c.PDFView};
 }
 
 // --- A data tab's left half, fitted to the file page's --------------------------------
@@ -304,7 +319,6 @@ void DataTab::matchFilePage(const DataTab& filePage)
     own.SearchObjectPUNum->setAccessibleName(file.Label2->text().trimmed());
     own.LB->setAccessibleName(QStringLiteral("Pages"));
     own.SearchBT->setAccessibleName(file.SearchBT->text());
-    own.ShowIndexBV->setAccessibleName(QStringLiteral("Index"));
 }
 
 void DataTab::makeStatusLine(QWidget* page)

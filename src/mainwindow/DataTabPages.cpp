@@ -116,8 +116,11 @@ void DataTab::pageSizeClicked()
 
 void DataTab::switchViewMode()
 {
+    // The display follows the box: the handler may run again for a state
+    // already shown.
     PagePane& pages = pane();
-    pages.switchView();
+    if (pages.showsCanvas() != m_controls.CanvasCB->isChecked())
+        pages.switchView();
     // The find field serves the PDF view only; the credits go for good once
     // a canvas has shown.
     if (pages.showsCanvas()) {

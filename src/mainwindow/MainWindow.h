@@ -215,6 +215,8 @@ private:
     void buildTab(const QString& packageFolder, int tab);
     // Takes back tab `tab` whose build failed, and shows `shownBefore` again.
     void dropTab(int tab, int shownBefore);
+    // Puts the controls of every tab in the order of the form for Tab.
+    void orderTabChain();
     int menuBarHeight() const;
     bool m_fileListBuilt = false;
     bool m_libraryMissingReported = false;

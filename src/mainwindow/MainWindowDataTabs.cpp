@@ -13,6 +13,7 @@
 #include "platform/BevelButton.h"
 #include "platform/PagePanel.h"
 #include "platform/PageView.h"
+#include "platform/TabOrder.h"
 #include "platform/TabPanel.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Errors.h"
@@ -45,6 +46,7 @@ void MainWindow::buildTab(const QString& packageFolder, int tab)
     auto* dataTab = new DataTab(*this, tab);
     m_tabs.append(dataTab);
     dataTab->build(packageFolder);
+    orderTabChain();
     PDFTb()->setValue(tab);
     dataTab->reveal();
     pProtectPref = false;
@@ -61,4 +63,18 @@ void MainWindow::dropTab(int tab, int shownBefore)
     pCurrentIDIndex = PDFTb()->value();
     Timer1()->start();
     pProtectPref = false;
+}
+
+void MainWindow::orderTabChain()
+{
+    // Tab follows the form: the left half top to bottom (the file page's
+    // buttons and library, then each tab's list and search), the tab bar, the
+    // right half. Controls of the pages not shown are passed over.
+    QList<QWidget*> chain{m_OpenBT, m_ExportBV, m_FileLB};
+    for (const DataTab* tab : std::as_const(m_tabs))
+        chain << tab->tabOrder(DataTab::Half::Left);
+    chain << m_PDFTb->tabBar() << m_FiveKCB;
+    for (const DataTab* tab : std::as_const(m_tabs))
+        chain << tab->tabOrder(DataTab::Half::Right);
+    TabOrder::chain(chain);
 }

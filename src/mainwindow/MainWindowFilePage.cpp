@@ -7,6 +7,7 @@
 
 #include "mainwindow/DataTab.h"
 #include "modules/AtomicSave.h"
+#include "platform/CheckBoxes.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Errors.h"
 #include "shell/AppContext.h"
@@ -62,7 +63,7 @@ void MainWindow::setStatusText(const QString& text)
 void MainWindow::FiveKCB_Open()
 {
     if (QFileInfo::exists(fiveKMarker()))
-        FiveKCB()->setChecked(true);
+        CheckBoxes::setQuietly(FiveKCB(), true);
 }
 
 void MainWindow::FiveKCB_Action()

@@ -9,7 +9,9 @@
 #include "shell/NoticeFont.h"
 #include "pageview/NewSmartCanvas.h"
 #include "platform/BevelButton.h"
+#include "platform/CheckBoxes.h"
 #include "platform/EdgeLocks.h"
+#include "platform/ListKeys.h"
 #include "platform/PageView.h"
 #include "platform/PagePanel.h"
 #include "platform/PaintCanvas.h"
@@ -108,6 +110,7 @@ void MainWindow::CreateControls()
     m_FileLB->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_FileLB->setSelectionMode(QAbstractItemView::SingleSelection);
     m_FileLB->setItemsExpandable(true);
+    ListKeys::handTabOn(m_FileLB);
     place(m_FileLB, m_Placard1, {11, 59, 369, 405}, Left | Top | Right | Bottom, {}, m_content);
     connect(m_FileLB, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem* row) { AppContext::guarded([this, row] { FileLB_ExpandRow(row); }); });
@@ -115,6 +118,7 @@ void MainWindow::CreateControls()
             [this](QTreeWidgetItem* row) { AppContext::guarded([this, row] { FileLB_CollapseRow(row); }); });
     connect(m_FileLB, &QTreeWidget::itemDoubleClicked, this,
             [this] { AppContext::guarded([this] { FileLB_DoubleClick(); }); });
+    ListKeys::openOnReturn(m_FileLB, [this] { AppContext::guarded([this] { FileLB_DoubleClick(); }); });
     m_FileLB->installEventFilter(this);
 
     m_StatusST = new QLabel;
@@ -138,7 +142,7 @@ void MainWindow::CreateControls()
     m_FiveKCB = new QCheckBox(QStringLiteral("Check here if your screen is not of 5K resolution."));
     m_FiveKCB->setObjectName(QStringLiteral("FiveKCB"));
     place(m_FiveKCB, filesTab(), {395, 36, 328, 20}, Left | Top, {}, m_content);
-    connect(m_FiveKCB, &QAbstractButton::clicked, this, [this] { AppContext::guarded([this] { FiveKCB_Action(); }); });
+    CheckBoxes::onChange(m_FiveKCB, this, [this] { AppContext::guarded([this] { FiveKCB_Action(); }); });
 
     // 20-29 the "Files" tab's right-half controls, the templates of every tab's.
     m_tabs.first()->makeRightHalf();
@@ -168,6 +172,7 @@ void MainWindow::CreateControls()
     m_PB->setObjectName(QStringLiteral("PB"));
     m_PB->setRange(0, 100);
     m_PB->setValue(50);
+    m_PB->setAccessibleName(QStringLiteral("Export progress"));
     place(m_PB, m_content, {0, 486, 106, 20}, Left | Right | Bottom, {}, m_content);
     m_PB->hide();
 

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTreeWidget>
@@ -31,6 +32,12 @@ void MainWindow::Event_Open()
     filePage.LB->setHeaderHidden(true);
     EventLoop::yield();
     filePage.SearchObjectPU->hide();
+    // What else lies under the placard is hidden too: a covered control is
+    // neither in the Tab chain nor read by a screen reader.
+    filePage.SearchObjectPUNum->hide();
+    filePage.Label1->hide();
+    filePage.Label2->hide();
+    URLBV()->hide();
     EventLoop::yield();
     mReadPref();
     QRect url = URLBV()->geometry();
@@ -42,6 +49,7 @@ void MainWindow::Event_Open()
     FileLB()->setAccessibleName(QStringLiteral("Library"));
     filePage.LB->setAccessibleName(QStringLiteral("Pages"));
     dataTab(0).connectReturnToFind();
+    orderTabChain();
     showAndActivate();
 }
 

@@ -1,14 +1,20 @@
 #include "modules/AtomicSave.h"
 
-#include "modules/Fi_Module.h"
+#include "modules/InPlaceSave.h"
+#include "modules/SaveStages.h"
 #include "modules/SaveTemporary.h"
+#include "modules/SavedFileTraits.h"
+#include "modules/SystemErrorText.h"
+#include "modules/UniqueFileName.h"
 #include "platform/core/Errors.h"
+#include "platform/core/EventLoop.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace AtomicSave {
@@ -40,6 +46,59 @@ bool isReadOnly(const QString& path)
         && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
+// Closes `fd` when it goes out of scope.
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Writes `bytes` into the open temporary and puts it in place of its target.
+void writeAndCommit(SaveTemporary& temporary, const QString& path, const QByteArray& bytes)
+{
+    // A write that runs out of room shows at the latest when the buffer is
+    // flushed, which commit() does before anything takes the old file's
+    // place; a failure leaves the old file and removes the temporary one.
+    QFileDevice& file = temporary.file();
+    if (!writeAll(file, bytes) || file.error() != QFileDevice::NoError)
+        fail(path, file.errorString());
+    if (!temporary.commit())
+        fail(path, temporary.errorString());
+}
+
+// Replaces the file `target`, open as `old` with the status `was`, by a new
+// file that is all it was but its bytes. False, with nothing changed, when
+// the saver may not make such a file (another owner or group, attributes it
+// may not set): the file is then saved in place.
+bool replace(const QString& path, const QString& target, int old, const struct stat& was, const QByteArray& bytes)
+{
+    // Readable by the saver alone until it has the file's owner and group.
+    SaveTemporary temporary(target, was.st_mode & 0600);
+    if (!temporary.isOpen())
+        fail(path, temporary.errorString());
+    if (const int error = SavedFileTraits::carryOver(old, was, temporary.file().handle())) {
+        if (SavedFileTraits::mayNotGive(error))
+            return false;
+        fail(path, systemErrorText(error));
+    }
+    SaveStages::reach(SaveStages::Stage::Created);
+    writeAndCommit(temporary, path, bytes);
+    return true;
+}
+
+// Saves `bytes` as the new file `target`, which nothing holds yet.
+void writeNew(const QString& path, const QString& target, const QByteArray& bytes)
+{
+    SaveTemporary temporary(target);
+    if (!temporary.isOpen())
+        fail(path, temporary.errorString());
+    SaveStages::reach(SaveStages::Stage::Created);
+    writeAndCommit(temporary, path, bytes);
+}
+
 } // namespace
 
 bool writeAll(QFileDevice& file, const QByteArray& bytes)
@@ -66,29 +125,76 @@ void mWrite(const QString& path, const QByteArray& bytes)
     // user made read-only is refused here.
     if (isReadOnly(target))
         fail(path, QStringLiteral("the file is read-only"));
-    SaveTemporary temporary(target);
-    if (!temporary.isOpen())
-        fail(path, temporary.errorString());
-    // A write that runs out of room shows at the latest when the buffer is
-    // flushed, which commit() does before anything takes the old file's
-    // place; a failure leaves the old file and removes the temporary one.
-    QFileDevice& file = temporary.file();
-    if (!writeAll(file, bytes) || file.error() != QFileDevice::NoError)
-        fail(path, file.errorString());
-    if (!temporary.commit())
-        fail(path, temporary.errorString());
+    const Descriptor old{::open(QFile::encodeName(target).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (old.fd < 0 && errno == ENOENT)
+        return writeNew(path, target, bytes);
+    struct stat was {};
+    if (old.fd < 0 || ::fstat(old.fd, &was) != 0)
+        fail(path, systemErrorText(errno));
+    if (S_ISDIR(was.st_mode))
+        fail(path, systemErrorText(EISDIR));
+    if (!S_ISREG(was.st_mode))
+        fail(path, QStringLiteral("it is not a regular file"));
+    // Other names of the file would keep the old bytes after a replacement.
+    if (was.st_nlink == 1 && replace(path, target, old.fd, was, bytes))
+        return;
+    if (const QString problem = InPlaceSave::write(target, old.fd, was, bytes); !problem.isEmpty())
+        fail(path, problem);
 }
 
 QString mWriteNewFile(const QString& fileName, const QString& folder, const QByteArray& bytes)
 {
-    const QString target = Fi_Module::mFiMod_CreateUniqueFile(fileName, folder);
-    try {
-        mWrite(target, bytes);
-    } catch (...) {
-        QFile::remove(target);
-        throw;
+    UniqueFileName::requireSingleComponent(fileName);
+    const QString wanted = folder + QLatin1Char('/') + fileName;
+    SaveTemporary temporary(wanted);
+    if (!temporary.isOpen())
+        fail(wanted, temporary.errorString());
+    SaveStages::reach(SaveStages::Stage::Created);
+    QFileDevice& file = temporary.file();
+    if (!writeAll(file, bytes) || file.error() != QFileDevice::NoError)
+        fail(wanted, file.errorString());
+    const QString placed = temporary.commitAsNew(fileName, folder);
+    if (placed.isEmpty())
+        fail(wanted, temporary.errorString());
+    return placed;
+}
+
+QString mCopyNewFile(const QString& source, const QString& fileName, const QString& folder)
+{
+    const auto cannot = [&](const QString& reason) {
+        throw IOError(QStringLiteral("\"%1\" cannot be copied into \"%2\": %3").arg(source, folder, reason));
+    };
+    UniqueFileName::requireSingleComponent(fileName);
+    const Descriptor from{::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC)};
+    struct stat was {};
+    if (from.fd < 0 || ::fstat(from.fd, &was) != 0)
+        cannot(systemErrorText(errno));
+    SaveTemporary temporary(folder + QLatin1Char('/') + fileName, was.st_mode & 0777);
+    if (!temporary.isOpen())
+        cannot(temporary.errorString());
+    SaveStages::reach(SaveStages::Stage::Created);
+    QFileDevice& file = temporary.file();
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    qint64 copied = 0;
+    for (;;) {
+        const ssize_t got = ::read(from.fd, block.data(), size_t(block.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            cannot(systemErrorText(errno));
+        if (got == 0)
+            break;
+        if (!writeAll(file, QByteArray::fromRawData(block.constData(), got)))
+            cannot(file.errorString());
+        copied += got;
+        EventLoop::yield();
     }
-    return target;
+    if (copied != was.st_size)
+        cannot(QStringLiteral("the copy is incomplete"));
+    const QString placed = temporary.commitAsNew(fileName, folder);
+    if (placed.isEmpty())
+        cannot(temporary.errorString());
+    return placed;
 }
 
 void mWriteText(const QString& path, const QString& text)

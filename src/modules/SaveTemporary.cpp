@@ -1,5 +1,10 @@
 #include "modules/SaveTemporary.h"
 
+#include "modules/SaveStages.h"
+#include "modules/SystemErrorText.h"
+#include "modules/UniqueFileName.h"
+#include "platform/core/Errors.h"
+
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -9,7 +14,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -23,9 +27,18 @@ constexpr int kAttempts = 100;
 
 const QLatin1StringView kRandomCharacters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
 
-QString errnoText(int error)
+// Gives the file `from` the new name `to` unless something holds that name.
+int renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
 {
-    return QString::fromStdString(std::generic_category().message(error));
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return -1;
+    // A file system without that rename: a link is refused on a taken name too.
+    if (::link(from.constData(), to.constData()) != 0)
+        return -1;
+    ::unlink(from.constData());
+    return 0;
 }
 
 bool isRandomCharacter(QChar c)
@@ -56,11 +69,11 @@ QString randomPart()
 
 } // namespace
 
-SaveTemporary::SaveTemporary(const QString& target)
+SaveTemporary::SaveTemporary(const QString& target, unsigned mode)
     : m_target(target)
 {
     const QFileInfo info(target);
-    create(info.absolutePath(), info.fileName());
+    create(info.absolutePath(), info.fileName(), mode);
 }
 
 SaveTemporary::~SaveTemporary()
@@ -70,18 +83,17 @@ SaveTemporary::~SaveTemporary()
     // Closing the file lets its lock go.
 }
 
-bool SaveTemporary::create(const QString& folder, const QString& savedName)
+bool SaveTemporary::create(const QString& folder, const QString& savedName, unsigned mode)
 {
     const QString stem = QLatin1Char('.') + shortenedName(savedName) + kMark;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const QString path = folder + QLatin1Char('/') + stem + randomPart();
-        // Made with the usual rights of a new file (the user's umask applies).
         const int fd = ::open(QFile::encodeName(path).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode & 07777);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0) {
-            m_error = errnoText(errno);
+            m_error = systemErrorText(errno);
             return false;
         }
         m_path = path;
@@ -96,30 +108,57 @@ bool SaveTemporary::create(const QString& folder, const QString& savedName)
         }
         return true;
     }
-    m_error = errnoText(EEXIST);
+    m_error = systemErrorText(EEXIST);
     return false;
 }
 
-bool SaveTemporary::commit()
+bool SaveTemporary::sync()
 {
     if (!m_file.flush()) {
         m_error = m_file.errorString();
         return false;
     }
-    const int fd = m_file.handle();
-    // The replaced file's rights stay with the new content.
-    struct stat existing {};
-    const QByteArray target = QFile::encodeName(m_target);
-    if (::stat(target.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
-        ::fchmod(fd, existing.st_mode & 07777);
-    if (::fdatasync(fd) != 0
-        || ::rename(QFile::encodeName(m_path).constData(), target.constData()) != 0) {
-        m_error = errnoText(errno);
+    SaveStages::reach(SaveStages::Stage::Written);
+    if (::fdatasync(m_file.handle()) != 0) {
+        m_error = systemErrorText(errno);
+        return false;
+    }
+    SaveStages::reach(SaveStages::Stage::Synced);
+    return true;
+}
+
+bool SaveTemporary::commit()
+{
+    if (!sync())
+        return false;
+    if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(m_target).constData()) != 0) {
+        m_error = systemErrorText(errno);
         return false;
     }
     m_committed = true;
     m_file.close();
+    SaveStages::reach(SaveStages::Stage::Placed);
     return true;
+}
+
+QString SaveTemporary::commitAsNew(const QString& name, const QString& folder)
+{
+    if (!sync())
+        return QString();
+    const QByteArray from = QFile::encodeName(m_path);
+    QString placed;
+    try {
+        placed = UniqueFileName::createItem(name, folder, [&](const QByteArray& to) {
+            return renameWithoutReplacing(from, to);
+        });
+    } catch (const ProgramError& error) {
+        m_error = error.reason();
+        return QString();
+    }
+    m_committed = true;
+    m_file.close();
+    SaveStages::reach(SaveStages::Stage::Placed);
+    return placed;
 }
 
 bool SaveTemporary::carriesMark(QStringView name)

@@ -12,9 +12,10 @@
 
 class SaveTemporary {
 public:
-    // Makes a new marked file in the folder of `target` and locks it. See
+    // Makes a new marked file in the folder of `target` and locks it, with
+    // the permissions `mode` (narrowed by the umask) from its first byte. See
     // isOpen() and errorString().
-    explicit SaveTemporary(const QString& target);
+    explicit SaveTemporary(const QString& target, unsigned mode = 0666);
     // Removes the temporary file unless commit() put it in place.
     ~SaveTemporary();
     SaveTemporary(const SaveTemporary&) = delete;
@@ -32,11 +33,19 @@ public:
     // of this fails; the target is then as it was.
     bool commit();
 
+    // The same for a new file: the temporary takes the name `name` in
+    // `folder`, made unique there, by a rename that never replaces a file,
+    // so that the name comes into being only with the whole content.
+    // Returns the new file's path; empty, with errorString(), on failure.
+    QString commitAsNew(const QString& name, const QString& folder);
+
     // True when `name` (a file name, no folder) carries the mark.
     static bool carriesMark(QStringView name);
 
 private:
-    bool create(const QString& folder, const QString& savedName);
+    bool create(const QString& folder, const QString& savedName, unsigned mode);
+    // Writes out the buffer and makes the content durable.
+    bool sync();
 
     QString m_target;
     QFile m_file;

@@ -6,6 +6,7 @@
 #include "shell/MainMenuBar.h"
 #include "data/PackageTable.h"
 #include "platform/EdgeLocks.h"
+#include "platform/ListKeys.h"
 #include "platform/TextColour.h"
 
 #include <QHeaderView>
@@ -80,6 +81,7 @@ void PkgManagerWin::CreateControls()
     // A screen reader would call it only "table".
     m_LB->setAccessibleName(QStringLiteral("Packages"));
     m_LB->setModel(m_packages);
+    ListKeys::handTabOn(m_LB);
     m_LB->verticalHeader()->hide();
     m_LB->setShowGrid(true);
     m_LB->setSelectionBehavior(QAbstractItemView::SelectRows);

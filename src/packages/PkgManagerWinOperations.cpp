@@ -44,11 +44,15 @@ QString chooseLinkTarget(const QString& prompt)
     return chosen;
 }
 
-// What the operation on `row` has for the user (a link that could not be made).
+// What the operation on `row` has for the user: a link that could not be
+// made, or why the operation was refused or failed (the State cell says only
+// that it did).
 void tellNotice(const PackageRow& row)
 {
     if (!row.notice.isEmpty())
         Dialogs::instance().message(row.notice);
+    else if (!row.problem.isEmpty())
+        Dialogs::instance().message(QStringLiteral("Failed: ") + row.problem);
 }
 
 } // namespace
@@ -97,6 +101,7 @@ void PkgManagerWin::OK_1()
         PackageRow row = m_packages->row(i);
         if (isRowSelected(i) && takesAliasToCopy(row)) {
             aliasToCopy(row);
+            tellNotice(row);
             m_packages->setRow(i, row);
         }
         EventLoop::yield();
@@ -171,8 +176,10 @@ void PkgManagerWin::OK_4()
     }
     for (int i : std::as_const(toRemove)) {
         PackageRow row = m_packages->row(i);
-        if (removeEntry(row) != Outcome::Passed)
+        if (removeEntry(row) != Outcome::Passed) {
+            tellNotice(row);
             m_packages->setRow(i, row);
+        }
         EventLoop::yield();
     }
     setStatus(QString());

@@ -4,6 +4,7 @@
 #include "platform/BevelButton.h"
 #include "platform/EventHook.h"
 #include "platform/PageView.h"
+#include "platform/TabOrder.h"
 #include "platform/core/Dialogs.h"
 #include "shell/AppContext.h"
 
@@ -89,6 +90,8 @@ void PDFViewerTab::makeControls(QWidget* page, int index)
     c.SaveSettings->setToolTip(QStringLiteral(
         "次回に同じ位置と大きさでPDFウィンドウを開くように、設定を保存します。複数のウィンドウの設定を保存することは"
         "できません。設定を破棄するには、書類フォルダ内のParvelondeDataフォルダ内の「PDFWindows.txt」を削除します。"));
+    // Tab takes the right column top to bottom: the find field under the zoom.
+    TabOrder::chain({c.ZoomOutBT, c.FindTF, c.ReloadBT});
 }
 
 void PDFViewerTab::wire()

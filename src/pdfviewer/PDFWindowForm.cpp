@@ -9,9 +9,11 @@
 #include "shell/MainMenuBar.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
+#include "platform/TabOrder.h"
 #include "platform/TabPanel.h"
 #include "platform/core/EventLoop.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTimer>
@@ -54,12 +56,14 @@ void PDFWindow::CreateControls()
     connect(m_TB, &PagePanel::valueChanged, this,
             [this] { AppContext::guarded([this] { TB_Change(); return true; }); });
 
-    addTab(0);
+    const PDFViewerTab* first = addTab(0);
 
     m_BevelButton1 = new BevelButton();
     m_BevelButton1->setText(QStringLiteral("Draw window"));
     EdgeLocks::place(m_BevelButton1, m_TB->page(0), QRect(503, 693, 89, 22), Right | Bottom,
                      QStringLiteral("BevelButton1"), content);
+    // Tab reaches it where it lies: under the find field, above Reload.
+    TabOrder::chain({first->controls().FindTF, m_BevelButton1});
     connect(m_BevelButton1, &BevelButton::clicked, this,
             [this] { AppContext::guarded([this] { BevelButton1_Action(); }); });
 

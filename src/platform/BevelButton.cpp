@@ -14,7 +14,9 @@ BevelButton::BevelButton(QWidget* parent, Kind kind)
     // to assistive tools, whose one action toggles it and runs nothing.
     setCheckable(kind == Kind::Toggle);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it and Space presses it, with the style's focus frame; a
+    // click leaves the focus where it was (in the field being typed in).
+    setFocusPolicy(Qt::TabFocus);
 }
 
 bool BevelButton::value() const

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTreeView>
 
@@ -42,8 +43,12 @@ void show(QWidget* control, const QVariant& shown)
     } else if (auto* text = qobject_cast<QTextEdit*>(control)) {
         text->setHtml(shown.toString());
     } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        // A box's handler follows its state: the state put back is the one
+        // its handler last saw, and runs it no second time.
+        const QSignalBlocker quiet(box);
         box->setCheckState(Qt::CheckState(shown.toInt()));
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        const QSignalBlocker quiet(button);
         button->setChecked(shown.toBool());
     } else if (auto* popup = qobject_cast<QComboBox*>(control)) {
         const QVariantList parts = shown.toList();

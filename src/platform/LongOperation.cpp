@@ -3,10 +3,13 @@
 #include "platform/HeldControls.h"
 #include "platform/core/EventLoop.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QList>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -115,11 +118,11 @@ protected:
         holdControls();
         if (type == QEvent::Close)
             return holdClose(receiver, event);
-        if (!isInput(type) || reachable(receiver))
+        // A shortcut override only asks the focused control whether it wants
+        // the key: the key itself is held back below when it does, and when it
+        // does not, the shortcut it sets off is judged as it arrives.
+        if (!isInput(type) || type == QEvent::ShortcutOverride || reachable(receiver) || reachesMenu(receiver))
             return false;
-        // A shortcut override taken here keeps the menu's shortcut from firing;
-        // the key itself is then held back like any other.
-        event->accept();
         return true;
     }
 
@@ -227,6 +230,36 @@ private:
             if (w->property(kUsable).toBool())
                 return true;
         return opensDuringHandler(widget->window());
+    }
+
+    // The menu bar takes the user's clicks and a menu command's shortcut
+    // reaches its item while handlers run: the command itself waits for them
+    // (MenuRouter), so Quit or Close asked meanwhile is carried out once the
+    // run has ended, not lost. No other input reaches the window through it.
+    static bool reachesMenu(QObject* receiver)
+    {
+        if (auto* action = qobject_cast<QAction*>(receiver))
+            return inMenuBar(action);
+        if (!receiver->isWidgetType())
+            return false;
+        for (auto* w = static_cast<QWidget*>(receiver); w && !w->isWindow(); w = w->parentWidget())
+            if (qobject_cast<QMenuBar*>(w))
+                return true;
+        return false;
+    }
+
+    // Whether `action` is an item of a menu bar, at any depth of submenus.
+    static bool inMenuBar(const QAction* action, int depth = 0)
+    {
+        if (!action || depth > 8)
+            return false;
+        for (QObject* holder : action->associatedObjects()) {
+            if (qobject_cast<QMenuBar*>(holder))
+                return true;
+            if (auto* menu = qobject_cast<QMenu*>(holder); menu && inMenuBar(menu->menuAction(), depth + 1))
+                return true;
+        }
+        return false;
     }
 
     // A close from outside the running handlers (the close box, a close sent

@@ -2,11 +2,14 @@
 // The one rule for handlers that give the event loop turns (a long loop, an
 // outside program waited for, a question asked): while one runs, painting,
 // timers, the progress bar and the windows it opens itself (a question, a file
-// chooser) stay live, and nothing else. Mouse, keys, wheel, drops, menu
-// commands and their shortcuts do not reach the windows that were there
-// before it began; a control marked with keepUsable() (a Cancel) is the one
-// exception. A window asked to close meanwhile (its close box, a close sent
-// from such a turn) is closed once no handler runs any more, never under one.
+// chooser) stay live, and nothing else. Mouse, keys, wheel and drops do not
+// reach the windows that were there before it began; a control marked with
+// keepUsable() (a Cancel) is the one exception. A window's menu bar is open
+// to clicks and a menu bar item's shortcut reaches the item: the menu router
+// keeps the command until the run has ended, so a Quit asked meanwhile is
+// carried out after it, not lost. A window asked to close meanwhile (its
+// close box, a close sent from such a turn) is closed once no handler runs
+// any more, never under one.
 //
 // Every handler of a window runs inside one (AppContext::guarded makes it),
 // so a window needs nothing per handler. A loop that stands outside any

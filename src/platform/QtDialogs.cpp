@@ -1,14 +1,19 @@
 #include "platform/QtDialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -17,6 +22,8 @@ namespace {
 // given such places: the box then wraps it rather than running off its edge.
 constexpr int kLongestUnbroken = 20;
 const QChar kBreakHere(0x200B);   // a zero-width space
+// The widest a box's text is laid out on one line before it wraps.
+constexpr int kWidestUnwrapped = 500;
 
 QWidget* parentWindow()
 {
@@ -77,7 +84,46 @@ void QtDialogs::prepare(QMessageBox& box, const QString& text)
     box.setWindowTitle(QApplication::applicationDisplayName());
     // The program's texts are plain: a name holding "<" is shown as it is.
     box.setTextFormat(Qt::PlainText);
-    box.setText(breakable(text));
+    // The box keeps the text itself, which it copies (Ctrl+C) and gives as
+    // its text; the label shown in its place carries the break places, and
+    // a screen reader reads it by its name, the text itself.
+    box.setText(text);
+    auto* own = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* shown = new QLabel(breakable(text), &box);
+    shown->setObjectName(QStringLiteral("MessageText"));
+    shown->setTextFormat(Qt::PlainText);
+    shown->setWordWrap(true);
+    shown->setAlignment(own->alignment());
+    shown->setContentsMargins(own->contentsMargins());
+    shown->setAccessibleName(text);
+    // As wide as its longest line, up to the width at which the box itself
+    // starts to wrap: a wrapping label alone would ask for its longest word.
+    const QScreen* screen = box.screen() ? box.screen() : QApplication::primaryScreen();
+    const int widest = std::min(screen->availableGeometry().width() / 2, kWidestUnwrapped);
+    int longestLine = 0;
+    for (const QString& line : text.split(u'\n'))
+        longestLine = std::max(longestLine, shown->fontMetrics().horizontalAdvance(line));
+    shown->setMinimumWidth(std::min(longestLine + 1, widest));
+    shown->setTextInteractionFlags(own->textInteractionFlags());
+    delete box.layout()->replaceWidget(own, shown);
+    own->hide();
+    copyWithoutBreaks(shown);
+}
+
+void QtDialogs::copyWithoutBreaks(QLabel* label)
+{
+    // A part of the label selected and copied (by the keys, its menu or the
+    // selection itself) would carry the break places: while the label lives,
+    // what it puts on the clipboard is put there again without them.
+    // A text is the label's when it is a part of it, break places included.
+    QClipboard* clipboard = QApplication::clipboard();
+    const auto clean = [clipboard, label](QClipboard::Mode mode) {
+        QString text = clipboard->text(mode);
+        if (text.contains(kBreakHere) && label->text().contains(text))
+            clipboard->setText(text.remove(kBreakHere), mode);
+    };
+    QObject::connect(clipboard, &QClipboard::dataChanged, label, [clean] { clean(QClipboard::Clipboard); });
+    QObject::connect(clipboard, &QClipboard::selectionChanged, label, [clean] { clean(QClipboard::Selection); });
 }
 
 void QtDialogs::message(const QString& text)
@@ -132,7 +178,7 @@ QString QtDialogs::askText(const QString& prompt, const QString& initial, bool* 
                                  QLineEdit::Normal, initial, ok);
 }
 
-bool QtDialogs::openUrl(const QUrl& url)
+bool QtDialogs::handToDesktop(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);
 }

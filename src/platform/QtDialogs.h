@@ -3,6 +3,7 @@
 // URL handler. Every box wraps its text, long names included.
 #include "platform/core/Dialogs.h"
 
+class QLabel;
 class QMessageBox;
 
 class QtDialogs final : public Dialogs {
@@ -14,12 +15,18 @@ public:
     QString chooseSaveFile(const QString& prompt, const QString& suggestedName,
                            const QString& startFolder) override;
     QString askText(const QString& prompt, const QString& initial, bool* ok) override;
-    bool openUrl(const QUrl& url) override;
 
     // `text` with places where a line may break inside long names (paths,
     // file names, categories), so that a box wraps them and each stays
     // readable whole; what is shown does not change.
     static QString breakable(const QString& text);
-    // Gives `box` the program's title and `text`, wrapped as breakable() allows.
+    // Gives `box` the program's title and `text`, shown wrapped as breakable()
+    // allows while the box's text, copied or read aloud, stays `text`.
     static void prepare(QMessageBox& box, const QString& text);
+
+protected:
+    bool handToDesktop(const QUrl& url) override;
+
+private:
+    static void copyWithoutBreaks(QLabel* label);
 };

@@ -1,6 +1,7 @@
 #include "app/AboutWindow.h"
 #include "shell/AppResources.h"
 #include "support/app/AppSession.h"
+#include "support/app/TabChain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -117,4 +119,16 @@ TEST_F(About, TheCanvasesShowTheLogoAndTheIconOverTheirWholeArea)
                 far += distance(shown.pixelColor(x, y), expected.pixelColor(x, y)) > 90;
         EXPECT_LT(far, 10) << c.canvas;
     }
+}
+
+TEST_F(About, TabWalksTheButtonRowLeftToRightThenTheTextAndClose)
+{
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    control<QPushButton>("BevelButton3")->setFocus();
+    QStringList chain = TabChain::walk(window);
+    // The text's links, if any, are walked before Tab leaves it.
+    chain.removeAll(QStringLiteral("qt_scrollarea_viewport"));
+    chain.removeDuplicates();
+    EXPECT_EQ(chain, (QStringList{"BevelButton1", "BevelButton2", "HTMLViewer1", "PushButton1", "BevelButton3"}));
 }

@@ -301,6 +301,15 @@ TEST_F(AppCommands, TheFolderCommandsHandTheFoldersToTheDesktop)
     choose(QStringLiteral("SpecialPrefFol"));
     EXPECT_EQ(session.dialogs.openedUrls, (QList<QUrl>{QUrl::fromLocalFile(session.home.activeData()),
                                                        QUrl::fromLocalFile(session.home.prefFolder())}));
+
+    // With no program to take them, the user is told which folder stayed closed.
+    session.dialogs.openUrlSucceeds = false;
+    session.dialogs.messages.clear();
+    choose(QStringLiteral("FileOpendatafolder"));
+    choose(QStringLiteral("SpecialPrefFol"));
+    ASSERT_EQ(session.dialogs.messages.size(), 2);
+    EXPECT_TRUE(session.dialogs.messages[0].contains(session.home.activeData()));
+    EXPECT_TRUE(session.dialogs.messages[1].contains(session.home.prefFolder()));
 }
 
 TEST_F(AppCommands, ManagePdfFilesByNameChoosesAndRemembersTheFolder)

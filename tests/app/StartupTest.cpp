@@ -1,14 +1,24 @@
 #include "app/App.h"
+#include "mainwindow/DataTab.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/BevelButton.h"
 #include "modules/SaveTemporary.h"
 #include "modules/ThisAppliModule.h"
 #include "support/app/AppSession.h"
 #include "support/core/FileAge.h"
 #include "support/core/FileTree.h"
+#include "support/core/PdfFixture.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -168,12 +178,20 @@ TEST(Startup, RemovesOnlyItsOwnAbandonedSaveFilesEverywhereItSaves)
         abandoned.insert(place.folder + "/.PDFWindow.txt.parvelonde-save-0aZ9xY", "half");
     }
     kept.insert(library + "/Linked.pkg", "-> " + otherDisk.toUtf8());
+    // A category folder reached through a link is not the library's: the
+    // walk does not follow it, and what lies there stays.
+    kept.insert("OtherDisk/Topic/Far.pkg/.Data.txt.parvelonde-save-Fa9rQ2", "half");
+    kept.insert(library + "/Linked topic", "-> " + home.toUtf8() + "/OtherDisk/Topic");
     ASSERT_TRUE(FileTree::write(home, kept));
     ASSERT_TRUE(FileTree::write(home, abandoned));
     for (const QString& path : kept.keys() + abandoned.keys())
         ASSERT_TRUE(FileAge::makeOld(home + u'/' + path, kTwoDays)) << path.toStdString();
 
     App::instance()->Event_Open();
+    // The window does not wait for the clean-up: it comes once the window is drawn.
+    EXPECT_EQ(session.windowCount(), 1);
+    EXPECT_TRUE(QFileInfo::exists(home + u'/' + abandoned.firstKey()));
+    ASSERT_TRUE(session.waitForSaveLeftoverSweep());
 
     FileTree::Tree now = FileTree::read(home);
     for (auto it = kept.cbegin(); it != kept.cend(); ++it)
@@ -199,6 +217,7 @@ TEST(Startup, ASaveInProgressInAnotherInstanceIsLeftToFinish)
 
     // A second instance starts meanwhile.
     App::instance()->Event_Open();
+    ASSERT_TRUE(session.waitForSaveLeftoverSweep());
     EXPECT_TRUE(QFileInfo::exists(fresh.path()));
     EXPECT_TRUE(QFileInfo::exists(stopped.path()));
 
@@ -207,4 +226,117 @@ TEST(Startup, ASaveInProgressInAnotherInstanceIsLeftToFinish)
     EXPECT_TRUE(fresh.commit()) << fresh.errorString().toStdString();
     EXPECT_TRUE(stopped.commit()) << stopped.errorString().toStdString();
     EXPECT_EQ(FileTree::read(package), (FileTree::Tree{{"Data.txt", "new data"}, {"PkgSettings.txt", "3\n1\n0\n0\n"}}));
+}
+
+namespace {
+
+// Holds the start-up clean-up at one folder: the clean-up's thread waits
+// there until the test lets it go on, or until the clean-up is stopped.
+class SweepHeldAt {
+public:
+    explicit SweepHeldAt(const QString& folder)
+    {
+        App::instance()->watchSaveLeftoverSweep([this, folder](const QString& reached) {
+            if (reached != folder)
+                return;
+            m_reached = true;
+            for (;;) {
+                const SaveLeftoverSweep::InBackground* sweep = m_sweep.load();
+                if (m_goOn || (sweep && sweep->stopping()))
+                    return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    // A test that ends early lets the clean-up go on, so that it can end.
+    ~SweepHeldAt() { goOn(); }
+
+    // Lets the event loop run (the window is drawn, the clean-up starts)
+    // until the clean-up stands at the folder.
+    bool waitUntilReached()
+    {
+        const bool reached = QTest::qWaitFor([this] { return m_reached.load(); });
+        m_sweep = App::instance()->saveLeftoverSweep();
+        return reached;
+    }
+    void goOn() { m_goOn = true; }
+
+private:
+    std::atomic<bool> m_reached{false};
+    std::atomic<bool> m_goOn{false};
+    std::atomic<const SaveLeftoverSweep::InBackground*> m_sweep{nullptr};
+};
+
+} // namespace
+
+TEST(Startup, SavesMadeWhileTheCleanUpPassesTheirPackageAreKept)
+{
+    AppSession session(false);
+    const QString package = session.home.activeData() + QStringLiteral("/Topic/Book.pkg");
+    const QString leftover = package + QStringLiteral("/.Data.txt.parvelonde-save-Zq81Lm");
+    ASSERT_TRUE(FileTree::write(package, {{"Data.txt", "1\tOld text\n"},
+                                          {"PkgSettings.txt", "0\n0\n0\n0\n"},
+                                          {".Data.txt.parvelonde-save-Zq81Lm", "half"}}));
+    ASSERT_TRUE(PdfFixture::write(package + QStringLiteral("/Book.pdf"), 1));
+    ASSERT_TRUE(FileAge::makeOld(leftover, kTwoDays));
+    SweepHeldAt held(package);
+
+    App::instance()->Event_Open();
+    ASSERT_TRUE(held.waitUntilReached());
+    // The window is up; the user opens the package and turns its index rows
+    // on, which saves its settings, and a save of its page table is under way.
+    MainWindow* window = session.window(0);
+    ASSERT_TRUE(window && window->isVisible());
+    window->mMakeNewTab(package);
+    QTest::mouseClick(window->dataTab(1).controls().ShowIndexBV.data(), Qt::LeftButton);
+    EXPECT_EQ(FileTree::read(package).value("PkgSettings.txt"), "0\n0\n0\n1\n");
+    SaveTemporary saving(package + QStringLiteral("/Data.txt"));
+    ASSERT_TRUE(saving.isOpen());
+    ASSERT_EQ(saving.file().write("1\tNew "), 6);
+    ASSERT_TRUE(saving.file().flush());
+
+    held.goOn();
+    ASSERT_TRUE(session.waitForSaveLeftoverSweep());
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_TRUE(QFileInfo::exists(saving.path()));
+    ASSERT_EQ(saving.file().write("text\n"), 5);
+    EXPECT_TRUE(saving.commit()) << saving.errorString().toStdString();
+    FileTree::Tree now = FileTree::read(package);
+    EXPECT_TRUE(now.contains("Book.pdf"));
+    now.remove("Book.pdf");
+    EXPECT_EQ(now, (FileTree::Tree{{"Data.txt", "1\tNew text\n"},
+                                                       {"PkgSettings.txt", "0\n0\n0\n1\n"}}));
+}
+
+TEST(Startup, QuitDuringTheCleanUpStopsItBetweenFolders)
+{
+    AppSession session(false);
+    const QString library = session.home.activeData();
+    FileTree::Tree leftovers;
+    for (int i = 0; i < 20; ++i)
+        leftovers.insert(QStringLiteral("Topic %1/Book.pkg/.Data.txt.parvelonde-save-Qx%2abc").arg(i % 4).arg(i, 2, 10,
+                                                                                                           QLatin1Char('0')),
+                         "half");
+    ASSERT_TRUE(FileTree::write(library, leftovers));
+    for (const QString& path : leftovers.keys())
+        ASSERT_TRUE(FileAge::makeOld(library + u'/' + path, kTwoDays));
+    SweepHeldAt held(library + QStringLiteral("/Topic 2"));
+
+    App::instance()->Event_Open();
+    ASSERT_TRUE(held.waitUntilReached());
+    // Quit ends the clean-up at the folder in hand (App::quitProgram).
+    App::instance()->stopSaveLeftoverSweep();
+    EXPECT_EQ(App::instance()->saveLeftoverSweep(), nullptr);
+
+    // The folder it stood at is left whole for the next start, as are the
+    // folders it had not reached.
+    const FileTree::Tree now = FileTree::read(library);
+    for (const QString& path : leftovers.keys()) {
+        if (path.startsWith(QLatin1String("Topic 2/")))
+            EXPECT_EQ(now.value(path), "half") << path.toStdString();
+    }
+    int left = 0;
+    for (const QString& path : leftovers.keys())
+        left += now.contains(path);
+    EXPECT_GE(left, 5);
 }

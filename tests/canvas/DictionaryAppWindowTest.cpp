@@ -1,5 +1,7 @@
 #include "canvas/DictionaryAppWindow.h"
 
+#include <QAccessible>
+
 #include "OpenedProgram.h"
 #include "StandInDict.h"
 #include "app/App.h"
@@ -285,4 +287,15 @@ TEST_F(DictionaryAppWindowTest, AWindowClosedCollapsedReopensCollapsedAndExpands
     EXPECT_EQ(window->MyHeight, 600);
     lookUp(QStringLiteral("x"));
     EXPECT_EQ(window->height(), 600);
+}
+
+TEST_F(DictionaryAppWindowTest, IsAWindowToAssistiveToolsNamedByItsTitle)
+{
+    open();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.data());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Window);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Dictionary"));
+    // Its controls are still its own children, a word field among them.
+    EXPECT_EQ(accessible->indexOfChild(QAccessible::queryAccessibleInterface(window->TF)) >= 0, true);
 }

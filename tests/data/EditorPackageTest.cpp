@@ -2,6 +2,7 @@
 // parts of an existing package.
 #include "data/EditorPackage.h"
 #include "data/EditorPageTable.h"
+#include "support/core/FileSizeLimit.h"
 #include "support/core/FileTree.h"
 #include "support/core/PdfFixture.h"
 
@@ -40,9 +41,10 @@ TEST_F(EditorPackageTest, ANewDataIsAPackageWithALinkToThePdfAndOneRowPerPage)
     EXPECT_EQ(made.folder, package);
     EXPECT_EQ(made.dataFile, package + QStringLiteral("/Data.txt"));
     EXPECT_EQ(made.pdf, pdf);
-    // Only the link: Data.txt is first written by a save.
+    // The link, and Data.txt as a save would write the empty rows.
     EXPECT_EQ(FileTree::read(library),
-              (FileTree::Tree{{" Annales 1907.pkg/Annales.1907.pdf", "-> " + pdf.toUtf8()}}));
+              (FileTree::Tree{{" Annales 1907.pkg/Annales.1907.pdf", "-> " + pdf.toUtf8()},
+                              {" Annales 1907.pkg/Data.txt", "\t\n\t\n\t\n"}}));
     EXPECT_EQ(table.rowCount(), 3);
     EXPECT_EQ(table.text(2, 0), QStringLiteral("3"));
     EXPECT_EQ(table.contents(2), QString());
@@ -51,6 +53,19 @@ TEST_F(EditorPackageTest, ANewDataIsAPackageWithALinkToThePdfAndOneRowPerPage)
     const EditorPackage::Package opened = EditorPackage::open(package);
     EXPECT_EQ(opened.dataFile, made.dataFile);
     EXPECT_EQ(opened.pdf, pdf);
+}
+
+TEST_F(EditorPackageTest, ADataThatCannotBeWrittenLeavesNoPackageBehind)
+{
+    ASSERT_TRUE(FileTree::write(library, {{"Annales", FileTree::kFolder}}));
+    const FileTree::Tree before = FileTree::read(library);
+    {
+        const FileSizeLimit fullDisk(2);
+        EXPECT_NE(EditorPackage::create(library, QStringLiteral("Annales"), pdf, made, table), QString());
+    }
+    EXPECT_EQ(FileTree::read(library), before) << "the folder taken over is given back, empty";
+    EXPECT_EQ(table.rowCount(), 0);
+    EXPECT_EQ(made.folder, QString());
 }
 
 TEST_F(EditorPackageTest, NamesThatCannotNameADataAreRefused)
@@ -101,7 +116,8 @@ TEST_F(EditorPackageTest, AnEmptyFolderOfThatNameIsTakenOver)
 {
     ASSERT_TRUE(FileTree::write(library, {{"Annales", FileTree::kFolder}}));
     ASSERT_EQ(EditorPackage::create(library, QStringLiteral("Annales"), pdf, made, table), QString());
-    EXPECT_EQ(FileTree::read(library), (FileTree::Tree{{"Annales.pkg/Annales.1907.pdf", "-> " + pdf.toUtf8()}}));
+    EXPECT_EQ(FileTree::read(library), (FileTree::Tree{{"Annales.pkg/Annales.1907.pdf", "-> " + pdf.toUtf8()},
+                                                       {"Annales.pkg/Data.txt", "\t\n\t\n\t\n"}}));
 }
 
 TEST_F(EditorPackageTest, AFileThatIsNoPdfMakesNoPackage)

@@ -5,6 +5,7 @@
 #include "data/PdfNameTable.h"
 #include "platform/core/Errors.h"
 #include "platform/core/ScriptedDialogs.h"
+#include "support/core/FullDisk.h"
 #include "support/core/PackageLibrary.h"
 #include "support/core/PlainUserRights.h"
 
@@ -200,6 +201,21 @@ TEST_F(PackageOperationsTest, AliasToCopyThatCannotCopyKeepsTheAlias)
     EXPECT_EQ(linked.kind, Kind::Alias);
     EXPECT_EQ(linked.state, State::CopyFailed);
     EXPECT_TRUE(takesAliasToCopy(linked));
+}
+
+TEST_F(PackageOperationsTest, AliasToCopyOnAFullDiskSaysSoAndKeepsTheAlias)
+{
+    FullDisk disk(lib.package("Full.pkg"));
+    SKIP_UNLESS_MOUNTED(disk);
+    ASSERT_TRUE(lib.add({{"Full.pkg/Data.txt", "1\tone\n"},
+                         {"Full.pkg/Linked.pdf", "-> " + lib.book("Linked.pdf").toUtf8()}}));
+    disk.fill();
+    PackageRow linked = row("Full.pkg");
+    const QStringList before = entries(lib.package("Full.pkg"));
+    EXPECT_EQ(aliasToCopy(linked), Outcome::Failed);
+    EXPECT_EQ(linked.state, State::CopyFailed);
+    EXPECT_TRUE(linked.problem.contains(QStringLiteral("No space left on device"))) << linked.problem.toStdString();
+    EXPECT_EQ(entries(lib.package("Full.pkg")), before);
 }
 
 TEST_F(PackageOperationsTest, CopyToAliasLinksThePackageAndMovesItsCopyToTheReceivingFolder)

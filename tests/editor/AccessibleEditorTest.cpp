@@ -41,6 +41,10 @@ TEST_F(AccessibleEditor, EveryControlAUserCanActOnHasAName)
         const QStringList unnamed = AccessibleControls::unnamed(windows[i].widget);
         EXPECT_TRUE(unnamed.isEmpty()) << windows[i].name << ":\n" << unnamed.join(u'\n').toStdString();
         EXPECT_GE(AccessibleControls::actionableCount(windows[i].widget), atLeast[i]) << windows[i].name;
+        // A window, not a filler inside nothing.
+        const QAccessible::Role role =
+            QAccessible::queryAccessibleInterface(const_cast<QWidget*>(windows[i].widget))->role();
+        EXPECT_TRUE(role == QAccessible::Window || role == QAccessible::Dialog) << windows[i].name;
     }
 
     // A popup without a row is named by the label beside it; a field by its

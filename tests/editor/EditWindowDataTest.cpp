@@ -77,9 +77,10 @@ TEST_F(EditWindowData, ANewDataHasARowPerPageAndWhatIsTypedIsSavedAndReadBackByt
     EXPECT_FALSE(editor->rowsSection().ListRemoveBV()->isEnabled());
     EXPECT_TRUE(editor->pageSection().ReloardBV()->isEnabled());
     EXPECT_TRUE(editor->pageSection().LaunchBV()->isEnabled());
-    // The package holds the link only until the first save.
+    // The package holds the link and the empty rows, as a save writes them.
     EXPECT_EQ(QDir(QDir(library()).filePath(QStringLiteral("Annales.pkg"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-              QStringList{"Annales 1907.pdf"});
+              (QStringList{"Annales 1907.pdf", "Data.txt"}));
+    EXPECT_EQ(readFile(dataFile(QStringLiteral("Annales"))), "\t\n\t\n\t\n");
     EXPECT_FALSE(editor->pDirtyFrag());
 
     // Typing into the entry writes the selected row; a TAB or a line end
@@ -104,6 +105,36 @@ TEST_F(EditWindowData, ANewDataHasARowPerPageAndWhatIsTypedIsSavedAndReadBackByt
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readFile(dataFile(QStringLiteral("Annales"))), saved);
     EXPECT_EQ(session.dialogs.messages, QStringList{kCreated});
+}
+
+TEST_F(EditWindowData, ANewDataClosedAtOnceOpensAgainAndKeepsItsName)
+{
+    QTest::keyClicks(editor->dataSection().NewDataNameTF(), QStringLiteral("Annales"));
+    session.dialogs.fileAnswers.enqueue(makePdf(QStringLiteral("Annales 1907.pdf"), 3));
+    QTest::mouseClick(editor->dataSection().NewDataBV(), Qt::LeftButton);
+    ASSERT_EQ(session.dialogs.messages, QStringList{kCreated});
+    // Closed before anything is typed: nothing to save.
+    QTest::mouseClick(editor->PushButton1(), Qt::LeftButton);
+    flush();
+    editor = nullptr;
+
+    openEditor();
+    session.dialogs.messages.clear();
+    session.dialogs.folderAnswers.enqueue(QDir(library()).filePath(QStringLiteral("Annales.pkg")));
+    QTest::mouseClick(editor->dataSection().EditDATABV(), Qt::LeftButton);
+    EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join(u'|').toStdString();
+    EXPECT_EQ(rows(), (QStringList{"1||", "2||", "3||"}));
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Annales.pkg"));
+
+    // Its name is taken: "New ..." with it is refused, and the data stays.
+    const FileTree::Tree before = FileTree::read(library());
+    editor->dataSection().NewDataNameTF()->clear();
+    QTest::keyClicks(editor->dataSection().NewDataNameTF(), QStringLiteral("Annales"));
+    session.dialogs.fileAnswers.enqueue(makePdf(QStringLiteral("Other.pdf"), 2));
+    QTest::mouseClick(editor->dataSection().NewDataBV(), Qt::LeftButton);
+    EXPECT_EQ(session.dialogs.messages, QStringList{kSameName});
+    EXPECT_EQ(FileTree::read(library()), before);
+    EXPECT_EQ(rows(), (QStringList{"1||", "2||", "3||"}));
 }
 
 TEST_F(EditWindowData, ARefusedOrCancelledNewDataLeavesTheOpenDataAndTheLibraryAsTheyWere)
@@ -266,7 +297,8 @@ TEST_F(EditWindowData, ANewDataTakesOnlyAPdfAndLinksItsRealFile)
     editor->dataSection().NewDataBV()->click();
     EXPECT_EQ(session.dialogs.messages, QStringList{kCreated});
     EXPECT_EQ(FileTree::read(library() + QStringLiteral("/Copied.pkg")),
-              (FileTree::Tree{{"Source.pdf", "-> " + (session.home.path() + QStringLiteral("/Source.pdf")).toUtf8()}}));
+              (FileTree::Tree{{"Data.txt", "\t\n\t\n"},
+                              {"Source.pdf", "-> " + (session.home.path() + QStringLiteral("/Source.pdf")).toUtf8()}}));
     EXPECT_EQ(rows(), (QStringList{"1||", "2||"}));
 }
 

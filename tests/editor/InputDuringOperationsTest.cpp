@@ -7,6 +7,7 @@
 #include "editor/EditorDataSection.h"
 #include "editor/EditorRangeSection.h"
 #include "editor/EditorEntrySection.h"
+#include "editor/EditorPageSection.h"
 
 #include "app/App.h"
 #include "data/EditorPageTable.h"
@@ -83,14 +84,14 @@ protected:
         ASSERT_TRUE(ran) << "the run gave the event loop no turn";
     }
 
-    // Every kind of input a user could give the editor and its palette.
+    // Every kind of input a user could give the editor and its palette (Quit,
+    // which waits for the run and is then carried out, has its own test).
     void actOnTheEditor()
     {
         session.dialogs.folderAnswers.enqueue(other);
         QTest::mouseClick(editor->dataSection().EditDATABV(), Qt::LeftButton);        // Open ...
         QTest::mouseClick(editor->PushButton1(), Qt::LeftButton);       // Close
         QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("typed"));
-        QTest::keyClick(editor, Qt::Key_Q, Qt::ControlModifier);        // Quit
         QWheelEvent wheel(QPointF(5, 5), editor->range().SpecialFuncPU()->mapToGlobal(QPointF(5, 5)), QPoint(),
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(editor->range().SpecialFuncPU(), &wheel);
@@ -127,6 +128,7 @@ protected:
         EXPECT_TRUE(editor->isVisible()) << "Close was refused";
         EXPECT_EQ(editor->pDataFi(), package + QStringLiteral("/Data.txt")) << "Open ... was refused";
         EXPECT_EQ(editor->SwitchModeCB()->isChecked(), switchedBefore);
+        EXPECT_EQ(editor->pageSection().pViewMode, switchedBefore ? 1 : 0) << "the box put back and the display agree";
         EXPECT_FALSE(editor->entry().ContentsTF()->text().contains(QStringLiteral("typed")));
         EXPECT_FALSE(editor->entry().AddTF1()->text().contains(QStringLiteral("typed")));
         for (int row = 0; row < editor->pageTable().rowCount(); ++row) {

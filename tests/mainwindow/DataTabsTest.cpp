@@ -10,11 +10,14 @@
 #include "platform/PageView.h"
 #include "platform/TabPanel.h"
 #include "platform/core/Errors.h"
+#include "support/core/PdfFixture.h"
 
 #include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -373,4 +376,30 @@ TEST_F(LibraryWindowTest, ChoicesMadeInATabComeBackWhenTheBookIsOpenedInANewWind
     EXPECT_TRUE(c.PageSizeSeg->value());
     // The list shows the index rows, as the toggle says.
     EXPECT_TRUE(column(c.LB, 1).join("|").contains("Name 1")) << column(c.LB, 1).join("|").toStdString();
+}
+
+TEST_F(LibraryWindowTest, APdfSavedWithoutExtensionIsAskedForOnceAndOpensWithoutAQuestionAfter)
+{
+    // The book the user keeps as "scan", with no ".pdf" in its name.
+    const QString scan = session.home.path() + "/scan";
+    const QString package = writePackage({"Scan.pkg", TestLibrary::bookLines(), 0});
+    ASSERT_TRUE(PdfFixture::write(scan, 12));
+    start();
+    session.dialogs.fileAnswers.enqueue(scan);
+    openFromList("Scan.pkg");
+    ASSERT_EQ(session.dialogs.log.filter("chooseFile").size(), 1);
+    const QStringList entries = QDir(package).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    EXPECT_EQ(entries, (QStringList{"Data.txt", "scan.pdf"}));
+
+    // Opened again, in a window started anew: no question, no new link.
+    for (int opening = 2; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        AppSession::resetApp();
+        session.dialogs.log.clear();
+        start();
+        openFromList("Scan.pkg");
+        EXPECT_TRUE(session.dialogs.log.isEmpty()) << session.dialogs.log.join('|').toStdString();
+        EXPECT_EQ(window->dataTab(1).pdfPath(), QFileInfo(scan).canonicalFilePath());
+        EXPECT_EQ(QDir(package).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), entries);
+    }
 }

@@ -110,12 +110,19 @@ TEST_F(FilePageToolsTest, The5KOptionLivesInItsMarkerFile)
     EXPECT_EQ(file.readAll(), "This computer has a 5K screen.\n");
     file.close();
 
-    // A window built while the marker exists starts checked; each window's
-    // own box governs its captures from then on.
+    // A window built while the marker exists starts checked, which is no
+    // tick of the user's: the marker is read, not written again. Each
+    // window's own box governs its captures from then on.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("written by the user\n");
+    file.close();
     App::instance()->mNewMainWindow();
     MainWindow* second = session.window(1);
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->FiveKCB()->isChecked());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "written by the user\n");
+    file.close();
 
     window->FiveKCB()->click();
     EXPECT_FALSE(QFile::exists(marker()));

@@ -88,6 +88,17 @@ TEST_F(HandOffsTest, TheLaunchButtonOpensThePdfOfItsOwnTab)
     EXPECT_EQ(session.dialogs.openedUrls.last(), QUrl::fromLocalFile(library() + "/2 Book.pkg/Book.pdf"));
 }
 
+TEST_F(HandOffsTest, TheLaunchButtonSaysSoWhenNoProgramOpensThePdf)
+{
+    openBooks();
+    session.dialogs.openUrlSucceeds = false;
+    session.dialogs.messages.clear();
+    window->dataTab(1).controls().LaunchBV->click();
+    ASSERT_EQ(session.dialogs.messages.size(), 1);
+    EXPECT_TRUE(session.dialogs.messages[0].contains(library() + "/1 Book.pkg/Book.pdf"))
+        << session.dialogs.messages[0].toStdString();
+}
+
 TEST_F(HandOffsTest, TheLaunchButtonOfATabWithoutAPdfSaysSo)
 {
     writePackage({"NoPdf.pkg", {"1\tText"}, 0});

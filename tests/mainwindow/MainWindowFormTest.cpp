@@ -73,15 +73,15 @@ TEST_F(MainWindowForm, EveryControlStandsInItsPlace)
         bool hidden;
     } cases[] = {
         {"TB", {9, 3, 380, 490}, false},
-        {"URLBV", {105, 80, 200, 67}, false},  // moved when the window opens
+        {"URLBV", {105, 80, 200, 67}, true},  // moved when the window opens; under the placard
         {"LB(0)", {12, 36, 371, 376}, true},
         {"WaitST(0)", {211, 43, 172, 48}, true},
         {"SearchBT(0)", {78, 466, 44, 20}, false},
         {"SearchObjectPU(0)", {124, 415, 260, 20}, true},
         {"SearchTF(0)", {124, 465, 261, 22}, false},
-        {"SearchObjectPUNum(0)", {124, 441, 260, 20}, false},
-        {"Label1(0)", {17, 415, 95, 20}, false},
-        {"Label2(0)", {18, 440, 95, 20}, false},
+        {"SearchObjectPUNum(0)", {124, 441, 260, 20}, true},  // under the placard
+        {"Label1(0)", {17, 415, 95, 20}, true},
+        {"Label2(0)", {18, 440, 95, 20}, true},
         {"ShowIndexBV(0)", {13, 465, 62, 22}, false},
         {"Placard1", {11, 16, 374, 448}, false},
         {"OpenBT", {14, 34, 150, 22}, false},

@@ -448,3 +448,44 @@ TEST_F(PageViewTest, AfterEachStepTheScreenShowsThePageAsRenderedBare)
         expectShown(page);
     }
 }
+
+// A step repaints only what changed (the page over the last one, its inked
+// rows); what the screen then shows is what a full repaint of the view
+// draws, at every size of the program's windows and in both fits.
+TEST_F(PageViewTest, AfterEachStepTheScreenEqualsAFullRepaint)
+{
+    const QString path = dir.filePath(QStringLiteral("inked.pdf"));
+    ASSERT_TRUE(writeInkedPages(path));
+    ASSERT_EQ(document.load(path), QPdfDocument::Error::None);
+    view.show();
+    for (const QSize size : {QSize(600, 430), QSize(800, 711), QSize(1200, 900)}) {
+        for (const bool wholePage : {true, false}) {
+            view.resize(size);
+            view.setDocument(&document);
+            if (wholePage)
+                view.setAutoScales(true);
+            else
+                view.fitWidth();
+            QApplication::processEvents();
+            const auto expectFullRepaint = [&](int page) {
+                const QImage screen =
+                    view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+                const QImage repainted = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                EXPECT_EQ(view.currentPage(), page);
+                EXPECT_EQ(screen.copy(view.viewport()->geometry()), repainted)
+                    << size.width() << " x " << size.height() << (wholePage ? ", whole page" : ", page width")
+                    << ", page " << page;
+            };
+            for (int page : {1, 2, 3}) {
+                view.goToNextPage();
+                QApplication::processEvents();
+                expectFullRepaint(page);
+            }
+            for (int page : {2, 1, 0}) {
+                view.goToPreviousPage();
+                QApplication::processEvents();
+                expectFullRepaint(page);
+            }
+        }
+    }
+}

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <unistd.h>
+
 TEST(AtomicSave, AFullDiskKeepsTheOldFileAndSaysWhy)
 {
     // A few bytes wait in a buffer and fail at its flush; a megabyte goes
@@ -126,4 +129,47 @@ TEST(AtomicSave, TheTemporaryFileCarriesTheProgramsMarkAndGoesWhenNotCommitted)
     }
     EXPECT_FALSE(QFileInfo::exists(temporary));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST(AtomicSave, AFullDiskIsNamedAsSuchOnEveryRoad)
+{
+    // The replacement, the save in place (a file with a second name), a new
+    // file and a copy: each says that room is missing and leaves the old file
+    // whole and no new name behind.
+    const QByteArray old = "3\n4\n0\n1\n";
+    const QByteArray big(1 << 20, 'x');
+    struct Road {
+        const char* what;
+        std::function<void(const QString& folder)> save;
+    } roads[] = {
+        {"a replacement", [&](const QString& folder) { AtomicSave::mWrite(folder + "/Data.txt", big); }},
+        {"a save in place",
+         [&](const QString& folder) {
+             ::link(QFile::encodeName(folder + "/Data.txt").constData(),
+                    QFile::encodeName(folder + "/Second name.txt").constData());
+             AtomicSave::mWrite(folder + "/Data.txt", big);
+         }},
+        {"a new file", [&](const QString& folder) { AtomicSave::mWriteNewFile("Livre.pdf", folder, big); }},
+        {"a copy",
+         [&](const QString& folder) {
+             QTemporaryDir elsewhere;
+             ASSERT_TRUE(FileTree::write(elsewhere.path(), {{"Livre.pdf", big}}));
+             AtomicSave::mCopyNewFile(elsewhere.path() + "/Livre.pdf", "Livre.pdf", folder);
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        FullDisk disk;
+        SKIP_UNLESS_MOUNTED(disk);
+        ASSERT_TRUE(FileTree::write(disk.path(), {{"Data.txt", old}}));
+        try {
+            road.save(disk.path());
+            ADD_FAILURE() << "a save on a full disk was reported as done";
+        } catch (const IOError& error) {
+            EXPECT_TRUE(error.reason().contains(QStringLiteral("No space left on device"))) << error.what();
+        }
+        FileTree::Tree left = FileTree::read(disk.path());
+        left.remove(QStringLiteral("Second name.txt"));
+        EXPECT_EQ(left, (FileTree::Tree{{"Data.txt", old}}));
+    }
 }

@@ -6,7 +6,10 @@
 #include "packages/PkgManagerWin.h"
 #include "support/app/AppSession.h"
 #include "support/app/AssistiveTool.h"
+#include "support/app/MenuInput.h"
 #include "support/core/PackageLibrary.h"
+#include "support/core/PdfFixture.h"
+#include "support/core/FileTree.h"
 #include "support/core/PlainUserRights.h"
 
 #include <QApplication>
@@ -331,6 +334,23 @@ TEST_F(PkgManagerWinTest, AChosenPdfBecomesAVisiblePdfEntryWhateverItsName)
     EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join('\n').toStdString();
 }
 
+TEST_F(PkgManagerWinTest, CopyToAliasAnsweredWithThePackagesOwnCopyIsRefusedInWords)
+{
+    ASSERT_TRUE(QFile::remove(lib.package("Copy.pkg/Copy.pdf")));
+    ASSERT_TRUE(PdfFixture::write(lib.package("Copy.pkg/Copy.pdf"), 1));
+    manager->MakeList();
+    const FileTree::Tree before = lib.libraryTree();
+    select({"Copy.pkg"});
+    session.dialogs.messages.clear();
+    session.dialogs.fileAnswers << lib.package("Copy.pkg/Copy.pdf");
+    press(2);
+    ASSERT_EQ(session.dialogs.messages.size(), 1) << "the refusal is told, not only kept in the State cell";
+    EXPECT_TRUE(session.dialogs.messages[0].startsWith("Failed: "));
+    EXPECT_TRUE(session.dialogs.messages[0].contains("own copy")) << session.dialogs.messages[0].toStdString();
+    EXPECT_EQ(lib.libraryTree(), before);
+    EXPECT_EQ(cells("Copy.pkg")[1], kCopy);
+}
+
 TEST_F(PkgManagerWinTest, ANewLinkLeadsToTheRealFileNotToAnotherPackagesAlias)
 {
     // The PDF the user sees inside Linked.pkg is that package's alias.
@@ -554,3 +574,83 @@ TEST_F(PkgManagerWinTest, AnAssistiveToolsPressesDuringAnOperationAreRefused)
     ASSERT_FALSE(alive.isNull());
     EXPECT_TRUE(manager->isVisible()) << "Close was refused";
 }
+
+TEST_F(PkgManagerWinTest, AHugeChosenFileThatIsNoWholePdfIsRefusedWhileTheWindowAnswers)
+{
+    // Sparse files: their holes take no room on the disk. A download of 3 GB
+    // cut short is refused from its last bytes; a damaged PDF that QtPdf reads
+    // to its end is read on a thread of its own while the window is held.
+    const auto writeSparse = [](const QString& path, qint64 size, const QByteArray& end) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("%PDF-1.7\n1 0 obj\n<< /Type /Catalog") > 0
+            && file.resize(size - end.size()) && file.seek(size - end.size()) && file.write(end) == end.size();
+    };
+    ASSERT_TRUE(writeSparse(lib.book("Download.pdf"), 3LL << 30, ""));
+    ASSERT_TRUE(writeSparse(lib.book("Damaged.pdf"), 24LL << 20, "\nstartxref\n123456789\n%%EOF\n"));
+    const FileTree::Tree before = lib.libraryTree();
+    struct Case {
+        const char* name;
+        const char* says;
+    } cases[] = {
+        {"Download.pdf", "is not a whole PDF file: its end is missing"},
+        {"Damaged.pdf", "is not a PDF file that can be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.dialogs.messages.clear();
+        session.dialogs.log.clear();
+        select({"Empty.pkg"});
+        session.dialogs.fileAnswers << lib.book(c.name);
+        int turns = 0;
+        QTimer ticking;
+        // Each turn of the event loop also tries another operation's button:
+        // the window is held, so none starts.
+        QObject::connect(&ticking, &QTimer::timeout, manager, [&] {
+            ++turns;
+            QTest::mouseClick(manager->findChild<QPushButton*>(QStringLiteral("OKBT(0)")), Qt::LeftButton);
+        });
+        ticking.start(5);
+        manager->findChild<QPushButton*>(QStringLiteral("OKBT(3)"))->click();
+        ticking.stop();
+        flush();
+
+        ASSERT_EQ(session.dialogs.messages.size(), 1);
+        EXPECT_TRUE(session.dialogs.messages[0].contains(lib.book(c.name) + "\" " + c.says))
+            << session.dialogs.messages[0].toStdString();
+        EXPECT_TRUE(session.dialogs.log.filter(QStringLiteral("chooseFolder")).isEmpty()) << "another operation ran";
+        EXPECT_EQ(lib.libraryTree(), before);
+        if (QLatin1String(c.name) == QLatin1String("Damaged.pdf")) {
+            EXPECT_GT(turns, 0) << "the window was given no turn during the check";
+        }
+    }
+}
+
+namespace {
+
+class PkgManagerMenuDuringRuns : public PkgManagerWinTest, public ::testing::WithParamInterface<MenuInput::Kind> {};
+
+} // namespace
+
+// The manager takes the main window's place: Close Main Window has nothing
+// to close while it is up, and Quit is what there is to carry out.
+TEST_P(PkgManagerMenuDuringRuns, QuitIsCarriedOutOnceTheOperationHasEnded)
+{
+    const MenuInput::Kind input = GetParam();
+    manager->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(manager));
+    session.dialogs.folderAnswers << lib.books();
+    const auto carriedOut = [] { return AppContext::instance()->isQuitting(); };
+    bool carriedOutDuring = true;
+    ASSERT_TRUE(MenuInput::sendDuringRun(
+        manager, input,
+        [&] { QTest::mouseClick(manager->findChild<QPushButton*>(QStringLiteral("OKBT(0)")), Qt::LeftButton); },
+        [&] { carriedOutDuring = carriedOut(); }))
+        << "the operation gave the event loop no turn";
+    EXPECT_FALSE(carriedOutDuring);
+    EXPECT_EQ(cells("Broken.pkg")[2], kLinked) << "the operation ran to its end";
+    EXPECT_TRUE(QTest::qWaitFor(carriedOut)) << "carried out after the operation";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, PkgManagerMenuDuringRuns,
+                         ::testing::Values(MenuInput::Kind::QuitKey, MenuInput::Kind::MenuBarQuit),
+                         [](const auto& info) { return MenuInput::testName(MenuInput::nameOf(info.param)); });

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
@@ -136,6 +137,33 @@ TEST(LongOperation, NoInputReachesTheWindowsWhileAHandlerYields)
     EXPECT_EQ(window.popup->currentIndex(), 2) << "the wheel and the Down key each step once";
     EXPECT_EQ(window.shortcuts, 1);
     EXPECT_EQ(window.drop->drops, 1);
+}
+
+TEST(LongOperation, TheMenuBarAndItsShortcutsReachTheMenuWhileAHandlerYields)
+{
+    // The menu takes the command; what it does with it during a run is the
+    // menu's own rule (it waits for the run).
+    Window window;
+    auto* bar = new QMenuBar(&window.top);
+    window.top.layout()->setMenuBar(bar);
+    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    QAction* quit = file->addAction(QStringLiteral("Quit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    int quits = 0;
+    QObject::connect(quit, &QAction::triggered, [&] { ++quits; });
+    bool menuOpened = false;
+    runHandlerThatYields([&] {
+        QTest::keyClick(window.field, Qt::Key_Q, Qt::ControlModifier);
+        QTest::keyClick(window.field, Qt::Key_E, Qt::ControlModifier);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(file->menuAction()).center());
+        menuOpened = QTest::qWaitFor([&] { return file->isVisible(); }, 500);
+        file->close();
+        QTest::keyClicks(window.field, QStringLiteral("abc"));
+    });
+    EXPECT_EQ(quits, 1) << "the menu's shortcut reached its item";
+    EXPECT_TRUE(menuOpened) << "a click on the menu bar opens the menu";
+    EXPECT_EQ(window.shortcuts, 0) << "a shortcut of no menu stays held";
+    EXPECT_EQ(window.field->text(), "") << "the keys reach no control";
 }
 
 TEST(LongOperation, AControlKeptUsableAndTheHandlersOwnDialogTakeInput)

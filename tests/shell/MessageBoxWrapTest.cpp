@@ -2,11 +2,14 @@
 // names, categories) within the box and the screen.
 #include "platform/QtDialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -54,12 +57,27 @@ TEST(MessageBoxWrap, LongNamesWrapWithinTheBoxAndTheScreen)
     QtDialogs dialogs;
     const int screenWidth = QApplication::primaryScreen()->availableGeometry().width();
     const auto check = [&](QMessageBox& box) {
-        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("MessageText"));
         ASSERT_TRUE(label);
         QString shown = label->text();
         EXPECT_EQ(shown.remove(kBreak), text) << "what is shown is the text itself";
         EXPECT_LE(neededWidth(*label), label->width());
         EXPECT_LE(box.frameGeometry().width(), screenWidth);
+        // A short text keeps one line: the box is as wide as its text asks.
+        EXPECT_GT(label->width(), 300);
+
+        // What a screen reader reads and what the user copies is the text
+        // itself, with no break places in it.
+        EXPECT_EQ(box.text(), text);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))->text(QAccessible::Name), text);
+        // Where the desktop lets a box's text be selected, a name copied
+        // from it is the name.
+        auto* selectable = const_cast<QLabel*>(label);
+        selectable->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        selectable->setSelection(0, int(selectable->text().size()));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(selectable, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), text);
     };
     whenBoxShows(check, [&] { dialogs.message(text); });
     whenBoxShows(check, [&] { dialogs.question(text, {QStringLiteral("OK"), QStringLiteral("Cancel")}, Dialogs::Icon::Caution); });

@@ -21,7 +21,9 @@ public:
             *ok = false;
         return {};
     }
-    bool openUrl(const QUrl&) override { return false; }
+
+protected:
+    bool handToDesktop(const QUrl&) override { return false; }
 };
 
 LoggingDialogs loggingDialogs;
@@ -32,6 +34,15 @@ Dialogs* current = nullptr;
 Dialogs& Dialogs::instance()
 {
     return current ? *current : static_cast<Dialogs&>(loggingDialogs);
+}
+
+bool Dialogs::openUrl(const QUrl& url)
+{
+    if (handToDesktop(url))
+        return true;
+    const QString what = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    message(QStringLiteral("\"%1\" could not be opened: no program on this computer took it.").arg(what));
+    return false;
 }
 
 void Dialogs::setInstance(Dialogs* dialogs)

@@ -30,8 +30,9 @@ public:
                                    const QString& startFolder = {}) = 0;
     // A line of text typed by the user; `ok` is false when cancelled.
     virtual QString askText(const QString& prompt, const QString& initial, bool* ok) = 0;
-    // Hands a file, folder or web page to the desktop; false when nothing opened it.
-    virtual bool openUrl(const QUrl& url) = 0;
+    // Hands a file, folder or web page to the desktop; false when nothing
+    // opened it, and the user has then been told so in a message.
+    bool openUrl(const QUrl& url);
 
     // The dialogs in force. Until something is installed, messages go to the
     // log and every question is answered as cancelled, so that model code run
@@ -39,4 +40,8 @@ public:
     static Dialogs& instance();
     // Installs `dialogs` (not owned; nullptr restores the default).
     static void setInstance(Dialogs* dialogs);
+
+protected:
+    // Hands `url` to the desktop; false when no program took it.
+    virtual bool handToDesktop(const QUrl& url) = 0;
 };

@@ -9,6 +9,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -28,6 +30,18 @@ struct TextRun {
     int start = 0;   // index of the first character in the page's text
     int end = 0;     // index after the last
     QString text;
+};
+
+// What counting the pages of a PDF file found.
+struct PageCount {
+    enum class Result {
+        Counted,       // `pages` holds its pages
+        NotPdf,        // it does not open as a PDF
+        NeedsPassword, // it opens only with a password
+        Stopped,       // the count was stopped before it ended
+    };
+    Result result = Result::NotPdf;
+    int pages = 0;
 };
 
 struct Functions {
@@ -50,6 +64,9 @@ struct Functions {
     // Calls `call` in `context` whenever the document is loaded, reloaded or closed.
     QMetaObject::Connection (*onStatusChanged)(QPdfDocument* document, QObject* context,
                                                const std::function<void()>& call);
+    // Counts the pages of the PDF at `path` on the calling thread; once `stop`
+    // is set, the file gives QtPdf no more bytes and the count ends.
+    PageCount (*countPages)(const QString& path, const std::atomic_bool& stop);
 
     // Page histories: where a reader has been, for back and forward.
     QPdfPageNavigator* (*newNavigator)(QObject* parent);
@@ -73,6 +90,13 @@ std::shared_ptr<QPdfDocument> newDocument();
 
 // The number of pages of the PDF at `path`, or -1 when it cannot be read.
 int pageCountOf(const QString& path);
+
+// Counts the pages of the PDF at `path` on a thread of its own, so that a
+// file QtPdf reads to its end (a damaged one rebuilds its table of objects
+// from every byte) never stops the windows: meanwhile the calling thread
+// gives the event loop turns (EventLoop::yield, under the rule of a long
+// operation). A count that has not ended within `limit` is stopped.
+PageCount countPagesWithin(const QString& path, std::chrono::milliseconds limit);
 
 } // namespace QtPdfCalls
 

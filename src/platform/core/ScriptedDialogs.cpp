@@ -59,7 +59,7 @@ QString ScriptedDialogs::askText(const QString& prompt, const QString&, bool* ok
     return answer;
 }
 
-bool ScriptedDialogs::openUrl(const QUrl& url)
+bool ScriptedDialogs::handToDesktop(const QUrl& url)
 {
     log << QStringLiteral("openUrl: ") + url.toString();
     openedUrls << url;

@@ -25,7 +25,7 @@ public:
     QQueue<QString> folderAnswers;
     QQueue<QString> saveAnswers;
     QQueue<QString> textAnswers;   // a null QString answers as cancelled
-    bool openUrlSucceeds = true;
+    bool openUrlSucceeds = true;   // false: no program takes what openUrl() hands over
 
     void message(const QString& text) override;
     int question(const QString& text, const QStringList& buttons, Icon icon) override;
@@ -34,5 +34,7 @@ public:
     QString chooseSaveFile(const QString& prompt, const QString& suggestedName,
                            const QString& startFolder) override;
     QString askText(const QString& prompt, const QString& initial, bool* ok) override;
-    bool openUrl(const QUrl& url) override;
+
+protected:
+    bool handToDesktop(const QUrl& url) override;
 };

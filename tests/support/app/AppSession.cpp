@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 
 AppSession::AppSession(bool open)
 {
@@ -33,9 +34,20 @@ int AppSession::windowCount() const
     return int(App::instance()->pMainWindowArray.size());
 }
 
+bool AppSession::waitForSaveLeftoverSweep() const
+{
+    return QTest::qWaitFor([] {
+        const SaveLeftoverSweep::InBackground* sweep = App::instance()->saveLeftoverSweep();
+        return sweep && sweep->finished();
+    });
+}
+
 void AppSession::resetApp()
 {
     App* app = App::instance();
+    // The clean-up of a start walks the home that the test is about to remove.
+    app->stopSaveLeftoverSweep();
+    app->watchSaveLeftoverSweep({});
     // An editor left open goes first, without saving what the test left in it.
     if (EditWindow* editor = EditWindow::existing()) {
         editor->dataSection().mResetData();
@@ -45,6 +57,10 @@ void AppSession::resetApp()
     // left pending may take another window out of the registry and delete it:
     // each window is held weakly and leaves the registry before it closes, as
     // the program's own Close Main Window does.
+    // A test that quit the program has had its main windows closed and
+    // deleted by the quit, which ends the program before the registry matters.
+    if (app->isQuitting())
+        app->pMainWindowArray.clear();
     QList<QPointer<MainWindow>> windows;
     for (MainWindow* window : std::as_const(app->pMainWindowArray))
         windows.append(window);

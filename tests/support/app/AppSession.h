@@ -21,6 +21,10 @@ public:
     MainWindow* window(int i) const;
     int windowCount() const;
 
+    // Lets the event loop run until the clean-up that start-up runs once the
+    // window is drawn has ended; false when it did not end within seconds.
+    bool waitForSaveLeftoverSweep() const;
+
     // Puts the application object back as at start: no main window, one
     // Windows-menu item, every flag and folder cleared.
     static void resetApp();

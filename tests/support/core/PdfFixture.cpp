@@ -1,11 +1,18 @@
 #include "support/core/PdfFixture.h"
 
+#include <QFile>
 #include <QFont>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QPdfWriter>
+#include <QTemporaryDir>
+
+// The newest qpdf interface, without its old pointer type.
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
 
 namespace PdfFixture {
 
@@ -27,6 +34,27 @@ bool write(const QString& path, int pages, const QString& prefix, const QSizeF& 
         painter.drawText(QPointF(72, 144), prefix + QLatin1Char(' ') + QString::number(i + 1));
     }
     return painter.end();
+}
+
+bool writeWithPassword(const QString& path, int pages, const char* password)
+{
+    QTemporaryDir dir;
+    const QString plain = dir.path() + QStringLiteral("/plain.pdf");
+    if (!write(plain, pages))
+        return false;
+    try {
+        // qpdf keeps the file names it is given: they live as long as it.
+        const QByteArray input = QFile::encodeName(plain);
+        const QByteArray output = QFile::encodeName(path);
+        QPDF pdf;
+        pdf.processFile(input.constData());
+        QPDFWriter writer(pdf, output.constData());
+        writer.setR6EncryptionParameters(password, password, true, true, true, true, true, true, qpdf_r3p_full, true);
+        writer.write();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 QStringList pageTexts(const QString& path)

@@ -11,6 +11,9 @@ namespace PdfFixture {
 bool write(const QString& path, int pages, const QString& prefix = QStringLiteral("Page"),
            const QSizeF& pointSize = QSizeF(595, 842));
 
+// Writes a PDF of `pages` pages that opens only with `password`.
+bool writeWithPassword(const QString& path, int pages, const char* password);
+
 // The text QtPdf reads on each page of the PDF at `path`, trimmed;
 // {"<unreadable>"} when it cannot be opened.
 QStringList pageTexts(const QString& path);

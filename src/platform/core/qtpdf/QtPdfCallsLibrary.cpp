@@ -64,6 +64,46 @@ bool load(QPdfDocument& document, const QString& path)
     return document.error() == QPdfDocument::Error::None;
 }
 
+// A PDF file that gives no more bytes once `stop` is set: a load that reads
+// the whole file then ends at the next read.
+class StoppableFile : public KnownSizeFile {
+public:
+    StoppableFile(const QString& path, const std::atomic_bool& stop, QObject* parent)
+        : KnownSizeFile(path, parent)
+        , m_stop(stop)
+    {
+    }
+
+protected:
+    qint64 readData(char* data, qint64 length) override
+    {
+        return m_stop ? -1 : KnownSizeFile::readData(data, length);
+    }
+
+private:
+    const std::atomic_bool& m_stop;
+};
+
+QtPdfCalls::PageCount countPages(const QString& path, const std::atomic_bool& stop)
+{
+    using Result = QtPdfCalls::PageCount::Result;
+    QPdfDocument document;
+    auto* file = new StoppableFile(path, stop, &document);
+    if (!file->open(QIODevice::ReadOnly))
+        return {Result::NotPdf, 0};
+    document.load(file);
+    if (stop)
+        return {Result::Stopped, 0};
+    switch (document.error()) {
+    case QPdfDocument::Error::None:
+        return {Result::Counted, document.pageCount()};
+    case QPdfDocument::Error::IncorrectPassword:
+        return {Result::NeedsPassword, 0};
+    default:
+        return {Result::NotPdf, 0};
+    }
+}
+
 QImage render(QPdfDocument& document, int page, const QSize& pixels, bool antiAlias)
 {
     QPdfDocumentRenderOptions options;
@@ -95,6 +135,7 @@ extern "C" Q_DECL_EXPORT const QtPdfCalls::Functions* parvelonde_qtpdf_calls()
         [](QPdfDocument* document, QObject* context, const std::function<void()>& call) {
             return QObject::connect(document, &QPdfDocument::statusChanged, context, call);
         },
+        countPages,
         [](QObject* parent) { return new QPdfPageNavigator(parent); },
         [](QPdfPageNavigator& navigator) { navigator.clear(); },
         [](QPdfPageNavigator& navigator, int page, const QPointF& location, double zoom) {
