@@ -100,7 +100,7 @@ void BM_OpenTenThousandRowsIntoTheEditor(benchmark::State& state)
     for (auto _ : state) {
         pairs.run(
             [&] {
-                editor->data().mOpenData(book.package);
+                editor->dataSection().mOpenData(book.package);
                 // The list as the user sees it: laid out and drawn.
                 benchmark::DoNotOptimize(editor->LB()->grab());
             },

@@ -102,12 +102,12 @@ struct OpenEditor {
         App::instance()->_FileEditdata_Action();
         editor = EditWindow::existing();
         editor->show();
-        editor->data().mOpenData(package);
+        editor->dataSection().mOpenData(package);
         editor->entry().CheckOderPU()->setCurrentIndex(1);   // alphabet
         // The window laid out and on the screen, so that its pages are drawn.
         QApplication::processEvents();
     }
-    ~OpenEditor() { editor->data().mResetData(); }
+    ~OpenEditor() { editor->dataSection().mResetData(); }
 
     // Seconds for Next and the drawing of the new row's page.
     double step()
@@ -115,7 +115,7 @@ struct OpenEditor {
         QElapsedTimer clock;
         clock.start();
         editor->entry().mListNext();
-        editor->page().PDFView()->viewport()->repaint();
+        editor->pageSection().PDFView()->viewport()->repaint();
         return clock.nsecsElapsed() / 1e9;
     }
 
@@ -125,7 +125,7 @@ struct OpenEditor {
     void next(benchmark::State& state)
     {
         editor->selectRow(1);
-        PageView* view = editor->page().PDFView();
+        PageView* view = editor->pageSection().PDFView();
         PairedRuns pairs;
         bool programFirst = true;
         for (auto _ : state) {

@@ -237,7 +237,7 @@ void BM_HugeRowInTheEditor(benchmark::State& state)
     for (auto _ : state) {
         runPair(figures.open, figures.longestPauseMs, programFirst,
                 [&] {
-                    editor->data().mOpenData(book.package);
+                    editor->dataSection().mOpenData(book.package);
                     QApplication::processEvents();
                     benchmark::DoNotOptimize(editor->grab());
                 },

@@ -1,6 +1,7 @@
 // The package manager over a library of 1,000 packages: building the list
 // (the inventory alone, and the window's list), and relinking every package's
-// unlinked alias against a folder of 10,000 PDFs. Each run is paired with its
+// unlinked alias against a folder of 10,000 PDFs (the operations alone, and
+// the window's relink button's operation over its list). Each run is paired with its
 // baseline, run right before or after it (which goes first alternates); the
 // figures are the medians of the pairs:
 //  - listing: a plain walk over the same tree ("plain_walk_ms",
@@ -27,7 +28,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QTableWidget>
+#include <QAbstractItemModel>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
@@ -163,7 +165,7 @@ void BM_ListThousandPackagesInTheWindow(benchmark::State& state)
     PairedRuns pairs;
     for (auto _ : state)
         pairs.run([&] { window->MakeList(); }, [&] { Library::plainWalk(data.library); });
-    if (window->LB()->rowCount() != kPackages)
+    if (window->LB()->model()->rowCount() != kPackages)
         state.SkipWithError("not every package was listed");
     window->close();
     pairs.report(state, "list", "plain_walk");
@@ -203,6 +205,40 @@ void BM_RelinkThousandPackagesAgainstTenThousandPdfs(benchmark::State& state)
     pairs.report(state, "relink", "plain_relink");
 }
 BENCHMARK(BM_RelinkThousandPackagesAgainstTenThousandPdfs)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_RelinkThousandPackagesInTheWindow(benchmark::State& state)
+{
+    Library& data = theLibrary();
+    if (!data.ok) {
+        state.SkipWithError("the library could not be written");
+        return;
+    }
+    PkgManagerWin* window = PkgManagerWin::instance();
+    int plainLinked = 0;
+    PairedRuns pairs;
+    QList<PackageRow> rows;
+    for (auto _ : state) {
+        pairs.run(
+            [&] {
+                data.session.dialogs.folderAnswers << data.originals;
+                window->OK_0();
+            },
+            [&] { data.plainRelink(rows, plainLinked); },
+            [&] {
+                data.breakAliases();
+                window->MakeList();
+                rows = PackageInventory::build(data.library);
+            });
+    }
+    window->close();
+    int linked = 0;
+    for (const PackageRow& row : PackageInventory::build(data.library))
+        linked += !row.original.isEmpty();
+    if (linked != kPackages || plainLinked != kPackages)
+        state.SkipWithError("not every package was relinked");
+    pairs.report(state, "relink", "plain_relink");
+}
+BENCHMARK(BM_RelinkThousandPackagesInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

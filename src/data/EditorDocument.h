@@ -36,6 +36,10 @@ public:
     bool isOpen() const { return !m_dataFile.isEmpty(); }
     // The rows hold changes not yet in the data file.
     bool isChanged() const { return m_changed; }
+    // The page count of the PDF the editor loaded last (0: none could be
+    // read); the page display sets it as it loads the data's PDF.
+    int pdfPageCount() const { return m_pdfPageCount; }
+    void setPdfPageCount(int count) { m_pdfPageCount = count; }
 
     // The contents column as it was before the last Special function; the
     // popup's Undo exchanges it with the rows.
@@ -87,5 +91,6 @@ private:
     QString m_dataFile;
     QString m_pdf;
     bool m_changed = false;
+    int m_pdfPageCount = 0;
     QStringList m_undoCopy;
 };

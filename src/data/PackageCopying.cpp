@@ -14,23 +14,24 @@
 
 namespace PackageOperations {
 
-using namespace PackageTexts;
+using Kind = PackageRow::Kind;
+using State = PackageRow::State;
 
 bool takesAliasToCopy(const PackageRow& row)
 {
-    return row.state == kLinked || (row.kind == kAlias && row.state == kCopyFailed);
+    return row.state == State::Linked || (row.kind == Kind::Alias && row.state == State::CopyFailed);
 }
 
 bool takesCopyToAlias(const PackageRow& row)
 {
-    return row.kind == kCopy;
+    return row.kind == Kind::Copy;
 }
 
 Outcome aliasToCopy(PackageRow& row)
 {
     const QString original = row.original;
     QString placed;
-    const Outcome outcome = PackageSteps::run(row, kCopyFailed, [&] {
+    const Outcome outcome = PackageSteps::run(row, State::CopyFailed, [&] {
         PackageSteps::requireOwnEntry(row);
         if (!Links::leadsTo(row.entry, original))
             throw IOError(QStringLiteral("The alias \"%1\" no longer leads to \"%2\".").arg(row.entry, original));
@@ -53,7 +54,7 @@ QString makeReceivingFolder()
 
 Outcome copyToAlias(PackageRow& row, const QString& chosen, const QString& receivingFolder)
 {
-    return PackageSteps::run(row, kLinkedFailed, [&] {
+    return PackageSteps::run(row, State::LinkedFailed, [&] {
         PackageSteps::requireOwnEntry(row);
         const QFileInfo copy(row.entry);
         if (copy.isSymLink())

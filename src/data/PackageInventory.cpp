@@ -42,12 +42,11 @@ struct Walk {
 
 void describeListing(PackageRow& row, const FolderEntries::Listing& listing)
 {
-    using namespace PackageTexts;
     // A plain file named like a package has nothing to list: it holds no PDF.
     if (!listing.problem.isEmpty() && QFileInfo(row.package).isDir()) {
         describeEntry(row, QString());
-        row.kind = kError;
-        row.state = kUnreadable;
+        row.kind = PackageRow::Kind::Error;
+        row.state = PackageRow::State::Unreadable;
         row.problem = listing.problem;
         return;
     }
@@ -117,32 +116,32 @@ void describePackage(PackageRow& row)
 
 void describeEntry(PackageRow& row, const QString& entry)
 {
-    using namespace PackageTexts;
+    using Kind = PackageRow::Kind;
+    using State = PackageRow::State;
     row.original.clear();
     row.entry.clear();
-    row.state.clear();
+    row.pdfName.clear();
+    row.state = State::Blank;
     row.problem.clear();
     const QFileInfo info(entry);
     if (entry.isEmpty()) {
-        row.kind = kNone;
-        row.pdfName = kNoName;
+        row.kind = Kind::None;
     } else if (info.isSymLink()) {
-        row.kind = kAlias;
+        row.kind = Kind::Alias;
         row.pdfName = info.fileName();
         row.entry = info.absoluteFilePath();
         if (info.exists()) {
-            row.state = kLinked;
+            row.state = State::Linked;
             row.original = info.canonicalFilePath();
         } else {
-            row.state = kUnlinked;
+            row.state = State::Unlinked;
         }
     } else if (info.exists()) {
-        row.kind = kCopy;
+        row.kind = Kind::Copy;
         row.pdfName = info.fileName();
         row.entry = info.absoluteFilePath();
     } else {
-        row.kind = kError;
-        row.pdfName = kErrorName;
+        row.kind = Kind::Error;   // the entry vanished while it was read
     }
 }
 

@@ -23,11 +23,11 @@ namespace PackageInventory {
 // as paths below the library (bytes that are no UTF-8 shown as U+FFFD).
 QList<PackageRow> build(const QString& library, QStringList* undecodableNames = nullptr);
 
-// Sets the row's columns 1 to 3 and its original and entry from `entry`, a
+// Sets the row's kind, state, PDF name, original and entry from `entry`, a
 // package's PDF entry as it is on disk now (empty for none). Clears the problem.
 void describeEntry(PackageRow& row, const QString& entry);
 
-// Sets the row's columns 1 to 3 and its original and entry from what its
+// Sets the row's kind, state, PDF name, original and entry from what its
 // package holds on disk now. Clears the problem, but for an unreadable package,
 // whose problem says why.
 void describePackage(PackageRow& row);

@@ -9,20 +9,21 @@
 
 namespace PackageOperations {
 
-using namespace PackageTexts;
+using Kind = PackageRow::Kind;
+using State = PackageRow::State;
 
 bool takesLinking(const PackageRow& row)
 {
-    if (row.state == kUnlinked || row.kind == kNone)
+    if (row.state == State::Unlinked || row.kind == Kind::None)
         return true;
     // A failed relinking leaves the unlinked alias in place: it may be tried again.
-    return row.kind == kAlias && (row.state == kLinkedFailed || row.state == kLinkFailed)
+    return row.kind == Kind::Alias && (row.state == State::LinkedFailed || row.state == State::LinkFailed)
         && Links::isDangling(row.entry);
 }
 
 QString expectedPdfName(const PackageRow& row)
 {
-    if (row.pdfName != kNoName)
+    if (!row.pdfName.isEmpty())
         return row.pdfName;
     QString name = row.name;
     const qsizetype at = name.indexOf(QStringLiteral(".pkg"), 0, Qt::CaseInsensitive);
@@ -37,9 +38,9 @@ QString workingName(const QString& packageName)
                                                                               : packageName;
 }
 
-Outcome linkTo(PackageRow& row, const QString& original, const QString& failureText)
+Outcome linkTo(PackageRow& row, const QString& original, State failure)
 {
-    return PackageSteps::run(row, failureText, [&] {
+    return PackageSteps::run(row, failure, [&] {
         PackageSteps::requireOwnEntry(row);
         // The unlinked alias goes once the new link is in place; a copy is never replaced here.
         const QString old = QFileInfo(row.entry).isSymLink() ? row.entry : QString();
@@ -53,7 +54,7 @@ Outcome relinkByName(PackageRow& row, const CaseInsensitiveDictionary& table)
     const QString* found = table.find(expectedPdfName(row));
     if (!found)
         return Outcome::Passed;
-    return linkTo(row, *found, kLinkedFailed);
+    return linkTo(row, *found, State::LinkedFailed);
 }
 
 } // namespace PackageOperations

@@ -5,8 +5,8 @@
 // Every operation makes the new entry first and takes the old one away only
 // once the new one is in place and leads where it should, so a failure never
 // leaves a package without the PDF entry it had. A failed operation leaves the
-// package's files as they were, writes its failure text into the State column
-// and the reason into the row's problem. Nothing outside the row's own
+// package's files as they were, sets the row's state to its failure and the
+// reason into the row's problem. Nothing outside the row's own
 // package folder is changed, but for the receiving folder of copy to alias;
 // nothing is deleted recursively, and a folder is never deleted.
 #include "data/PackageRow.h"
@@ -44,9 +44,9 @@ QString workingName(const QString& packageName);
 // Links the package to `original` in place of its unlinked alias (or as its
 // first entry). The link leads to the real file behind `original` and is
 // named after it as a visible PDF entry, made unique in the package. On
-// failure `failureText` is written into the State column and "Failed: " and
-// the reason into the row's notice, for the caller to show.
-Outcome linkTo(PackageRow& row, const QString& original, const QString& failureText);
+// failure the row's state becomes `failure`, and "Failed: " and the reason
+// go into the row's notice, for the caller to show.
+Outcome linkTo(PackageRow& row, const QString& original, PackageRow::State failure);
 // Looks the row's expected name up in `table` (name -> file) and links the
 // package to the file found; Passed when the name is not there.
 Outcome relinkByName(PackageRow& row, const CaseInsensitiveDictionary& table);

@@ -1,14 +1,13 @@
-// Finding a package's PDF, and linking the package to a PDF the user picks
-// when its alias is broken or missing.
+// Finding a package's PDF, and linking the package to a PDF the user picked
+// when its alias is broken or missing. It shows nothing: the answers carry the
+// texts for the window to show.
 #include "data/PackagePdfLookup.h"
 
 #include "data/BookPdfEntry.h"
 #include "data/PackagePdfRule.h"
 
-#include "modules/FileTypes1.h"
 #include "modules/Trash.h"
 
-#include "platform/core/Dialogs.h"
 #include "platform/core/Errors.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/UserFolders.h"
@@ -50,10 +49,9 @@ PdfItem findPdfItem(const QString& package)
     return {};
 }
 
-// Links the package to the file the user chose in place of the broken alias
-// `broken` (empty for none); returns the PDF the tab is to show: the chosen
-// PDF's real file, or `broken` when the file is refused.
-QString relink(const QString& package, const QString& broken, const QString& chosen)
+} // namespace
+
+ChosenPdf mThis_LinkChosenPdf(const QString& package, const QString& broken, const QString& chosen)
 {
     const BookPdfEntry::Placing placing =
         BookPdfEntry::place({chosen, package, BookPdfEntry::Form::Link, broken, [](const QString& alias) {
@@ -61,21 +59,17 @@ QString relink(const QString& package, const QString& broken, const QString& cho
                                      throw IOError(QStringLiteral("The broken alias \"%1\" cannot be moved to the trash.")
                                                        .arg(alias));
                              }});
-    if (placing.outcome == BookPdfEntry::Outcome::Refused) {
-        Dialogs::instance().message(placing.problem);
-        return broken;
-    }
+    if (placing.outcome == BookPdfEntry::Outcome::Refused)
+        return {broken, placing.problem};
     pCurrentDirectory = QFileInfo(chosen).absolutePath();
-    if (placing.outcome == BookPdfEntry::Outcome::NotStored)
-        Dialogs::instance().message(kNotKept.arg(package, placing.book.file, placing.problem));
     // The package keeps its name: an open tab and everything else that holds
     // the package's path must still reach its files after the relink.
-    return placing.book.file;
+    if (placing.outcome == BookPdfEntry::Outcome::NotStored)
+        return {placing.book.file, kNotKept.arg(package, placing.book.file, placing.problem)};
+    return {placing.book.file, QString()};
 }
 
-} // namespace
-
-QString mThis_GetPdfFi(const QString& package)
+PdfLookup mThis_GetPdfFi(const QString& package)
 {
     if (package.isEmpty())
         throw NilObjectError(QStringLiteral("No package was given to look for its PDF."));
@@ -83,15 +77,11 @@ QString mThis_GetPdfFi(const QString& package)
         throw IOError(QStringLiteral("The package \"%1\" no longer exists.").arg(package));
     const PdfItem found = findPdfItem(package);
     if (!found.path.isEmpty() && !found.broken)
-        return found.path;
+        return {found.path, QString(), QString()};
 
-    Dialogs::instance().message(found.path.isEmpty() ? kNoPdf : kBrokenAlias + QFileInfo(found.path).fileName());
+    const QString question = found.path.isEmpty() ? kNoPdf : kBrokenAlias + QFileInfo(found.path).fileName();
     const QString start = pCurrentDirectory.isEmpty() ? UserFolders::home() : pCurrentDirectory;
-    const QString chosen =
-        Dialogs::instance().chooseFile(QString(), FileTypes1::mNameFilter(QStringLiteral("Application/Pdf")), start);
-    if (chosen.isEmpty())
-        return found.path;
-    return relink(package, found.path, QFileInfo(chosen).absoluteFilePath());
+    return {found.path, question, start};
 }
 
 } // namespace ThisAppliModule

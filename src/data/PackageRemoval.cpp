@@ -20,7 +20,7 @@ Outcome removeEntry(PackageRow& row)
 {
     if (!takesRemoval(row))
         return Outcome::Passed;
-    return PackageSteps::run(row, PackageTexts::kRemoveFailed, [&] {
+    return PackageSteps::run(row, PackageRow::State::RemoveFailed, [&] {
         PackageSteps::requireOwnEntry(row);
         const QFileInfo entry(row.entry);
         if (entry.isSymLink())

@@ -43,7 +43,7 @@ void removeLink(const QString& path)
                           .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
-PackageOperations::Outcome run(PackageRow& row, const QString& failureText, const std::function<void()>& step)
+PackageOperations::Outcome run(PackageRow& row, PackageRow::State failure, const std::function<void()>& step)
 {
     row.notice.clear();
     try {
@@ -52,7 +52,7 @@ PackageOperations::Outcome run(PackageRow& row, const QString& failureText, cons
         return PackageOperations::Outcome::Done;
     } catch (const IOError& error) {
         PackageInventory::describePackage(row);
-        row.state = failureText;
+        row.state = failure;
         row.problem = error.reason();
         return PackageOperations::Outcome::Failed;
     }

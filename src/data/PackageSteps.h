@@ -23,9 +23,9 @@ QString placeEntry(const BookPdfEntry::Request& request, QString* notice);
 void removeLink(const QString& path);
 
 // Runs `step`, then describes the row from what its package holds on disk
-// now. An IOError the step throws marks the row with `failureText` and the
-// reason and gives Failed.
-PackageOperations::Outcome run(PackageRow& row, const QString& failureText,
+// now. An IOError the step throws marks the row with the state `failure` and
+// the reason and gives Failed.
+PackageOperations::Outcome run(PackageRow& row, PackageRow::State failure,
                                const std::function<void()>& step);
 
 } // namespace PackageSteps

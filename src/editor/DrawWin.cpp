@@ -2,9 +2,6 @@
 
 #include "modules/PathText.h"
 #include "shell/AppContext.h"
-#include "data/EditorPageTable.h"
-#include "editor/EditWindow.h"
-#include "editor/EditorEntrySection.h"
 #include "editor/PalettePlace.h"
 #include "editor/PaletteSettings.h"
 #include "modules/PlaceFile.h"
@@ -26,6 +23,7 @@
 #include <limits>
 
 QPointer<DrawWin> DrawWin::s_instance;
+QPointer<EntryText> DrawWin::s_shared;
 
 namespace {
 
@@ -68,6 +66,11 @@ DrawWin* DrawWin::instance()
 DrawWin* DrawWin::existing()
 {
     return s_instance;
+}
+
+void DrawWin::share(EntryText* text)
+{
+    s_shared = text;
 }
 
 DrawWin::DrawWin() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -137,14 +140,12 @@ void DrawWin::createControls()
 
 QString& DrawWin::drawFont()
 {
-    EditWindow* editor = EditWindow::existing();
-    return editor ? editor->entryText().pDrawfont : m_fontWithoutEditor;
+    return s_shared ? s_shared->pDrawfont : m_fontWithoutEditor;
 }
 
 int& DrawWin::drawSize()
 {
-    EditWindow* editor = EditWindow::existing();
-    return editor ? editor->entryText().pDrawSize : m_sizeWithoutEditor;
+    return s_shared ? s_shared->pDrawSize : m_sizeWithoutEditor;
 }
 
 void DrawWin::follow(EntryText* text)
@@ -188,27 +189,19 @@ void DrawWin::TA_TextChange()
 void DrawWin::TA_GotFocus()
 {
     // What is typed next must land in a row.
-    EditWindow* editor = EditWindow::existing();
-    if (editor && editor->rows().rowCount() > 0 && editor->selectedRow() < 0)
-        editor->selectRow(0);
+    if (s_shared)
+        s_shared->askForRow();
 }
 
 bool DrawWin::TA_KeyDown(const QKeyEvent& key)
 {
     if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
         return false;
-    EditWindow* editor = EditWindow::existing();
-    if (!editor)
+    EntryText* shared = s_shared;
+    if (!shared)
         return true;
-    const bool shift = key.modifiers() & Qt::ShiftModifier;
-    AppContext::guarded([editor, shift] {
-        if (shift) {
-            if (editor->rows().rowCount() > 0)
-                editor->selectRow(std::max(0, editor->selectedRow() - 1));
-        } else {
-            editor->entry().mListNext();
-        }
-    });
+    const EntryText::Step step = key.modifiers() & Qt::ShiftModifier ? EntryText::Step::Back : EntryText::Step::Next;
+    AppContext::guarded([shared, step] { shared->askToStep(step); });
     return true;
 }
 

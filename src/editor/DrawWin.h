@@ -8,9 +8,10 @@
 //
 // It shares the text with the entry field through the editor's EntryText,
 // which it follows: it shows what the field wrote there and writes there what
-// is typed in it. It reaches the editor only while one is open, and never
-// makes one: keys and text typed in a palette whose editor has gone change
-// nothing.
+// is typed in it. It speaks to that EntryText alone, never to the editor: the
+// editor announces it while it is open (share), the palette keeps its font
+// and size there and asks it for a row or a step, which the editor answers.
+// Keys and text typed in a palette whose editor has gone change nothing.
 #include "editor/EntryText.h"
 
 #include <QPointer>
@@ -28,6 +29,10 @@ public:
     static DrawWin* instance();
     // The palette, or nullptr; makes none.
     static DrawWin* existing();
+
+    // The editor's EntryText while the editor is open (nullptr: none); set by
+    // the editor as it is made, whether or not a palette exists.
+    static void share(EntryText* text);
 
     // Shows `text` and writes what is typed here into it, from now on; the
     // text it followed before is let go.
@@ -77,4 +82,5 @@ private:
     bool m_placeRestored = false;   // ReadPref found a place the user chose
 
     static QPointer<DrawWin> s_instance;
+    static QPointer<EntryText> s_shared;
 };

@@ -105,7 +105,7 @@ EditWindow::EditWindow()
     // a cell edited in place, Write), the entry field and the palette show
     // the selected row as it now is: the next keystroke must edit that text,
     // not write the old one back.
-    connect(&rows(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+    connect(&pageTable(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
         const int row = selectedRow();
         if (row >= from.row() && row <= to.row())
             m_entry->showSelectedContents();
@@ -113,9 +113,11 @@ EditWindow::EditWindow()
     Layout();
     CreateControls();
     AddMenuHandlers();
+    // The palette speaks to the entry text, which the editor answers while it is open.
+    DrawWin::share(m_entryText);
 }
 
-EditorPageTable& EditWindow::rows() const
+EditorPageTable& EditWindow::pageTable() const
 {
     return m_document->rows();
 }
@@ -138,6 +140,11 @@ const QString& EditWindow::pObjPDFFi() const
 const QStringList& EditWindow::pBackUp() const
 {
     return m_document->undoCopy();
+}
+
+int EditWindow::pPdfPageCount() const
+{
+    return m_document->pdfPageCount();
 }
 
 void EditWindow::Event_Open()
@@ -200,12 +207,12 @@ int EditWindow::selectedRow() const
 
 void EditWindow::selectRow(int row)
 {
-    if (row < 0 || row >= rows().rowCount()) {
+    if (row < 0 || row >= pageTable().rowCount()) {
         m_LB->clearSelection();
         return;
     }
     m_LB->selectRow(row);
-    m_LB->scrollTo(rows().index(row, 0));
+    m_LB->scrollTo(pageTable().index(row, 0));
 }
 
 void EditWindow::LB_Change()
@@ -213,8 +220,13 @@ void EditWindow::LB_Change()
     const int row = selectedRow();
     if (row < 0)
         return;
-    m_page->showPage(rows().text(row, EditorPageTable::PdfPageColumn).toInt());
+    m_page->showPage(pageTable().text(row, EditorPageTable::PdfPageColumn).toInt());
     m_entry->showSelectedContents();
+}
+
+void EditWindow::SwitchModeCB_Action()
+{
+    m_page->SwitchViewMode();
 }
 
 bool EditWindow::LB_SortColumn(int)

@@ -17,7 +17,11 @@
 // EditorRowsSection (D, F), EditorRangeSection (E) and EditorPageSection (the
 // page display). What crosses sections goes through the window: the list and
 // its selection, the document, the help texts, and the EntryText that the
-// entry field shares with the text palette.
+// entry field shares with the text palette. A section asks another through a
+// method of that section, never through its controls or fields.
+//
+// pDirtyFrag(), pDataFi(), pObjPDFFi(), pBackUp() and pPdfPageCount() are the
+// window's names for the document's values; the sections read the document.
 //
 //   EditWindow.cpp          single instance, window events, the list's
 //                           handlers, help texts and labels, drops, Close
@@ -61,21 +65,22 @@ public:
 
     // The open data: rows, files, changed flag, undo copy.
     EditorDocument& document() const { return *m_document; }
-    // The page table the list shows.
-    EditorPageTable& rows() const;
+    // The page table the list shows (the document's).
+    EditorPageTable& pageTable() const;
     bool pDirtyFrag() const;            // the rows hold changes not yet in Data.txt
     const QString& pDataFi() const;     // the open package's Data.txt; empty: no data to save
     const QString& pObjPDFFi() const;   // the data's PDF, links resolved
     const QStringList& pBackUp() const; // the contents column before the last Special function
+    int pPdfPageCount() const;          // the page count of the PDF loaded last
     // The window's content area (below the menu bar); controls use its coordinates.
     QWidget* content() const { return m_content; }
 
     // --- Its sections, each with its controls and their handlers ---------------
-    EditorDataSection& data() const { return *m_data; }
+    EditorDataSection& dataSection() const { return *m_data; }
     EditorEntrySection& entry() const { return *m_entry; }
     EditorRowsSection& rowsSection() const { return *m_rowsSection; }
     EditorRangeSection& range() const { return *m_range; }
-    EditorPageSection& page() const { return *m_page; }
+    EditorPageSection& pageSection() const { return *m_page; }
     // What is entered for the selected row, shared by the entry field and the palette.
     EntryText& entryText() const { return *m_entryText; }
 
@@ -94,6 +99,8 @@ public:
 
     // --- Control events (EditWindow.cpp)
     void LB_Change();
+    // "Canvas": the page display switches between the PDF view and the canvas.
+    void SwitchModeCB_Action();
     bool LB_SortColumn(int column);
     void PushButton1_Action();
 

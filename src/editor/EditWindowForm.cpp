@@ -12,7 +12,7 @@
 #include "shell/AppContext.h"
 
 #include "shell/AppResources.h"
-#include "shell/MainMenuBar.h"
+#include "shell/FormWindow.h"
 #include "data/EditorPageTable.h"
 #include "editor/HelpLabel.h"
 #include "platform/AccessibleNames.h"
@@ -34,7 +34,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -75,19 +74,11 @@ public:
 
 void EditWindow::Layout()
 {
-    setMenuBar(MainMenuBar::instance()->menuBarFor(this));
-    setObjectName(QStringLiteral("EditWindow"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    setWindowTitle(QString());
-    m_content = new QWidget(this);
-    m_content->setObjectName(QStringLiteral("content"));
-    m_content->setMinimumSize(kWidth, kHeight);
-    m_content->setMaximumSize(32000, 32000);
-    m_content->resize(kWidth, kHeight);
-    setCentralWidget(m_content);
-    resize(kWidth, kHeight + menuBar()->sizeHint().height());
+    m_content = FormWindow::setUp(*this, QStringLiteral("EditWindow"),
+                                  Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                      | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                                      | Qt::WindowMaximizeButtonHint,
+                                  QString(), {kWidth, kHeight});
 }
 
 void EditWindow::CreateControls()
@@ -109,7 +100,7 @@ void EditWindow::CreateControls()
 
     connect(m_LB->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { AppContext::guarded([this] { LB_Change(); }); });
-    CheckBoxes::onChange(m_SwitchModeCB, this, [this] { AppContext::guarded([this] { m_page->SwitchModeCB_Action(); }); });
+    CheckBoxes::onChange(m_SwitchModeCB, this, [this] { AppContext::guarded([this] { SwitchModeCB_Action(); }); });
     connect(m_PushButton1, &QAbstractButton::clicked, this,
             [this] { AppContext::guarded([this] { PushButton1_Action(); }); });
     m_data->wire();
@@ -140,7 +131,7 @@ void EditWindow::createList()
     banner->setContentsMargins(77, 0, 0, 0);
 
     m_LB = new QTableView;
-    m_LB->setModel(&rows());
+    m_LB->setModel(&pageTable());
     m_LB->setSelectionMode(QAbstractItemView::SingleSelection);
     m_LB->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_LB->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked

@@ -52,7 +52,7 @@ bool EditWindow::_ListBack_Action()
 bool EditWindow::_ListNext_Action()
 {
     const int row = selectedRow();
-    selectRow(row < 0 ? 0 : std::min(row + 1, rows().rowCount() - 1));
+    selectRow(row < 0 ? 0 : std::min(row + 1, pageTable().rowCount() - 1));
     focusAtEnd(m_entry->ContentsTF());
     return true;
 }

@@ -133,24 +133,23 @@ bool EditorDataSection::mCheckDataSave()
 void EditorDataSection::mResetData()
 {
     m_window.document().reset();
-    m_window.entry().pProtect = false;
+    m_window.entry().dataReplaced();
     enableDataControls();
 }
 
 void EditorDataSection::enableDataControls()
 {
-    m_window.page().ReloardBV()->setEnabled(!m_window.pObjPDFFi().isEmpty());
-    m_window.page().LaunchBV()->setEnabled(!m_window.pObjPDFFi().isEmpty());
+    m_window.pageSection().enablePdfButtons();
 }
 
 void EditorDataSection::showOpenedData()
 {
-    m_window.entry().pProtect = false;
+    m_window.entry().dataReplaced();
     enableDataControls();
-    m_window.page().mOpenPDF(m_window.pObjPDFFi());
+    m_window.pageSection().mOpenPDF(m_window.document().pdf());
     m_window.setWindowTitle(QFileInfo(m_window.document().folder()).fileName());
     m_window.rowsSection().mCheckPageCount();
-    m_window.page().reportUnreadablePdf();
+    m_window.pageSection().reportUnreadablePdf();
 }
 
 void EditorDataSection::mOpenData(const QString& folder)

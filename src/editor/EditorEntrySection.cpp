@@ -151,7 +151,7 @@ void EditorEntrySection::ContentsTF_TextChange()
         return;
     const int row = m_window.selectedRow();
     if (row >= 0)
-        m_window.rows().setText(row, EditorPageTable::ContentsColumn, m_ContentsTF->text());
+        m_window.pageTable().setText(row, EditorPageTable::ContentsColumn, m_ContentsTF->text());
 }
 
 void EditorEntrySection::showSelectedContents()
@@ -159,7 +159,7 @@ void EditorEntrySection::showSelectedContents()
     const int row = m_window.selectedRow();
     if (row < 0)
         return;
-    const QString stored = m_window.rows().contents(row);
+    const QString stored = m_window.pageTable().contents(row);
     // What the field shows of a row too long to edit is not the row, and is
     // never written back over it; the palette follows the field.
     const bool cut = stored.size() > kLongestEditedContents;
@@ -225,9 +225,43 @@ void EditorEntrySection::wire()
         return false;
     });
     wirePatternMenu();
+    wirePaletteRequests();
+}
+
+QString EditorEntrySection::additionPrefix() const
+{
+    return m_AddTF1->text();
+}
+
+QString EditorEntrySection::additionSuffix() const
+{
+    return m_AddTF2->text();
+}
+
+void EditorEntrySection::dataReplaced()
+{
+    pProtect = false;
 }
 
 // --- The entry and the palette ----------------------------------------------------
+
+void EditorEntrySection::wirePaletteRequests()
+{
+    EntryText& shared = m_window.entryText();
+    // The palette got the keyboard: what is typed next must land in a row.
+    connect(&shared, &EntryText::rowAsked, this, [this] {
+        if (m_window.pageTable().rowCount() > 0 && m_window.selectedRow() < 0)
+            m_window.selectRow(0);
+    });
+    // Return in the palette: Next; Shift+Return: one row back, with nothing added.
+    connect(&shared, &EntryText::stepAsked, this, [this](EntryText::Step step) {
+        if (step == EntryText::Step::Next) {
+            mListNext();
+        } else if (m_window.pageTable().rowCount() > 0) {
+            m_window.selectRow(std::max(0, m_window.selectedRow() - 1));
+        }
+    });
+}
 
 void EditorEntrySection::showInPalette()
 {
@@ -267,7 +301,7 @@ void EditorEntrySection::NextBT_Action(bool shift)
 
 void EditorEntrySection::mListNext()
 {
-    if (m_window.rows().rowCount() == 0)
+    if (m_window.pageTable().rowCount() == 0)
         return;
     if (!mOrderIsOK()) {
         const int answer = Dialogs::instance().question(
@@ -282,7 +316,7 @@ void EditorEntrySection::mListNext()
         mAddSectionNum();
 
     const int step = m_StepTwoCB->isChecked() ? 2 : 1;
-    m_window.selectRow(std::min(m_window.selectedRow() + step, m_window.rows().rowCount() - 1));
+    m_window.selectRow(std::min(m_window.selectedRow() + step, m_window.pageTable().rowCount() - 1));
 
     if (m_AddSectionNumCB->isChecked()) {
         m_NumTF->setFocus();
@@ -305,7 +339,7 @@ bool EditorEntrySection::mOrderIsOK()
         return true;
     OrderCheck::Entries entries;
     entries.current = m_ContentsTF->text();
-    entries.previous = m_window.rows().contents(previousRow);
+    entries.previous = m_window.pageTable().contents(previousRow);
     entries.withNext = m_AddCB->isChecked();
     entries.prefix = m_AddTF1->text();
     entries.suffix = m_AddTF2->text();

@@ -42,7 +42,12 @@ public:
     QLineEdit* NumTF() const { return m_NumTF; }
     BevelButton* UndoNumBT() const { return m_UndoNumBT; }
 
-    bool pProtect = false;   // the selected row is filling ContentsTF: do not write it back
+    // The prefix and suffix that section C adds (AddTF1, AddTF2), which the
+    // Special functions that add them read too.
+    QString additionPrefix() const;
+    QString additionSuffix() const;
+    // Another data took the open one's place: no row is filling the field.
+    void dataReplaced();
 
     // Puts the selected row's contents, as stored, into the entry field (and
     // so into the palette) when the field shows anything else.
@@ -81,6 +86,8 @@ private:
     void wirePatternMenu();
     void takeSelectedRowPattern();
     void explainPatternMenu();
+    // What the palette asks of the editor through the shared EntryText.
+    void wirePaletteRequests();
 
     QLineEdit* m_ContentsTF = nullptr;
     QCheckBox* m_CheckBox1 = nullptr;
@@ -97,4 +104,6 @@ private:
     QCheckBox* m_AddSectionNumCB = nullptr;
     QLineEdit* m_NumTF = nullptr;
     BevelButton* m_UndoNumBT = nullptr;
+
+    bool pProtect = false;   // the selected row is filling ContentsTF: do not write it back
 };

@@ -83,7 +83,7 @@ void EditorEntrySection::takeSelectedRowPattern()
     const int row = m_window.selectedRow();
     if (row < 0)
         return;
-    const auto pattern = PatternMenuFile::patternOfContents(m_window.rows().contents(row));
+    const auto pattern = PatternMenuFile::patternOfContents(m_window.pageTable().contents(row));
     if (!pattern)
         return;
     m_AddTF1->setText(pattern->prefix);

@@ -6,6 +6,7 @@
 #include "editor/EditWindow.h"
 #include "editor/EditorControls.h"
 #include "editor/EditorRowsSection.h"
+#include "data/EditorDocument.h"
 #include "platform/BevelButton.h"
 #include "platform/EdgeLocks.h"
 #include "shell/AppContext.h"
@@ -105,7 +106,7 @@ void EditorPageSection::showPage(int page)
 {
     // A row beyond the PDF's last page (the list is longer than the PDF)
     // shows nothing.
-    if (page < 1 || page > pPdfPageCount || !m_pages->hasPages())
+    if (page < 1 || page > m_window.document().pdfPageCount() || !m_pages->hasPages())
         return;
     m_pages->setFit(fitOf(m_PageSizeSeg->selectedSegment()));
     m_pages->showPage(page - 1);
@@ -130,7 +131,14 @@ void EditorPageSection::mLoadPDF(const QString& pdf)
     m_pages->openPdf(pdf);
     // The whole page, whatever the scale the previous document was shown at.
     m_PDFView->setAutoScales(true);
-    pPdfPageCount = m_pages->pageCount();
+    m_window.document().setPdfPageCount(m_pages->pageCount());
+}
+
+void EditorPageSection::enablePdfButtons()
+{
+    const bool hasPdf = !m_window.document().pdf().isEmpty();
+    m_ReloardBV->setEnabled(hasPdf);
+    m_LaunchBV->setEnabled(hasPdf);
 }
 
 void EditorPageSection::reportUnreadablePdf()
@@ -138,14 +146,9 @@ void EditorPageSection::reportUnreadablePdf()
     if (m_pages->hasPages())
         return;
     QString message = missingPdfMessage();
-    if (!m_window.pObjPDFFi().isEmpty())
-        message += QLatin1Char('\n') + m_window.pObjPDFFi();
+    if (!m_window.document().pdf().isEmpty())
+        message += QLatin1Char('\n') + m_window.document().pdf();
     Dialogs::instance().message(message);
-}
-
-void EditorPageSection::SwitchModeCB_Action()
-{
-    SwitchViewMode();
 }
 
 void EditorPageSection::SwitchViewMode()
@@ -174,15 +177,15 @@ void EditorPageSection::PageSizeSeg_Action(int segment)
 
 void EditorPageSection::ReloardBV_Action()
 {
-    if (pViewMode != 0 || m_window.pObjPDFFi().isEmpty())
+    if (pViewMode != 0 || m_window.document().pdf().isEmpty())
         return;
-    mLoadPDF(m_window.pObjPDFFi());
+    mLoadPDF(m_window.document().pdf());
     m_window.rowsSection().mCheckPageCount();
     reportUnreadablePdf();
 }
 
 void EditorPageSection::LaunchBV_Action()
 {
-    if (!m_window.pObjPDFFi().isEmpty())
-        Dialogs::instance().openUrl(QUrl::fromLocalFile(m_window.pObjPDFFi()));
+    if (!m_window.document().pdf().isEmpty())
+        Dialogs::instance().openUrl(QUrl::fromLocalFile(m_window.document().pdf()));
 }

@@ -34,18 +34,21 @@ public:
     // The PDF view and the canvas together: the page shown, its fit, which one shows.
     PagePane* pages() const { return m_pages; }
 
-    int pPdfPageCount = 0;   // page count of the PDF loaded last
     int pViewMode = 0;       // 0: the PDF view is shown, 1: the page canvas
 
     // Loads the data's PDF and brings the palette up beside the editor.
     void mOpenPDF(const QString& pdf);
+    // Loads `pdf` into the page display and keeps its page count in the
+    // document (EditorDocument::pdfPageCount).
     void mLoadPDF(const QString& pdf);
+    // Enables Reload and Launch when the open data has a PDF.
+    void enablePdfButtons();
     // Tells the user when the data's PDF could not be read (a broken link, a
     // file that is no PDF, a package without one).
     void reportUnreadablePdf();
     // Shows PDF page `page` (1-based) in the page display in use.
     void showPage(int page);
-    void SwitchModeCB_Action();
+    // Shows the canvas in place of the PDF view, or back.
     void SwitchViewMode();
     void Timer1_Action();
     void PageSizeSeg_Action(int segment);

@@ -152,26 +152,26 @@ void EditorRangeSection::StartBV_Action()
 {
     const int row = m_window.selectedRow();
     if (row >= 0)
-        m_StartTF->setText(m_window.rows().text(row, EditorPageTable::PdfPageColumn));
+        m_StartTF->setText(m_window.pageTable().text(row, EditorPageTable::PdfPageColumn));
 }
 
 void EditorRangeSection::EndBV_Action()
 {
     const int row = m_window.selectedRow();
     if (row >= 0)
-        m_EndTF->setText(m_window.rows().text(row, EditorPageTable::PdfPageColumn));
+        m_EndTF->setText(m_window.pageTable().text(row, EditorPageTable::PdfPageColumn));
 }
 
 void EditorRangeSection::FirstItemBT_Action()
 {
-    if (m_window.rows().rowCount() > 0)
-        m_StartTF->setText(m_window.rows().text(0, EditorPageTable::PdfPageColumn));
+    if (m_window.pageTable().rowCount() > 0)
+        m_StartTF->setText(m_window.pageTable().text(0, EditorPageTable::PdfPageColumn));
 }
 
 void EditorRangeSection::LastItemBT_Action()
 {
-    if (m_window.rows().rowCount() > 0)
-        m_EndTF->setText(m_window.rows().text(m_window.rows().rowCount() - 1, EditorPageTable::PdfPageColumn));
+    if (m_window.pageTable().rowCount() > 0)
+        m_EndTF->setText(m_window.pageTable().text(m_window.pageTable().rowCount() - 1, EditorPageTable::PdfPageColumn));
 }
 
 EditorRangeSection::RangeAnswer EditorRangeSection::takeRange()
@@ -184,12 +184,12 @@ EditorRangeSection::RangeAnswer EditorRangeSection::takeRange()
         if (answer != 0)
             return RangeAnswer::Stop;
         m_StartTF->setText(QStringLiteral("1"));
-        m_EndTF->setText(QString::number(m_window.rows().rowCount()));
+        m_EndTF->setText(QString::number(m_window.pageTable().rowCount()));
     }
-    if (m_window.rows().rowCount() == 0)
+    if (m_window.pageTable().rowCount() == 0)
         return RangeAnswer::EmptyList;
     const QString refusal =
-        RowRange::refusal(RowRange::fromFields(m_StartTF->text(), m_EndTF->text()), m_window.rows().rowCount());
+        RowRange::refusal(RowRange::fromFields(m_StartTF->text(), m_EndTF->text()), m_window.pageTable().rowCount());
     if (!refusal.isEmpty()) {
         Dialogs::instance().message(refusal);
         return RangeAnswer::Stop;
@@ -233,7 +233,7 @@ bool EditorRangeSection::mSetPageNum()
     }
     const qint64 steps = range.last - range.first;
     showProgress(0, steps);
-    BookPageNumbering::write(m_window.rows(), settings, [this](qint64 done) { m_PB->setValue(int(done)); });
+    BookPageNumbering::write(m_window.pageTable(), settings, [this](qint64 done) { m_PB->setValue(int(done)); });
     showProgress(steps, steps);
     m_window.document().save();
     return true;
@@ -265,7 +265,7 @@ void EditorRangeSection::JumpSelPageBV_Action()
         Dialogs::instance().message(QStringLiteral("To use this button, you have to select an item in the list."));
         return;
     }
-    if (!ListRowOperations::shiftBookPagesDown(m_window.rows(), row))
+    if (!ListRowOperations::shiftBookPagesDown(m_window.pageTable(), row))
         return;
     m_window.selectRow(row + 1);
 }

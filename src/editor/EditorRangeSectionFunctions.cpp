@@ -43,7 +43,7 @@ void EditorRangeSection::SpecialFuncPU_Change(int row)
         m_window.LB()->setFocus();
     if (row < 0)
         return;
-    if (needsMatchingPageCount(row) && (m_window.rowsSection().LIstAddBV()->isEnabled() || m_window.rowsSection().ListRemoveBV()->isEnabled())) {
+    if (needsMatchingPageCount(row) && m_window.rowsSection().pageCountsDiffer()) {
         Dialogs::instance().message(QStringLiteral(
             "To use this function, you have to match the page count of the pdf and the list. To do so, use the "
             "enabled button of the section F"));
@@ -65,12 +65,12 @@ void EditorRangeSection::mTreatContents(int row)
     showProgress(0, last - first);
 
     if (row == Undo) {
-        if (!exchangeWithBackup(m_window.rows(), m_window.document().undoCopy())) {
+        if (!exchangeWithBackup(m_window.pageTable(), m_window.document().undoCopy())) {
             Dialogs::instance().message(QStringLiteral("There is nothing to undo."));
             return;
         }
     } else {
-        m_window.document().undoCopy() = contentsColumn(m_window.rows());
+        m_window.document().undoCopy() = contentsColumn(m_window.pageTable());
     }
 
     if (row == ExportOutline) {
@@ -83,23 +83,23 @@ void EditorRangeSection::mTreatContents(int row)
     }
 
     QStringList collected;
-    const QString prefix = m_window.entry().AddTF1()->text();
-    const QString suffix = m_window.entry().AddTF2()->text();
+    const QString prefix = m_window.entry().additionPrefix();
+    const QString suffix = m_window.entry().additionSuffix();
     for (qint64 r = first; r <= last; ++r) {
         if ((r - first) % 10 == 0)
             m_PB->setValue(int(r - first));
         const int cell = int(r);
         switch (row) {
         case AddPrefixSuffix:
-            m_window.rows().setText(cell, EditorPageTable::ContentsColumn, EditorEntrySection::mAdd(prefix, suffix, m_window.rows().contents(cell)));
+            m_window.pageTable().setText(cell, EditorPageTable::ContentsColumn, EditorEntrySection::mAdd(prefix, suffix, m_window.pageTable().contents(cell)));
             break;
         case DeleteContents:
-            m_window.rows().setText(cell, EditorPageTable::ContentsColumn, QString());
+            m_window.pageTable().setText(cell, EditorPageTable::ContentsColumn, QString());
             break;
         case AddToWholeContents:
         case AddToCommaParts:
-            m_window.rows().setText(cell, EditorPageTable::ContentsColumn,
-                            mAddToContents_List(m_window.rows().contents(cell), row == AddToWholeContents ? 0 : 1));
+            m_window.pageTable().setText(cell, EditorPageTable::ContentsColumn,
+                            mAddToContents_List(m_window.pageTable().contents(cell), row == AddToWholeContents ? 0 : 1));
             break;
         case FormatNumbers:
             if (r == first)
@@ -115,19 +115,19 @@ void EditorRangeSection::mTreatContents(int row)
         ReplaceWin* window = ReplaceWin::instance(&m_window);
         window->pRange = {first, last};
         window->pMode = 0;
-        window->setTarget(&m_window.rows(), [this](qint64 done) { m_PB->setValue(int(done)); });
+        window->setTarget(&m_window.pageTable(), [this](qint64 done) { m_PB->setValue(int(done)); });
         // The window deletes itself when it closes.
         window->exec();
         // A window that replaced nothing (cancelled, an empty find text or an
         // expression that does not compile) leaves the data as it stands.
-        if (contentsColumn(m_window.rows()) == m_window.pBackUp())
+        if (contentsColumn(m_window.pageTable()) == m_window.document().undoCopy())
             return;
     } else if (row == CopyContents) {
-        QGuiApplication::clipboard()->setText(contentsLines(m_window.rows(), first, last).join(QLatin1Char('\n')));
+        QGuiApplication::clipboard()->setText(contentsLines(m_window.pageTable(), first, last).join(QLatin1Char('\n')));
     } else if (row == CopyRows) {
-        QGuiApplication::clipboard()->setText(rowLines(m_window.rows(), first, last).join(QLatin1Char('\n')));
+        QGuiApplication::clipboard()->setText(rowLines(m_window.pageTable(), first, last).join(QLatin1Char('\n')));
     } else if (row == ExportOddPages || row == ExportEvenPages || row == ExportAllPages) {
-        const QList<qint64> pages = pagesToExport(m_window.rows(), first, last, row);
+        const QList<qint64> pages = pagesToExport(m_window.pageTable(), first, last, row);
         if (!pages.isEmpty()) {
             showProgress(0, 0);
             mExportPDFpage(pages);
@@ -140,25 +140,25 @@ void EditorRangeSection::mTreatContents(int row)
 
 QString EditorRangeSection::mAddToContents_List(const QString& text, int mode) const
 {
-    return addToContentsList(m_window.entry().AddTF1()->text(), m_window.entry().AddTF2()->text(), text, mode);
+    return addToContentsList(m_window.entry().additionPrefix(), m_window.entry().additionSuffix(), text, mode);
 }
 
 void EditorRangeSection::mFormatNumber(qint64 first, qint64 last)
 {
     for (qint64 r = first; r <= last; ++r) {
-        m_window.rows().setText(int(r), EditorPageTable::ContentsColumn, formatFirstNumber(m_window.rows().contents(int(r))));
+        m_window.pageTable().setText(int(r), EditorPageTable::ContentsColumn, formatFirstNumber(m_window.pageTable().contents(int(r))));
         EventLoop::yield();
     }
 }
 
 void EditorRangeSection::mExportPDFpage(const QList<qint64>& pages)
 {
-    if (m_window.pObjPDFFi().isEmpty()) {
+    if (m_window.document().pdf().isEmpty()) {
         Dialogs::instance().message(QStringLiteral("This data has no PDF: there are no pages to export."));
         return;
     }
     // Every page is checked against the PDF before anything is written.
-    const QString refusal = PageExport::refusal(pages, PageExport::pageCount(m_window.pObjPDFFi()));
+    const QString refusal = PageExport::refusal(pages, PageExport::pageCount(m_window.document().pdf()));
     if (!refusal.isEmpty()) {
         Dialogs::instance().message(refusal);
         return;
@@ -167,7 +167,7 @@ void EditorRangeSection::mExportPDFpage(const QList<qint64>& pages)
         "書き出すページ数により、この作業には数分を要する場合があります。作業終了のダイアローグが出るまでお待ちください."));
     QString written;
     try {
-        written = PageExport::write(m_window.pObjPDFFi(), pages, UserFolders::desktop(), [] { EventLoop::yield(); });
+        written = PageExport::write(m_window.document().pdf(), pages, UserFolders::desktop(), [] { EventLoop::yield(); });
     } catch (const IOError& error) {
         // The usual words, then which file failed and why (a full Desktop, a
         // PDF that cannot be read), as the other saves report it.
@@ -180,18 +180,18 @@ void EditorRangeSection::mExportPDFpage(const QList<qint64>& pages)
 
 void EditorRangeSection::exportOutline()
 {
-    if (m_window.pObjPDFFi().isEmpty()) {
+    if (m_window.document().pdf().isEmpty()) {
         Dialogs::instance().message(QStringLiteral("This data has no PDF to receive the outline."));
         return;
     }
     // Every row with contents, over the whole list whatever the range says,
     // becomes a bookmark to its page in a copy of the PDF on the Desktop.
-    const QString pdfName = QFileInfo(m_window.pObjPDFFi()).fileName();
-    OutlineWriter writer(m_window.pObjPDFFi());
+    const QString pdfName = QFileInfo(m_window.document().pdf()).fileName();
+    OutlineWriter writer(m_window.document().pdf());
     int bookmarks = 0;
-    for (int r = 0; r < m_window.rows().rowCount(); ++r) {
-        if (!m_window.rows().contents(r).isEmpty()) {
-            writer.addBookmark(pdfName, m_window.rows().contents(r), r + 1);
+    for (int r = 0; r < m_window.pageTable().rowCount(); ++r) {
+        if (!m_window.pageTable().contents(r).isEmpty()) {
+            writer.addBookmark(pdfName, m_window.pageTable().contents(r), r + 1);
             ++bookmarks;
         }
     }
@@ -205,8 +205,8 @@ void EditorRangeSection::exportOutline()
 
 void EditorRangeSection::runSiblingExport(int row, qint64 first, qint64 last)
 {
-    SiblingExportJob job(m_window.rows());
-    job.pdf = m_window.pObjPDFFi();
+    SiblingExportJob job(m_window.pageTable());
+    job.pdf = m_window.document().pdf();
     job.firstRow = first;
     job.lastRow = last;
     job.withPageImages = row <= Gorvanel2WithImages;

@@ -3,7 +3,7 @@
 #include "editor/EditorRowsSection.h"
 
 #include "editor/EditWindow.h"
-#include "editor/EditorPageSection.h"
+#include "data/EditorDocument.h"
 #include "editor/EditorControls.h"
 #include "editor/HelpLabel.h"
 #include "shell/AppContext.h"
@@ -87,7 +87,7 @@ void EditorRowsSection::DataPasteBV_Action(int mode)
     }
     const QStringList pieces = ListRowOperations::pieces(QGuiApplication::clipboard()->text());
     const ListRowOperations::PasteOutcome outcome =
-        ListRowOperations::paste(m_window.rows(), first, pieces, ListRowOperations::PasteMode(mode));
+        ListRowOperations::paste(m_window.pageTable(), first, pieces, ListRowOperations::PasteMode(mode));
     if (outcome.textLeftOver) {
         Dialogs::instance().message(QStringLiteral(
             "クリップボード内のデーターがオーバーフローしたので、リスト内にすべてを流し込むことができませんでした。"));
@@ -96,25 +96,31 @@ void EditorRowsSection::DataPasteBV_Action(int mode)
 
 void EditorRowsSection::LIstAddBV_Action()
 {
-    m_window.rows().appendRow();
+    m_window.pageTable().appendRow();
     mCheckPageCount();
 }
 
 void EditorRowsSection::ListRemoveBV_Action()
 {
-    if (m_window.rows().rowCount() > 0)
-        m_window.rows().removeLastRow();
+    if (m_window.pageTable().rowCount() > 0)
+        m_window.pageTable().removeLastRow();
     mCheckPageCount();
 }
 
 void EditorRowsSection::mCheckPageCount()
 {
-    const int listed = m_window.rows().rowCount();
-    m_PDFpageST->setText(QStringLiteral("PDF page: ") + QString::number(m_window.page().pPdfPageCount));
+    const int listed = m_window.pageTable().rowCount();
+    const int pdfPages = m_window.document().pdfPageCount();
+    m_PDFpageST->setText(QStringLiteral("PDF page: ") + QString::number(pdfPages));
     m_ListPageST->setText(QStringLiteral("List page: ") + QString::number(listed));
     // Without a readable PDF its length is unknown: no row is offered to be
     // added or removed to match it.
-    const bool pdfRead = m_window.page().pPdfPageCount > 0;
-    m_LIstAddBV->setEnabled(pdfRead && listed < m_window.page().pPdfPageCount);
-    m_ListRemoveBV->setEnabled(pdfRead && listed > m_window.page().pPdfPageCount);
+    const bool pdfRead = pdfPages > 0;
+    m_LIstAddBV->setEnabled(pdfRead && listed < pdfPages);
+    m_ListRemoveBV->setEnabled(pdfRead && listed > pdfPages);
+}
+
+bool EditorRowsSection::pageCountsDiffer() const
+{
+    return m_LIstAddBV->isEnabled() || m_ListRemoveBV->isEnabled();
 }

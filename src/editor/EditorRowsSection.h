@@ -27,6 +27,8 @@ public:
     void ListRemoveBV_Action();
     // Shows the two page counts and enables "Add" or "Remove" when they differ.
     void mCheckPageCount();
+    // The counts differed when they were last shown: "Add" or "Remove" is on.
+    bool pageCountsDiffer() const;
 
 private:
     void make();

@@ -22,7 +22,7 @@ QList<QRect> screenAreas()
 // The page display of `editor`, in screen coordinates.
 QRect pageDisplay(const EditWindow& editor)
 {
-    const QWidget* display = editor.page().pages()->shownWidget();
+    const QWidget* display = editor.pageSection().pages()->shownWidget();
     return QRect(display->mapToGlobal(QPoint(0, 0)), display->size());
 }
 

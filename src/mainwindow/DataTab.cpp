@@ -1,5 +1,6 @@
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PackagePdfQuestion.h"
 #include "pageview/PagePane.h"
 #include "shell/AppContext.h"
 #include "platform/PagePanel.h"
@@ -9,7 +10,6 @@
 #include "platform/core/EventLoop.h"
 #include "data/DataObject.h"
 #include "data/PackageReader.h"
-#include "data/PackagePdfLookup.h"
 
 #include <QTimer>
 
@@ -59,7 +59,7 @@ void DataTab::build(const QString& packageFolder)
     connectReturnToFind();
 
     m_packageFolder = packageFolder;
-    m_pdfPath = ThisAppliModule::mThis_GetPdfFi(packageFolder);
+    m_pdfPath = PackagePdfQuestion::pdfOf(packageFolder);
     m_data = data;
     readSettings(packageFolder);
     readData(packageFolder);

@@ -134,9 +134,6 @@ public:
     // let it go).
     void closeByApp();
 
-    // --- PDF tabs and the page view ------------------------------------------------
-
-
     // --- Package export -------------------------------------------------------
     // Exports the package `item`, or the packages directly inside the folder
     // `item`, into a new folder in a place the user chooses.
@@ -166,6 +163,8 @@ public:
     void setStatusText(const QString& text);
 
     // --- Properties, in declaration order -----------------------------------
+    // The index of the tab in front, kept as the tabs turn; the program itself
+    // never reads it (it asks currentTab()), only the tests do.
     int pCurrentIDIndex = 0;
     bool pTabProtect = false;
     QDateTime pActivateDataFolderModicationDate;

@@ -5,7 +5,7 @@
 #include "shell/AppContext.h"
 
 #include "mainwindow/DataTab.h"
-#include "shell/MainMenuBar.h"
+#include "shell/FormWindow.h"
 #include "shell/NoticeFont.h"
 #include "pageview/NewSmartCanvas.h"
 #include "platform/BevelButton.h"
@@ -23,7 +23,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -57,20 +56,11 @@ QTimer* makeTimer(QObject* owner, const QString& name, int period)
 
 void MainWindow::Layout()
 {
-    setMenuBar(MainMenuBar::instance()->menuBarFor(this));
-    setObjectName(QStringLiteral("MainWindow"));
-    setAttribute(Qt::WA_DeleteOnClose);
     // Main windows have no close box: they close through Close Main Window.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    setWindowTitle(QStringLiteral("Parvelonde"));
-    m_content = new QWidget(this);
-    m_content->setObjectName(QStringLiteral("content"));
-    m_content->setMinimumSize(kWidth, kHeight);
-    m_content->setMaximumSize(32000, 32000);
-    m_content->resize(kWidth, kHeight);
-    setCentralWidget(m_content);
-    resize(kWidth, kHeight + menuBar()->sizeHint().height());
+    m_content = FormWindow::setUp(*this, QStringLiteral("MainWindow"),
+                                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                      | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint,
+                                  QStringLiteral("Parvelonde"), {kWidth, kHeight});
 }
 
 void MainWindow::CreateControls()

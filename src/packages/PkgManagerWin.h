@@ -5,10 +5,10 @@
 // exists once and is reached through instance(). Closed by its Close button
 // (or Escape) or by its close box, it opens a new main window before it goes.
 //
-// The list is the row model: each row's texts are its cells, and the package
-// folder, the original and the PDF entry ride on cells 0, 2 and 3 (the row's
-// tags). The operations read a row, change its package through
-// PackageOperations, and write the row back in place; the list is built once.
+// The list `LB` is a view of a PackageTable, the rows as values; the view's
+// selection gives the row numbers an operation acts on. An operation takes a
+// row from the table, lets PackageOperations change its package, and sets the
+// row it gives back into the table; the list is built once.
 #include "platform/SingleInstance.h"
 #include "shell/MenuHandlerTarget.h"
 #include "data/CaseInsensitiveDictionary.h"
@@ -18,9 +18,10 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class PackageTable;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 class PkgManagerWin : public QMainWindow, public MenuHandlerTarget {
     Q_OBJECT
@@ -30,13 +31,11 @@ public:
     // The open package manager, or nullptr; makes none.
     static PkgManagerWin* existing();
 
-    // The role under which a cell carries its tag.
-    static constexpr int TagRole = Qt::UserRole;
-
     // The name table of relinking by file name (name -> file).
     CaseInsensitiveDictionary FileNameDic;
 
-    QTableWidget* LB() const { return m_LB; }
+    QTableView* LB() const { return m_LB; }
+    PackageTable* packages() const { return m_packages; }
     QLabel* DataCountST() const { return m_DataCountST; }
     QLabel* StatusST() const { return m_StatusST; }
 
@@ -63,10 +62,6 @@ public:
     void OK_4();
     void MakeFileNameDic();
 
-    // Row `index` of the list as the operations see it, and back.
-    PackageRow rowAt(int index) const;
-    void setRow(int index, const PackageRow& row);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -78,7 +73,8 @@ private:
     bool isRowSelected(int index) const;
 
     QWidget* m_content = nullptr;
-    QTableWidget* m_LB = nullptr;
+    PackageTable* m_packages = nullptr;
+    QTableView* m_LB = nullptr;
     QLabel* m_DataCountST = nullptr;
     QLabel* m_StatusST = nullptr;
     QList<QPushButton*> m_OKBT;

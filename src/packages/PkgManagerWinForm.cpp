@@ -4,6 +4,7 @@
 
 #include "shell/AppContext.h"
 #include "shell/MainMenuBar.h"
+#include "data/PackageTable.h"
 #include "platform/EdgeLocks.h"
 #include "platform/ListKeys.h"
 #include "platform/TextColour.h"
@@ -12,7 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -74,14 +75,13 @@ void PkgManagerWin::CreateControls()
     setMinimumSize(64, 64);
     resize(kWidth, kHeight);
 
-    m_LB = new QTableWidget(0, 5, m_content);
+    m_packages = new PackageTable(this);
+    m_LB = new QTableView(m_content);
     m_LB->setObjectName(QStringLiteral("LB"));
     // A screen reader would call it only "table".
     m_LB->setAccessibleName(QStringLiteral("Packages"));
+    m_LB->setModel(m_packages);
     ListKeys::handTabOn(m_LB);
-    m_LB->setHorizontalHeaderLabels(
-        {QStringLiteral("PKG Name"), QStringLiteral("PDF file"), QStringLiteral("State"),
-         QStringLiteral("PDF file name"), QStringLiteral("Folder/Directory")});
     m_LB->verticalHeader()->hide();
     m_LB->setShowGrid(true);
     m_LB->setSelectionBehavior(QAbstractItemView::SelectRows);

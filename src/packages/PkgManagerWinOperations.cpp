@@ -1,11 +1,13 @@
 // The five operations of the package manager's buttons. Each walks the list,
-// lets PackageOperations change the package of a row that calls for it, and
-// writes the row back; a failing row shows its failure in the State column and
-// the walk goes on. The event loop gets a turn once per row.
+// takes a row that calls for it from the table, lets PackageOperations change
+// its package, and sets the row it gives back into the table; a failing row
+// shows its failure in the State column and the walk goes on. The event loop
+// gets a turn once per row.
 #include "packages/PkgManagerWin.h"
 
 #include "data/BookPdfEntry.h"
 #include "data/PackageOperations.h"
+#include "data/PackageTable.h"
 #include "data/PdfNameTable.h"
 #include "modules/FileTypes1.h"
 #include "modules/FolderEntries.h"
@@ -15,7 +17,8 @@
 
 #include <QFileInfo>
 #include <QLabel>
-#include <QTableWidget>
+#include <QItemSelectionModel>
+#include <QTableView>
 
 using namespace PackageOperations;
 
@@ -82,10 +85,10 @@ void PkgManagerWin::OK_0()
     QList<int> rows;
     GetListSelection(rows);
     for (int i : std::as_const(rows)) {
-        PackageRow row = rowAt(i);
+        PackageRow row = m_packages->row(i);
         if (takesLinking(row) && relinkByName(row, FileNameDic) != Outcome::Passed) {
             tellNotice(row);
-            setRow(i, row);
+            m_packages->setRow(i, row);
         }
         EventLoop::yield();
     }
@@ -94,12 +97,12 @@ void PkgManagerWin::OK_0()
 
 void PkgManagerWin::OK_1()
 {
-    for (int i = 0; i < m_LB->rowCount(); ++i) {
-        PackageRow row = rowAt(i);
+    for (int i = 0; i < m_packages->rowCount(); ++i) {
+        PackageRow row = m_packages->row(i);
         if (isRowSelected(i) && takesAliasToCopy(row)) {
             aliasToCopy(row);
             tellNotice(row);
-            setRow(i, row);
+            m_packages->setRow(i, row);
         }
         EventLoop::yield();
     }
@@ -114,14 +117,14 @@ void PkgManagerWin::OK_2()
         Dialogs::instance().message(error.reason());
         return;
     }
-    for (int i = 0; i < m_LB->rowCount(); ++i) {
-        PackageRow row = rowAt(i);
+    for (int i = 0; i < m_packages->rowCount(); ++i) {
+        PackageRow row = m_packages->row(i);
         if (isRowSelected(i) && takesCopyToAlias(row)) {
             const QString chosen = chooseLinkTarget(QString());
             if (!chosen.isEmpty()) {
                 copyToAlias(row, chosen, receiving);
                 tellNotice(row);
-                setRow(i, row);
+                m_packages->setRow(i, row);
             }
         }
         EventLoop::yield();
@@ -130,15 +133,15 @@ void PkgManagerWin::OK_2()
 
 void PkgManagerWin::OK_3()
 {
-    for (int i = 0; i < m_LB->rowCount(); ++i) {
-        PackageRow row = rowAt(i);
+    for (int i = 0; i < m_packages->rowCount(); ++i) {
+        PackageRow row = m_packages->row(i);
         if (isRowSelected(i) && takesLinking(row)) {
             const QString chosen =
                 chooseLinkTarget(QStringLiteral("Please selec the PDF file for ") + workingName(row.name));
             if (!chosen.isEmpty()) {
-                linkTo(row, chosen, PackageTexts::kLinkFailed);
+                linkTo(row, chosen, PackageRow::State::LinkFailed);
                 tellNotice(row);
-                setRow(i, row);
+                m_packages->setRow(i, row);
             }
         }
         EventLoop::yield();
@@ -154,7 +157,7 @@ void PkgManagerWin::OK_4()
     QList<int> toRemove;
     int copies = 0;
     for (int i : std::as_const(rows)) {
-        const PackageRow row = rowAt(i);
+        const PackageRow row = m_packages->row(i);
         if (takesRemoval(row)) {
             toRemove.append(i);
             if (!QFileInfo(row.entry).isSymLink())
@@ -172,10 +175,10 @@ void PkgManagerWin::OK_4()
         return;
     }
     for (int i : std::as_const(toRemove)) {
-        PackageRow row = rowAt(i);
+        PackageRow row = m_packages->row(i);
         if (removeEntry(row) != Outcome::Passed) {
             tellNotice(row);
-            setRow(i, row);
+            m_packages->setRow(i, row);
         }
         EventLoop::yield();
     }

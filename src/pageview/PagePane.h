@@ -15,7 +15,8 @@
 //         Dialogs::instance().message(...);           // the view stays empty
 //     m_pages->setFit(PagePane::Fit::Width);
 //     connect(NextBT, &QPushButton::clicked, m_pages, [this] { m_pages->step(1); });
-//     connect(m_pages, &PagePane::pageChanged, this, [this] { Counter->setText(m_pages->pageCounterText()); });
+//     // The page counter is kept by the window's timer, which asks the pane.
+//     connect(Timer, &QTimer::timeout, this, [this] { Counter->setText(m_pages->pageCounterText()); });
 //
 // Pages are 0-based indexes. Without a document (none given, or one that
 // could not be opened) every page command does nothing.
@@ -106,6 +107,7 @@ public:
     bool findNext(const QString& text);
 
 signals:
+    // No window listens to it: their page counters poll pageCounterText().
     void pageChanged(int page);
     void scaleChanged(double scale);
 

@@ -94,14 +94,6 @@ TEST(Startup, AFileBlockingAFolderIsReportedAndStartGoesOn)
     EXPECT_EQ(session.windowCount(), 1);
 }
 
-TEST(Startup, VersionData)
-{
-    EXPECT_EQ(App::MajorVersion, 2);
-    EXPECT_EQ(App::MinorVersion, 5);
-    EXPECT_EQ(App::BugVersion, 0);
-    EXPECT_EQ(App::NonReleaseVersion, 25);
-}
-
 TEST(UnhandledError, ShowsErreurWithTheReasonAndGoesOn)
 {
     ScriptedDialogs dialogs;

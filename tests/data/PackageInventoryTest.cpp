@@ -7,13 +7,16 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace PackageTexts;
+using Kind = PackageRow::Kind;
+using State = PackageRow::State;
 
 namespace {
 
@@ -40,7 +43,7 @@ const PackageRow* rowNamed(const QList<PackageRow>& rows, const QString& name)
 
 } // namespace
 
-TEST(PackageInventory, ListsEveryStateWithItsTextsAndTags)
+TEST(PackageInventory, ListsEveryKindAndStateWithItsPaths)
 {
     TempHome home;
     PackageLibrary lib(home);
@@ -48,13 +51,16 @@ TEST(PackageInventory, ListsEveryStateWithItsTextsAndTags)
     ASSERT_EQ(names(rows), (QStringList{"Broken.pkg", "Copy.pkg", "Empty.pkg", "Linked.pkg"}));
 
     struct Expected {
-        QString kind, state, pdfName, original, entry;
+        Kind kind;
+        State state;
+        QString pdfName, original, entry;
     };
     const Expected expected[] = {
-        {kAlias, kUnlinked, "Broken.pdf", "", lib.package("Broken.pkg/Broken.pdf")},
-        {kCopy, "", "Copy.pdf", "", lib.package("Copy.pkg/Copy.pdf")},
-        {kNone, "", "--", "", ""},
-        {kAlias, kLinked, "Linked.pdf", canonical(lib.book("Linked.pdf")), lib.package("Linked.pkg/Linked.pdf")},
+        {Kind::Alias, State::Unlinked, "Broken.pdf", "", lib.package("Broken.pkg/Broken.pdf")},
+        {Kind::Copy, State::Blank, "Copy.pdf", "", lib.package("Copy.pkg/Copy.pdf")},
+        {Kind::None, State::Blank, "", "", ""},
+        {Kind::Alias, State::Linked, "Linked.pdf", canonical(lib.book("Linked.pdf")),
+         lib.package("Linked.pkg/Linked.pdf")},
     };
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(rows[i].name.toStdString());
@@ -104,13 +110,13 @@ TEST(PackageInventory, TellsPackagesAndTheirPdfEntryApart)
     const QList<PackageRow> rows = PackageInventory::build(lib.library());
     EXPECT_EQ(names(rows), (QStringList{"Shy.pkg", "Broken.pkg", "Copy.pkg", "Empty.pkg", "Deep.pkg", "Hidden.pkg",
                                         "Linked.pkg", "Outer.pkg", "Plain.pkg", "Two.pkg", "Upper.PKG"}));
-    EXPECT_EQ(rowNamed(rows, "Upper.PKG")->kind, kCopy);
+    EXPECT_EQ(rowNamed(rows, "Upper.PKG")->kind, Kind::Copy);
     EXPECT_EQ(rowNamed(rows, "Upper.PKG")->pdfName, "book.PDF");
-    EXPECT_EQ(rowNamed(rows, "Two.pkg")->kind, kAlias);
+    EXPECT_EQ(rowNamed(rows, "Two.pkg")->kind, Kind::Alias);
     EXPECT_EQ(rowNamed(rows, "Two.pkg")->pdfName, "b.pdf");
-    EXPECT_EQ(rowNamed(rows, "Hidden.pkg")->kind, kNone);
-    EXPECT_EQ(rowNamed(rows, "Hidden.pkg")->pdfName, "--");
-    EXPECT_EQ(rowNamed(rows, "Plain.pkg")->kind, kNone);
+    EXPECT_EQ(rowNamed(rows, "Hidden.pkg")->kind, Kind::None);
+    EXPECT_EQ(rowNamed(rows, "Hidden.pkg")->pdfName, "");
+    EXPECT_EQ(rowNamed(rows, "Plain.pkg")->kind, Kind::None);
 }
 
 TEST(PackageInventory, FollowsAliasChainsToTheirEnd)
@@ -123,9 +129,9 @@ TEST(PackageInventory, FollowsAliasChainsToTheirEnd)
                          {"BrokenChain.pkg/Chain.pdf", "-> " + (lib.home.path() + "/dangling.pdf").toUtf8()}}));
     ASSERT_TRUE(QFile::link(lib.home.path() + QStringLiteral("/nowhere.pdf"), lib.home.path() + "/dangling.pdf"));
     const QList<PackageRow> rows = PackageInventory::build(lib.library());
-    EXPECT_EQ(rowNamed(rows, "Chain.pkg")->state, kLinked);
+    EXPECT_EQ(rowNamed(rows, "Chain.pkg")->state, State::Linked);
     EXPECT_EQ(rowNamed(rows, "Chain.pkg")->original, canonical(lib.book("Linked.pdf")));
-    EXPECT_EQ(rowNamed(rows, "BrokenChain.pkg")->state, kUnlinked);
+    EXPECT_EQ(rowNamed(rows, "BrokenChain.pkg")->state, State::Unlinked);
     EXPECT_EQ(rowNamed(rows, "BrokenChain.pkg")->original, "");
 }
 
@@ -151,7 +157,7 @@ TEST(PackageInventory, FollowsALibraryFolderThatIsALinkButNoLinkInsideIt)
     ASSERT_EQ(names(rows), (QStringList{"Broken.pkg", "Copy.pkg", "Empty.pkg", "Iliad.pkg", "Linked.pkg"}));
     EXPECT_EQ(rowNamed(rows, "Copy.pkg")->folder, "") << "the library keeps its name";
     EXPECT_EQ(rowNamed(rows, "Copy.pkg")->package, lib.package("Copy.pkg"));
-    EXPECT_EQ(rowNamed(rows, "Linked.pkg")->state, kLinked);
+    EXPECT_EQ(rowNamed(rows, "Linked.pkg")->state, State::Linked);
 }
 
 TEST(PackageInventory, AnUnreadablePackageIsListedAsSuch)
@@ -167,10 +173,11 @@ TEST(PackageInventory, AnUnreadablePackageIsListedAsSuch)
     }
     const PackageRow* linked = rowNamed(rows, "Linked.pkg");
     ASSERT_TRUE(linked);
-    EXPECT_EQ((QStringList{linked->kind, linked->state, linked->pdfName}), (QStringList{kError, kUnreadable, "--"}));
+    EXPECT_EQ(std::tuple(linked->kind, linked->state, linked->pdfName),
+              std::tuple(Kind::Error, State::Unreadable, QString()));
     EXPECT_EQ(linked->entry, "");
     EXPECT_TRUE(linked->problem.contains(lib.package("Linked.pkg")));
-    EXPECT_EQ(rowNamed(rows, "Copy.pkg")->kind, kCopy);
+    EXPECT_EQ(rowNamed(rows, "Copy.pkg")->kind, Kind::Copy);
 }
 
 TEST(PackageInventory, NamesThatAreNotUtf8AreSetApartAndNoColonNameIsReadAsAResource)
@@ -191,7 +198,7 @@ TEST(PackageInventory, NamesThatAreNotUtf8AreSetApartAndNoColonNameIsReadAsAReso
     EXPECT_EQ(rowNamed(rows, "Copy.pkg")->pdfName, "Copy.pdf");
     const PackageRow* colon = rowNamed(rows, ":Colon.pkg");
     ASSERT_TRUE(colon);
-    EXPECT_EQ((QStringList{colon->kind, colon->pdfName}), (QStringList{kCopy, ":Book.pdf"}));
+    EXPECT_EQ(std::tuple(colon->kind, colon->pdfName), std::tuple(Kind::Copy, QStringLiteral(":Book.pdf")));
     EXPECT_EQ(colon->entry, lib.package(":Colon.pkg/:Book.pdf"));
     for (const QByteArray& folder : {library + "/Caf\xe9.pkg", library + "/Sh\xeblf"})
         ::rmdir(folder.constData());

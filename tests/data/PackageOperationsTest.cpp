@@ -13,10 +13,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 using namespace PackageOperations;
-using namespace PackageTexts;
+using Kind = PackageRow::Kind;
+using State = PackageRow::State;
 
 namespace {
 
@@ -63,8 +66,8 @@ TEST_F(PackageOperationsTest, RelinkingByNameReplacesTheUnlinkedAliasAndLinksAPa
     EXPECT_EQ(relinkByName(broken, table), Outcome::Done);
     EXPECT_EQ(entries(lib.package("Broken.pkg")), (QStringList{"Broken.pdf", "Data.txt"})) << "no numbered link left";
     EXPECT_EQ(linkTarget(lib.package("Broken.pkg/Broken.pdf")), found + "/sub/Broken.pdf");
-    EXPECT_EQ(broken.kind, kAlias);
-    EXPECT_EQ(broken.state, kLinked);
+    EXPECT_EQ(broken.kind, Kind::Alias);
+    EXPECT_EQ(broken.state, State::Linked);
     EXPECT_EQ(broken.pdfName, "Broken.pdf");
     EXPECT_EQ(broken.entry, lib.package("Broken.pkg/Broken.pdf"));
     EXPECT_EQ(broken.original, found + "/sub/Broken.pdf");
@@ -73,7 +76,7 @@ TEST_F(PackageOperationsTest, RelinkingByNameReplacesTheUnlinkedAliasAndLinksAPa
     EXPECT_EQ(expectedPdfName(empty), "Empty.pdf");
     EXPECT_EQ(relinkByName(empty, table), Outcome::Done) << "names match regardless of case";
     EXPECT_EQ(linkTarget(lib.package("Empty.pkg/EMPTY.PDF")), found + "/EMPTY.PDF");
-    EXPECT_EQ(empty.state, kLinked);
+    EXPECT_EQ(empty.state, State::Linked);
     EXPECT_EQ(empty.entry, lib.package("Empty.pkg/EMPTY.PDF"));
     EXPECT_TRUE(dialogs.log.isEmpty());
 }
@@ -100,14 +103,13 @@ TEST_F(PackageOperationsTest, AFailedLinkLeavesThePackageAsItWasAndCanBeTriedAga
 
     PackageRow broken = row("Broken.pkg");
     PackageRow empty = row("Empty.pkg");
-    empty.pdfName = kNoName;
     EXPECT_EQ(relinkByName(broken, table), Outcome::Failed);
-    EXPECT_EQ(linkTo(empty, lib.book("Broken.pdf"), kLinkFailed), Outcome::Failed);
+    EXPECT_EQ(linkTo(empty, lib.book("Broken.pdf"), State::LinkFailed), Outcome::Failed);
     EXPECT_EQ(lib.libraryTree(), before) << "the unlinked alias is still there";
-    EXPECT_EQ(broken.kind, kAlias);
-    EXPECT_EQ(broken.state, kLinkedFailed);
-    EXPECT_EQ(empty.kind, kNone);
-    EXPECT_EQ(empty.state, kLinkFailed);
+    EXPECT_EQ(broken.kind, Kind::Alias);
+    EXPECT_EQ(broken.state, State::LinkedFailed);
+    EXPECT_EQ(empty.kind, Kind::None);
+    EXPECT_EQ(empty.state, State::LinkFailed);
     EXPECT_FALSE(broken.problem.isEmpty());
     // The operations show nothing: the row says what the user is to be told.
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -118,17 +120,17 @@ TEST_F(PackageOperationsTest, AFailedLinkLeavesThePackageAsItWasAndCanBeTriedAga
     EXPECT_TRUE(takesLinking(empty));
     ASSERT_TRUE(QFile::rename(lib.home.path() + "/aside.pdf", lib.book("Broken.pdf")));
     EXPECT_EQ(relinkByName(broken, table), Outcome::Done);
-    EXPECT_EQ(broken.state, kLinked);
+    EXPECT_EQ(broken.state, State::Linked);
     EXPECT_TRUE(broken.problem.isEmpty());
 }
 
 TEST_F(PackageOperationsTest, LinkingAChosenPdfNamesTheLinkAfterIt)
 {
     PackageRow broken = row("Broken.pkg");
-    EXPECT_EQ(linkTo(broken, lib.book("Linked.pdf"), kLinkFailed), Outcome::Done);
+    EXPECT_EQ(linkTo(broken, lib.book("Linked.pdf"), State::LinkFailed), Outcome::Done);
     EXPECT_EQ(entries(lib.package("Broken.pkg")), (QStringList{"Data.txt", "Linked.pdf"}));
     EXPECT_EQ(broken.pdfName, "Linked.pdf");
-    EXPECT_EQ(broken.state, kLinked);
+    EXPECT_EQ(broken.state, State::Linked);
     EXPECT_EQ(QFileInfo::exists(lib.book("Linked.pdf")), true);
     EXPECT_EQ(workingName("Book.PKG"), "Book");
     EXPECT_EQ(workingName("a.pkg.b.pkg"), "a.pkg.b");
@@ -139,9 +141,9 @@ TEST_F(PackageOperationsTest, APackageThatIsNoLongerAFolderIsNotTouched)
     PackageRow empty = row("Empty.pkg");
     ASSERT_TRUE(QDir(lib.package("Empty.pkg")).removeRecursively());
     ASSERT_TRUE(FileTree::write(lib.library(), {{"Empty.pkg", "now a file"}}));
-    EXPECT_EQ(linkTo(empty, lib.book("Linked.pdf"), kLinkFailed), Outcome::Failed);
+    EXPECT_EQ(linkTo(empty, lib.book("Linked.pdf"), State::LinkFailed), Outcome::Failed);
     EXPECT_EQ(contents(lib.package("Empty.pkg")), "now a file");
-    EXPECT_EQ(empty.state, kLinkFailed);
+    EXPECT_EQ(empty.state, State::LinkFailed);
 }
 
 TEST_F(PackageOperationsTest, NothingActsOnAnEntryOutsideTheRowsOwnPackage)
@@ -178,8 +180,8 @@ TEST_F(PackageOperationsTest, AliasToCopyPutsACopyOfTheOriginalInPlaceOfTheAlias
         EXPECT_FALSE(QFileInfo(copy).isSymLink());
         EXPECT_EQ(contents(copy), contents(original));
         EXPECT_TRUE(QFileInfo::exists(original)) << "the original stays where it was";
-        EXPECT_EQ(linked.kind, kCopy);
-        EXPECT_EQ(linked.state, "");
+        EXPECT_EQ(linked.kind, Kind::Copy);
+        EXPECT_EQ(linked.state, State::Blank);
         EXPECT_EQ(linked.pdfName, copyName);
         EXPECT_EQ(linked.entry, copy);
         EXPECT_EQ(linked.original, original);
@@ -196,8 +198,8 @@ TEST_F(PackageOperationsTest, AliasToCopyThatCannotCopyKeepsTheAlias)
     const FileTree::Tree before = lib.libraryTree();
     EXPECT_EQ(aliasToCopy(linked), Outcome::Failed);
     EXPECT_EQ(lib.libraryTree(), before);
-    EXPECT_EQ(linked.kind, kAlias);
-    EXPECT_EQ(linked.state, kCopyFailed);
+    EXPECT_EQ(linked.kind, Kind::Alias);
+    EXPECT_EQ(linked.state, State::CopyFailed);
     EXPECT_TRUE(takesAliasToCopy(linked));
 }
 
@@ -211,12 +213,12 @@ TEST_F(PackageOperationsTest, AliasToCopyOnAFullDiskSaysSoAndKeepsTheAlias)
     PackageRow linked = row("Full.pkg");
     const QStringList before = entries(lib.package("Full.pkg"));
     EXPECT_EQ(aliasToCopy(linked), Outcome::Failed);
-    EXPECT_EQ(linked.state, kCopyFailed);
+    EXPECT_EQ(linked.state, State::CopyFailed);
     EXPECT_TRUE(linked.problem.contains(QStringLiteral("No space left on device"))) << linked.problem.toStdString();
     EXPECT_EQ(entries(lib.package("Full.pkg")), before);
 }
 
-TEST_F(PackageOperationsTest, CopyToAliasLinksFirstThenMovesTheCopyOut)
+TEST_F(PackageOperationsTest, CopyToAliasLinksThePackageAndMovesItsCopyToTheReceivingFolder)
 {
     const QString receiving = makeReceivingFolder();
     EXPECT_EQ(receiving, lib.home.desktop() + "/Parvelonde-OriginalFile");
@@ -226,8 +228,8 @@ TEST_F(PackageOperationsTest, CopyToAliasLinksFirstThenMovesTheCopyOut)
     EXPECT_EQ(entries(lib.package("Copy.pkg")), (QStringList{"Copy.pdf", "Data.txt"}));
     EXPECT_EQ(linkTarget(lib.package("Copy.pkg/Copy.pdf")), lib.book("Copy.pdf"));
     EXPECT_EQ(contents(receiving + "/Copy.pdf"), "%PDF-1.4 copied book");
-    EXPECT_EQ(copy.kind, kAlias);
-    EXPECT_EQ(copy.state, kLinked);
+    EXPECT_EQ(copy.kind, Kind::Alias);
+    EXPECT_EQ(copy.state, State::Linked);
     EXPECT_EQ(copy.entry, lib.package("Copy.pkg/Copy.pdf"));
     EXPECT_EQ(copy.original, lib.book("Copy.pdf"));
     EXPECT_EQ(makeReceivingFolder(), lib.home.desktop() + "/Parvelonde-OriginalFile_1");
@@ -263,8 +265,8 @@ TEST_F(PackageOperationsTest, CopyToAliasThatFailsLeavesTheCopyInItsPackage)
         PackageRow copy = row("Copy.pkg");
         EXPECT_EQ(copyToAlias(copy, c.chosen, c.receiving), Outcome::Failed);
         EXPECT_EQ(lib.libraryTree(), before);
-        EXPECT_EQ(copy.kind, kCopy);
-        EXPECT_EQ(copy.state, kLinkedFailed);
+        EXPECT_EQ(copy.kind, Kind::Copy);
+        EXPECT_EQ(copy.state, State::LinkedFailed);
         EXPECT_TRUE(takesCopyToAlias(copy));
     }
     EXPECT_TRUE(entries(receiving).isEmpty());
@@ -286,9 +288,9 @@ TEST_F(PackageOperationsTest, RemovalDeletesAnAliasAndTrashesACopy)
         PackageRow r = row(name);
         EXPECT_EQ(removeEntry(r), Outcome::Done);
         EXPECT_EQ(entries(lib.package(name)), QStringList{"Data.txt"});
-        EXPECT_EQ(r.kind, kNone);
-        EXPECT_EQ(r.state, "");
-        EXPECT_EQ(r.pdfName, "--");
+        EXPECT_EQ(r.kind, Kind::None);
+        EXPECT_EQ(r.state, State::Blank);
+        EXPECT_EQ(r.pdfName, "");
         EXPECT_EQ(r.entry, "");
         EXPECT_EQ(r.original, "");
         EXPECT_EQ(removeEntry(r), Outcome::Passed) << "a second removal finds nothing to do";
@@ -306,10 +308,10 @@ TEST_F(PackageOperationsTest, RemovalRefusesAFolderAndKeepsACopyTheTrashCannotTa
     for (const char* name : {"Odd.pkg", "Copy.pkg"}) {
         SCOPED_TRACE(name);
         PackageRow r = row(name);
-        EXPECT_EQ(r.kind, kCopy);
+        EXPECT_EQ(r.kind, Kind::Copy);
         EXPECT_EQ(removeEntry(r), Outcome::Failed);
-        EXPECT_EQ(r.kind, kCopy);
-        EXPECT_EQ(r.state, kRemoveFailed);
+        EXPECT_EQ(r.kind, Kind::Copy);
+        EXPECT_EQ(r.state, State::RemoveFailed);
         EXPECT_FALSE(r.problem.isEmpty());
     }
     EXPECT_EQ(lib.libraryTree(), before);
@@ -326,8 +328,8 @@ TEST_F(PackageOperationsTest, AReadOnlyPackageFolderLeavesEveryPackageAsItWas)
         PlainUserRights plain;   // the superuser would write into the folders all the same
         for (const QString& name : names)
             QFile::setPermissions(lib.package(name), QFile::ReadOwner | QFile::ExeOwner);
-        EXPECT_EQ(linkTo(broken, lib.book("Linked.pdf"), kLinkFailed), Outcome::Failed);
-        EXPECT_EQ(linkTo(empty, lib.book("Linked.pdf"), kLinkFailed), Outcome::Failed);
+        EXPECT_EQ(linkTo(broken, lib.book("Linked.pdf"), State::LinkFailed), Outcome::Failed);
+        EXPECT_EQ(linkTo(empty, lib.book("Linked.pdf"), State::LinkFailed), Outcome::Failed);
         EXPECT_EQ(aliasToCopy(linked), Outcome::Failed);
         EXPECT_EQ(copyToAlias(copy, lib.book("Linked.pdf"), receiving), Outcome::Failed);
         PackageRow linkedAgain = row("Linked.pkg");
@@ -336,10 +338,10 @@ TEST_F(PackageOperationsTest, AReadOnlyPackageFolderLeavesEveryPackageAsItWas)
             QFile::setPermissions(lib.package(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     EXPECT_EQ(lib.libraryTree(), before);
-    EXPECT_EQ((QStringList{broken.kind, broken.state}), (QStringList{kAlias, kLinkFailed}));
-    EXPECT_EQ((QStringList{empty.kind, empty.state}), (QStringList{kNone, kLinkFailed}));
-    EXPECT_EQ((QStringList{linked.kind, linked.state}), (QStringList{kAlias, kCopyFailed}));
-    EXPECT_EQ((QStringList{copy.kind, copy.state}), (QStringList{kCopy, kLinkedFailed}));
+    EXPECT_EQ(std::tuple(broken.kind, broken.state), std::tuple(Kind::Alias, State::LinkFailed));
+    EXPECT_EQ(std::tuple(empty.kind, empty.state), std::tuple(Kind::None, State::LinkFailed));
+    EXPECT_EQ(std::tuple(linked.kind, linked.state), std::tuple(Kind::Alias, State::CopyFailed));
+    EXPECT_EQ(std::tuple(copy.kind, copy.state), std::tuple(Kind::Copy, State::LinkedFailed));
 }
 
 // --- What a row says after an operation ---------------------------------------------
@@ -355,11 +357,11 @@ TEST_F(PackageOperationsTest, AFileThatIsNoReadablePdfIsNeverLinkedTo)
         EXPECT_TRUE(BookPdfEntry::examine(file).problem.contains(file));
         PackageRow empty = row("Empty.pkg");
         PackageRow copy = row("Copy.pkg");
-        EXPECT_EQ(linkTo(empty, file, kLinkFailed), Outcome::Failed);
+        EXPECT_EQ(linkTo(empty, file, State::LinkFailed), Outcome::Failed);
         EXPECT_EQ(copyToAlias(copy, file, makeReceivingFolder()), Outcome::Failed);
         EXPECT_EQ(lib.libraryTree(), before);
-        EXPECT_EQ(empty.kind, kNone);
-        EXPECT_EQ(copy.kind, kCopy);
+        EXPECT_EQ(empty.kind, Kind::None);
+        EXPECT_EQ(copy.kind, Kind::Copy);
         EXPECT_TRUE(empty.problem.contains(file));
         EXPECT_EQ(empty.notice, "Failed: " + BookPdfEntry::examine(file).problem);
         EXPECT_EQ(copy.notice, "Failed: " + BookPdfEntry::examine(file).problem);
@@ -373,12 +375,13 @@ TEST_F(PackageOperationsTest, ARowSaysWhatThePackageHoldsAfterTheOperation)
     PackageRow linked = row("Linked.pkg");
     // Meanwhile the packages gained a copy that comes after the PDF by name.
     ASSERT_TRUE(lib.add({{"Broken.pkg/Zed.pdf", "a copy"}, {"Linked.pkg/Zed.pdf", "a copy"}}));
-    EXPECT_EQ(linkTo(broken, lib.book("Linked.pdf"), kLinkFailed), Outcome::Done);
+    EXPECT_EQ(linkTo(broken, lib.book("Linked.pdf"), State::LinkFailed), Outcome::Done);
     EXPECT_EQ(entries(lib.package("Broken.pkg")), (QStringList{"Data.txt", "Linked.pdf", "Zed.pdf"}));
-    EXPECT_EQ((QStringList{broken.kind, broken.state, broken.pdfName}), (QStringList{kCopy, "", "Zed.pdf"}));
+    EXPECT_EQ(std::tuple(broken.kind, broken.state, broken.pdfName),
+              std::tuple(Kind::Copy, State::Blank, QStringLiteral("Zed.pdf")));
     EXPECT_EQ(broken.entry, lib.package("Broken.pkg/Zed.pdf"));
     EXPECT_EQ(removeEntry(linked), Outcome::Done);
-    EXPECT_EQ((QStringList{linked.kind, linked.pdfName}), (QStringList{kCopy, "Zed.pdf"}));
+    EXPECT_EQ(std::tuple(linked.kind, linked.pdfName), std::tuple(Kind::Copy, QStringLiteral("Zed.pdf")));
     EXPECT_EQ(row("Broken.pkg"), broken);
     EXPECT_EQ(row("Linked.pkg"), linked);
 }
@@ -406,12 +409,13 @@ TEST_F(PackageOperationsTest, LinksLeadToTheRealFileAndBearAVisiblePdfName)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen.toStdString());
         PackageRow empty = row("Empty.pkg");
-        ASSERT_EQ(linkTo(empty, c.chosen, kLinkFailed), Outcome::Done);
+        ASSERT_EQ(linkTo(empty, c.chosen, State::LinkFailed), Outcome::Done);
         QStringList expected{"Data.txt", c.entry};
         expected.sort();
         EXPECT_EQ(entries(lib.package("Empty.pkg")), expected);
         EXPECT_EQ(linkTarget(lib.package("Empty.pkg/" + c.entry)), c.target);
-        EXPECT_EQ((QStringList{empty.kind, empty.state, empty.pdfName}), (QStringList{kAlias, kLinked, c.entry}));
+        EXPECT_EQ(std::tuple(empty.kind, empty.state, empty.pdfName),
+                  std::tuple(Kind::Alias, State::Linked, c.entry));
         EXPECT_EQ(removeEntry(empty), Outcome::Done);
     }
 }

@@ -75,36 +75,33 @@ TEST_F(PackagePdfRule, EveryWindowTakesWhatTheProgramLinkedAndTheNextOpeningAsks
         ASSERT_TRUE(FileTree::write(package, {{"Data.txt", "\tx\n"}}));
         const QString chosen = books + u'/' + QString::fromUtf8(c.chosen);
         const QString book = *c.book ? QFileInfo(books + u'/' + QString::fromUtf8(c.book)).canonicalFilePath() : QString();
-        dialogs.messages.clear();
-        dialogs.fileAnswers.clear();
-        dialogs.fileAnswers << chosen;
-
-        // The first opening asks for the PDF and links it (or names the refusal).
-        EXPECT_EQ(ThisAppliModule::mThis_GetPdfFi(package), book);
-        ASSERT_EQ(dialogs.messages.size(), book.isEmpty() ? 2 : 1) << dialogs.messages.join(u'|').toStdString();
+        // The first opening needs the PDF; the one chosen is linked (or the
+        // refusal is named).
+        const ThisAppliModule::PdfLookup first = ThisAppliModule::mThis_GetPdfFi(package);
+        ASSERT_TRUE(first.needsPdf());
+        const ThisAppliModule::ChosenPdf taken = ThisAppliModule::mThis_LinkChosenPdf(package, first.pdf, chosen);
+        EXPECT_EQ(taken.pdf, book);
+        EXPECT_EQ(taken.message.isEmpty(), !book.isEmpty()) << taken.message.toStdString();
         const FileTree::Tree linked = FileTree::read(package);
         EXPECT_EQ(linked.size(), book.isEmpty() ? 1 : 2) << "one link at most";
 
-        // The second opening finds it without a word and adds nothing.
-        dialogs.messages.clear();
-        dialogs.fileAnswers.clear();
-        dialogs.fileAnswers << chosen;
-        const QString again = ThisAppliModule::mThis_GetPdfFi(package);
+        // The second opening finds it without a question and adds nothing.
+        const ThisAppliModule::PdfLookup again = ThisAppliModule::mThis_GetPdfFi(package);
         EXPECT_EQ(FileTree::read(package), linked);
         // The editor and the package manager see the same.
         const EditorPackage::Package inEditor = EditorPackage::open(package);
         const std::optional<PackageRow> row = rowOf(package);
         ASSERT_TRUE(row.has_value());
         if (book.isEmpty()) {
-            EXPECT_EQ(dialogs.messages.size(), 2) << "still no PDF: asked again";
+            EXPECT_TRUE(again.needsPdf()) << "still no PDF: asked again";
             EXPECT_EQ(inEditor.pdf, QString());
-            EXPECT_EQ(row->kind, PackageTexts::kNone);
+            EXPECT_EQ(row->kind, PackageRow::Kind::None);
         } else {
-            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
-            EXPECT_EQ(again, book);
+            EXPECT_FALSE(again.needsPdf()) << again.question.toStdString();
+            EXPECT_EQ(again.pdf, book);
             EXPECT_EQ(inEditor.pdf, book);
-            EXPECT_EQ(row->kind, PackageTexts::kAlias);
-            EXPECT_EQ(row->state, PackageTexts::kLinked);
+            EXPECT_EQ(row->kind, PackageRow::Kind::Alias);
+            EXPECT_EQ(row->state, PackageRow::State::Linked);
             EXPECT_EQ(row->original, book);
         }
     }
@@ -116,9 +113,11 @@ TEST_F(PackagePdfRule, ALinkNamedAsAPdfToSomethingElseIsNoPdfInAnyWindow)
     ASSERT_TRUE(FileTree::write(books, {{"memo", "just words"}}));
     const QString package = library + QStringLiteral("/Memo.pkg");
     ASSERT_TRUE(FileTree::write(package, {{"Data.txt", "\tx\n"}, {"Book.pdf", "-> " + books.toUtf8() + "/memo"}}));
-    EXPECT_EQ(ThisAppliModule::mThis_GetPdfFi(package), QString()) << "asked, then cancelled";
+    const ThisAppliModule::PdfLookup lookup = ThisAppliModule::mThis_GetPdfFi(package);
+    EXPECT_TRUE(lookup.needsPdf());
+    EXPECT_EQ(lookup.pdf, QString());
     EXPECT_EQ(EditorPackage::open(package).pdf, QString());
     const std::optional<PackageRow> row = rowOf(package);
     ASSERT_TRUE(row.has_value());
-    EXPECT_EQ(row->kind, PackageTexts::kNone);
+    EXPECT_EQ(row->kind, PackageRow::Kind::None);
 }

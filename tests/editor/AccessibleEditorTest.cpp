@@ -61,7 +61,7 @@ TEST_F(AccessibleEditor, PushBevelButtonsArePressedAndToggleOnesOfferTheirState)
     openEditor();
     ASSERT_NE(editor, nullptr);
     makeNewData(QStringLiteral("Reader"), 3);
-    ASSERT_EQ(editor->rows().rowCount(), 3);
+    ASSERT_EQ(editor->pageTable().rowCount(), 3);
 
     const QList<BevelButton*> buttons = editor->findChildren<BevelButton*>();
     ASSERT_GE(buttons.size(), 17);
@@ -102,7 +102,7 @@ TEST_F(AccessibleEditor, PushBevelButtonsArePressedAndToggleOnesOfferTheirState)
     // The page-size segments are the toggle kind: toggling the second one
     // selects it and reports the press as a click does; each says whether it
     // is the selected one.
-    SegmentedControl* sizes = editor->page().PageSizeSeg();
+    SegmentedControl* sizes = editor->pageSection().PageSizeSeg();
     QSignalSpy pressed(sizes, &SegmentedControl::segmentPressed);
     QAccessible::queryAccessibleInterface(sizes->segment(1))->actionInterface()->doAction(
         QAccessibleActionInterface::toggleAction());
@@ -128,9 +128,9 @@ TEST_F(AccessibleEditor, MouseOnABevelButtonDrawsItPressedOnlyWhileItIsDown)
     EXPECT_EQ(editor->range().StartTF()->text(), "1");
 
     // A segment clicked twice stays the selected, pressed one.
-    BevelButton* wide = editor->page().PageSizeSeg()->segment(1);
+    BevelButton* wide = editor->pageSection().PageSizeSeg()->segment(1);
     QTest::mouseClick(wide, Qt::LeftButton);
     QTest::mouseClick(wide, Qt::LeftButton);
     EXPECT_TRUE(wide->value());
-    EXPECT_FALSE(editor->page().PageSizeSeg()->segment(0)->value());
+    EXPECT_FALSE(editor->pageSection().PageSizeSeg()->segment(0)->value());
 }

@@ -11,6 +11,6 @@ void ContentsTest::openWith(const QStringList& contents)
     const QString package = makePackage(QStringLiteral("Livre"), data, int(contents.size()));
     openEditor();
     ASSERT_NE(editor, nullptr);
-    editor->data().mOpenData(package);
-    ASSERT_EQ(editor->rows().rowCount(), contents.size());
+    editor->dataSection().mOpenData(package);
+    ASSERT_EQ(editor->pageTable().rowCount(), contents.size());
 }

@@ -42,7 +42,7 @@ TEST_F(DataOpening, ABrokenPdfLinkIsNamedAndCostsNoRow)
     const QString pdf = QDir(session.home.path()).filePath(QStringLiteral("Perdu.pdf"));
     ASSERT_TRUE(QFile::remove(pdf));
 
-    editor->data().mOpenData(package);
+    editor->dataSection().mOpenData(package);
     EXPECT_EQ(session.dialogs.messages, QStringList{missingPdfMessage() + u'\n' + pdf});
     EXPECT_EQ(rows(), (QStringList{"1|i|one", "2|ii|two"}));
     EXPECT_FALSE(editor->rowsSection().ListRemoveBV()->isEnabled()) << "nothing points the user to removing rows";
@@ -50,7 +50,7 @@ TEST_F(DataOpening, ABrokenPdfLinkIsNamedAndCostsNoRow)
 
     // Reloading tells again while the link is broken.
     session.dialogs.messages.clear();
-    editor->page().ReloardBV()->click();
+    editor->pageSection().ReloardBV()->click();
     EXPECT_EQ(session.dialogs.messages, QStringList{missingPdfMessage() + u'\n' + pdf});
 
     editor->PushButton1()->click();
@@ -61,13 +61,13 @@ TEST_F(DataOpening, ABrokenPdfLinkIsNamedAndCostsNoRow)
 TEST_F(DataOpening, ADataTxtThatIsNotUtf8OpensOnlyOnceTheUserKnowsWhatASaveDoes)
 {
     const QString kept = makePackage(QStringLiteral("Livre"), "1\tintact\n", 1);
-    editor->data().mOpenData(kept);
+    editor->dataSection().mOpenData(kept);
     const QByteArray damaged = "1\tcaf\xe9\n2\tok\n";
     const QString package = makePackage(QStringLiteral("Abime"), damaged, 2);
     session.dialogs.log.clear();
 
     session.dialogs.questionAnswers.enqueue(1);   // No
-    editor->data().mOpenData(package);
+    editor->dataSection().mOpenData(package);
     ASSERT_EQ(session.dialogs.log.size(), 1);
     EXPECT_TRUE(session.dialogs.log[0].startsWith(QStringLiteral("question: ") + PackageReader::damagedDataNotice()))
         << session.dialogs.log[0].toStdString();
@@ -75,7 +75,7 @@ TEST_F(DataOpening, ADataTxtThatIsNotUtf8OpensOnlyOnceTheUserKnowsWhatASaveDoes)
     EXPECT_EQ(editor->pDataFi(), dataFile(QStringLiteral("Livre")));
 
     session.dialogs.questionAnswers.enqueue(0);   // Yes
-    editor->data().mOpenData(package);
+    editor->dataSection().mOpenData(package);
     EXPECT_EQ(rows(), (QStringList{"1|1|caf\uFFFD", "2|2|ok"}));
     editor->PushButton1()->click();
     flush();
@@ -86,7 +86,7 @@ TEST_F(DataOpening, ThePdfComesUpFittedAndThePaletteLevelWithThePage)
 {
     editor->move(40, 120);
     makeNewData(QStringLiteral("Neuf"), 2);
-    PageView* view = editor->page().PDFView();
+    PageView* view = editor->pageSection().PDFView();
     EXPECT_TRUE(view->autoScales());
     EXPECT_LT(view->scaleFactor(), 1.0) << "the whole page, not 100 % cut off";
     const double fitted = view->scaleFactor();
@@ -103,12 +103,12 @@ TEST_F(DataOpening, ThePdfComesUpFittedAndThePaletteLevelWithThePage)
     const QString package = makePackage(QStringLiteral("Livre"), "1\tun\n2\tdeux\n", 2);
     palette->move(palette->x(), 400);
     view->setScaleFactor(2.0);
-    editor->data().mOpenData(package);
+    editor->dataSection().mOpenData(package);
     EXPECT_TRUE(view->autoScales());
     EXPECT_DOUBLE_EQ(view->scaleFactor(), fitted);
     EXPECT_EQ(palette->y(), pageTop);
     view->setScaleFactor(2.0);
-    editor->page().ReloardBV()->click();
+    editor->pageSection().ReloardBV()->click();
     EXPECT_TRUE(view->autoScales());
     EXPECT_DOUBLE_EQ(view->scaleFactor(), fitted);
 }

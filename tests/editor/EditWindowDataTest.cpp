@@ -55,7 +55,7 @@ protected:
     // A drop of `urls`: the first file is the one dropped.
     void drop(const QList<QUrl>& urls)
     {
-        editor->data().Event_DropObject(urls.first().toLocalFile());
+        editor->dataSection().Event_DropObject(urls.first().toLocalFile());
         flush();
     }
 };
@@ -64,19 +64,19 @@ protected:
 
 TEST_F(EditWindowData, ANewDataHasARowPerPageAndWhatIsTypedIsSavedAndReadBackByteForByte)
 {
-    QTest::keyClicks(editor->data().NewDataNameTF(), QStringLiteral("Annales"));
-    EXPECT_TRUE(editor->data().NewDataBV()->isEnabled());
+    QTest::keyClicks(editor->dataSection().NewDataNameTF(), QStringLiteral("Annales"));
+    EXPECT_TRUE(editor->dataSection().NewDataBV()->isEnabled());
     session.dialogs.fileAnswers.enqueue(makePdf(QStringLiteral("Annales 1907.pdf"), 3));
-    editor->data().NewDataBV()->click();
+    editor->dataSection().NewDataBV()->click();
 
     EXPECT_EQ(session.dialogs.log, (QStringList{"chooseFile: PDFを選択", kCreated}));
     EXPECT_EQ(rows(), (QStringList{"1||", "2||", "3||"}));
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Annales.pkg"));
-    EXPECT_EQ(editor->data().NewDataNameTF()->text(), QStringLiteral("Annales"));   // kept
+    EXPECT_EQ(editor->dataSection().NewDataNameTF()->text(), QStringLiteral("Annales"));   // kept
     EXPECT_FALSE(editor->rowsSection().LIstAddBV()->isEnabled());
     EXPECT_FALSE(editor->rowsSection().ListRemoveBV()->isEnabled());
-    EXPECT_TRUE(editor->page().ReloardBV()->isEnabled());
-    EXPECT_TRUE(editor->page().LaunchBV()->isEnabled());
+    EXPECT_TRUE(editor->pageSection().ReloardBV()->isEnabled());
+    EXPECT_TRUE(editor->pageSection().LaunchBV()->isEnabled());
     // The package holds the link and the empty rows, as a save writes them.
     EXPECT_EQ(QDir(QDir(library()).filePath(QStringLiteral("Annales.pkg"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
               (QStringList{"Annales 1907.pdf", "Data.txt"}));
@@ -90,7 +90,7 @@ TEST_F(EditWindowData, ANewDataHasARowPerPageAndWhatIsTypedIsSavedAndReadBackByt
     EXPECT_TRUE(editor->pDirtyFrag());
     QApplication::clipboard()->setText(QStringLiteral(" a\tb"));
     QTest::keyClick(editor->entry().ContentsTF(), Qt::Key_V, Qt::ControlModifier);
-    editor->rows().setText(2, EditorPageTable::BookPageColumn, QStringLiteral("iii\n"));
+    editor->pageTable().setText(2, EditorPageTable::BookPageColumn, QStringLiteral("iii\n"));
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);   // File > Save
     EXPECT_FALSE(editor->pDirtyFrag());
     const QByteArray saved = "\t\n\t<<Chapter>> a b\niii \t\n";
@@ -98,7 +98,7 @@ TEST_F(EditWindowData, ANewDataHasARowPerPageAndWhatIsTypedIsSavedAndReadBackByt
 
     // Opened again, the same rows; saved again, the same bytes.
     session.dialogs.folderAnswers.enqueue(QDir(library()).filePath(QStringLiteral("Annales.pkg")));
-    editor->data().EditDATABV()->click();
+    editor->dataSection().EditDATABV()->click();
     EXPECT_EQ(rows(), (QStringList{"1||", "2||<<Chapter>> a b", "3|iii |"}));
     EXPECT_EQ(editor->rowsSection().PDFpageST()->text(), QStringLiteral("PDF page: 3"));
     EXPECT_EQ(editor->rowsSection().ListPageST()->text(), QStringLiteral("List page: 3"));
@@ -109,9 +109,9 @@ TEST_F(EditWindowData, ANewDataHasARowPerPageAndWhatIsTypedIsSavedAndReadBackByt
 
 TEST_F(EditWindowData, ANewDataClosedAtOnceOpensAgainAndKeepsItsName)
 {
-    QTest::keyClicks(editor->data().NewDataNameTF(), QStringLiteral("Annales"));
+    QTest::keyClicks(editor->dataSection().NewDataNameTF(), QStringLiteral("Annales"));
     session.dialogs.fileAnswers.enqueue(makePdf(QStringLiteral("Annales 1907.pdf"), 3));
-    QTest::mouseClick(editor->data().NewDataBV(), Qt::LeftButton);
+    QTest::mouseClick(editor->dataSection().NewDataBV(), Qt::LeftButton);
     ASSERT_EQ(session.dialogs.messages, QStringList{kCreated});
     // Closed before anything is typed: nothing to save.
     QTest::mouseClick(editor->PushButton1(), Qt::LeftButton);
@@ -121,17 +121,17 @@ TEST_F(EditWindowData, ANewDataClosedAtOnceOpensAgainAndKeepsItsName)
     openEditor();
     session.dialogs.messages.clear();
     session.dialogs.folderAnswers.enqueue(QDir(library()).filePath(QStringLiteral("Annales.pkg")));
-    QTest::mouseClick(editor->data().EditDATABV(), Qt::LeftButton);
+    QTest::mouseClick(editor->dataSection().EditDATABV(), Qt::LeftButton);
     EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join(u'|').toStdString();
     EXPECT_EQ(rows(), (QStringList{"1||", "2||", "3||"}));
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Annales.pkg"));
 
     // Its name is taken: "New ..." with it is refused, and the data stays.
     const FileTree::Tree before = FileTree::read(library());
-    editor->data().NewDataNameTF()->clear();
-    QTest::keyClicks(editor->data().NewDataNameTF(), QStringLiteral("Annales"));
+    editor->dataSection().NewDataNameTF()->clear();
+    QTest::keyClicks(editor->dataSection().NewDataNameTF(), QStringLiteral("Annales"));
     session.dialogs.fileAnswers.enqueue(makePdf(QStringLiteral("Other.pdf"), 2));
-    QTest::mouseClick(editor->data().NewDataBV(), Qt::LeftButton);
+    QTest::mouseClick(editor->dataSection().NewDataBV(), Qt::LeftButton);
     EXPECT_EQ(session.dialogs.messages, QStringList{kSameName});
     EXPECT_EQ(FileTree::read(library()), before);
     EXPECT_EQ(rows(), (QStringList{"1||", "2||", "3||"}));
@@ -142,7 +142,7 @@ TEST_F(EditWindowData, ARefusedOrCancelledNewDataLeavesTheOpenDataAndTheLibraryA
     makePackage(QStringLiteral("Kept"), "i\tfirst\n", 1);
     FileTree::write(library(), {{"Group/Inner.pkg/Data.txt", "\t\n"}, {"Empty", FileTree::kFolder}});
     session.dialogs.folderAnswers.enqueue(QDir(library()).filePath(QStringLiteral("Kept.pkg")));
-    editor->data().EditDATABV()->click();
+    editor->dataSection().EditDATABV()->click();
     clickRow(0);
     QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral(" typed"));
     const FileTree::Tree before = FileTree::read(library());
@@ -156,16 +156,16 @@ TEST_F(EditWindowData, ARefusedOrCancelledNewDataLeavesTheOpenDataAndTheLibraryA
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name.toStdString());
         session.dialogs.messages.clear();
-        editor->data().NewDataNameTF()->setText(c.name);
-        editor->data().NewDataBV()->click();
+        editor->dataSection().NewDataNameTF()->setText(c.name);
+        editor->dataSection().NewDataBV()->click();
         ASSERT_EQ(session.dialogs.messages.size(), 1);
         EXPECT_EQ(session.dialogs.messages.first() == kSameName, c.sameName);
     }
     // No PDF asked for: the name was refused first.
     EXPECT_FALSE(session.dialogs.log.join('\n').contains(QStringLiteral("chooseFile")));
     // Cancelling the PDF dialog makes nothing, not even the empty folder.
-    editor->data().NewDataNameTF()->setText(QStringLiteral("Cancelled"));
-    editor->data().NewDataBV()->click();
+    editor->dataSection().NewDataNameTF()->setText(QStringLiteral("Cancelled"));
+    editor->dataSection().NewDataBV()->click();
     EXPECT_EQ(FileTree::read(library()), before);
 
     // The open data is still open, changes and all, and still saves.
@@ -181,14 +181,14 @@ TEST_F(EditWindowData, AnotherDataTakesThePlaceOnlyOnceItIsReadyAndTheFirstIsSav
     makePackage(QStringLiteral("Unsaved"), QByteArray(), 2);   // made, never saved
     makePackage(QStringLiteral("Second"), "1\tx\n", 1);
     session.dialogs.folderAnswers.enqueue(QDir(library()).filePath(QStringLiteral("First.pkg")));
-    editor->data().EditDATABV()->click();
+    editor->dataSection().EditDATABV()->click();
     clickRow(1);
     QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("!"));
 
     // A package without Data.txt, and a cancelled dialog, change nothing.
     session.dialogs.folderAnswers.enqueue(QDir(library()).filePath(QStringLiteral("Unsaved.pkg")));
-    editor->data().EditDATABV()->click();
-    editor->data().EditDATABV()->click();   // cancelled
+    editor->dataSection().EditDATABV()->click();
+    editor->dataSection().EditDATABV()->click();   // cancelled
     EXPECT_EQ(session.dialogs.messages, QStringList{kNoData});
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("First.pkg"));
     EXPECT_EQ(rows(), (QStringList{"1|i|one", "2|ii|two!"}));
@@ -197,7 +197,7 @@ TEST_F(EditWindowData, AnotherDataTakesThePlaceOnlyOnceItIsReadyAndTheFirstIsSav
 
     // Opening another data saves the changed one first, without asking.
     session.dialogs.folderAnswers.enqueue(QDir(library()).filePath(QStringLiteral("Second.pkg")));
-    editor->data().EditDATABV()->click();
+    editor->dataSection().EditDATABV()->click();
     EXPECT_EQ(readFile(dataFile(QStringLiteral("First"))), QByteArray("i\tone\nii\ttwo!\n"));
     EXPECT_EQ(rows(), QStringList{"1|1|x"});
     EXPECT_FALSE(editor->pDirtyFrag());
@@ -226,7 +226,7 @@ TEST_F(EditWindowData, TheListAndThePdfPageCountsAreCompared)
     for (const auto& c : cases) {
         const QString name = QStringLiteral("Count%1").arg(c.pdfPages);
         session.dialogs.folderAnswers.enqueue(makePackage(name, ten, c.pdfPages));
-        editor->data().EditDATABV()->click();
+        editor->dataSection().EditDATABV()->click();
         EXPECT_EQ(editor->rowsSection().PDFpageST()->text(), QStringLiteral("PDF page: %1").arg(c.pdfPages));
         EXPECT_EQ(editor->rowsSection().ListPageST()->text(), QStringLiteral("List page: 10"));
         EXPECT_EQ(editor->rowsSection().LIstAddBV()->isEnabled(), c.add) << c.pdfPages;
@@ -252,17 +252,17 @@ TEST_F(EditWindowData, ADroppedPdfOpensItsDataOrMakesOneNamedAfterIt)
     // files only the first counts.
     session.dialogs.questionAnswers << 1 << 0;
     drop({QUrl::fromLocalFile(pdf), QUrl::fromLocalFile(other)});
-    EXPECT_TRUE(editor->data().NewDataNameTF()->text().isEmpty());
+    EXPECT_TRUE(editor->dataSection().NewDataNameTF()->text().isEmpty());
     drop({QUrl::fromLocalFile(pdf), QUrl::fromLocalFile(other)});
     EXPECT_EQ(session.dialogs.log, (QStringList{kMakeFromDrop, kMakeFromDrop, kCreated}));
-    EXPECT_EQ(editor->data().NewDataNameTF()->text(), QStringLiteral("Annales.1907"));
+    EXPECT_EQ(editor->dataSection().NewDataNameTF()->text(), QStringLiteral("Annales.1907"));
     EXPECT_EQ(rows(), (QStringList{"1||", "2||"}));
     EXPECT_FALSE(QFileInfo::exists(QDir(library()).filePath(QStringLiteral("Other.pkg"))));
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
 
     // Dropped again, it finds the package and opens it after asking.
     session.dialogs.log.clear();
-    editor->rows().setText(0, EditorPageTable::ContentsColumn, QStringLiteral("unsaved"));
+    editor->pageTable().setText(0, EditorPageTable::ContentsColumn, QStringLiteral("unsaved"));
     session.dialogs.questionAnswers << 0;
     drop({QUrl::fromLocalFile(pdf)});
     EXPECT_EQ(session.dialogs.log, QStringList{kEditExisting});
@@ -277,9 +277,9 @@ TEST_F(EditWindowData, ANewDataTakesOnlyAPdfAndLinksItsRealFile)
     const FileTree::Tree before = FileTree::read(library());
     const QString notes = session.home.path() + QStringLiteral("/notes");
     const QString fake = session.home.path() + QStringLiteral("/Fake.pdf");
-    editor->data().NewDataNameTF()->setText(QStringLiteral("Notes"));
+    editor->dataSection().NewDataNameTF()->setText(QStringLiteral("Notes"));
     session.dialogs.fileAnswers.enqueue(notes);
-    editor->data().NewDataBV()->click();
+    editor->dataSection().NewDataBV()->click();
     session.dialogs.questionAnswers << 0;
     drop({QUrl::fromLocalFile(fake)});
     ASSERT_EQ(session.dialogs.messages.size(), 2);
@@ -292,9 +292,9 @@ TEST_F(EditWindowData, ANewDataTakesOnlyAPdfAndLinksItsRealFile)
     // data links the book itself.
     makePackage(QStringLiteral("Source"), "1\tx\n", 2);
     session.dialogs.messages.clear();
-    editor->data().NewDataNameTF()->setText(QStringLiteral("Copied"));
+    editor->dataSection().NewDataNameTF()->setText(QStringLiteral("Copied"));
     session.dialogs.fileAnswers.enqueue(library() + QStringLiteral("/Source.pkg/Source.pdf"));
-    editor->data().NewDataBV()->click();
+    editor->dataSection().NewDataBV()->click();
     EXPECT_EQ(session.dialogs.messages, QStringList{kCreated});
     EXPECT_EQ(FileTree::read(library() + QStringLiteral("/Copied.pkg")),
               (FileTree::Tree{{"Data.txt", "\t\n\t\n"},
@@ -333,17 +333,17 @@ TEST_F(EditWindowData, ANameBeginningWithAColonMakesItsPackageInTheLibrary)
 TEST_F(EditWindowData, SaveReloadAndLaunchWaitForAData)
 {
     const FileTree::Tree before = FileTree::read(library());
-    EXPECT_FALSE(editor->page().ReloardBV()->isEnabled());
-    EXPECT_FALSE(editor->page().LaunchBV()->isEnabled());
+    EXPECT_FALSE(editor->pageSection().ReloardBV()->isEnabled());
+    EXPECT_FALSE(editor->pageSection().LaunchBV()->isEnabled());
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(FileTree::read(library()), before);
     EXPECT_TRUE(session.dialogs.log.isEmpty());
 
     makeNewData(QStringLiteral("Launched"), 1);
-    editor->page().LaunchBV()->click();
+    editor->pageSection().LaunchBV()->click();
     ASSERT_EQ(session.dialogs.openedUrls.size(), 1);
     EXPECT_TRUE(session.dialogs.openedUrls.first().toLocalFile().endsWith(QStringLiteral("Launched source.pdf")));
-    editor->data().OpenDatafolderBT()->click();
+    editor->dataSection().OpenDatafolderBT()->click();
     EXPECT_EQ(session.dialogs.openedUrls.last(), QUrl::fromLocalFile(library()));
 }
 
@@ -355,7 +355,7 @@ TEST_F(EditWindowData, ClosingSavesEndsEditModeAndBringsBackAMainWindow)
             openEditor();
         const QString name = byButton ? QStringLiteral("ByButton") : QStringLiteral("ByBox");
         session.dialogs.folderAnswers.enqueue(makePackage(name, "\t\n", 1));
-        editor->data().EditDATABV()->click();
+        editor->dataSection().EditDATABV()->click();
         clickRow(0);
         QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("typed"));
         QPointer<EditWindow> closing = editor;
@@ -378,7 +378,7 @@ TEST_F(EditWindowData, ClosingSavesEndsEditModeAndBringsBackAMainWindow)
 TEST_F(EditWindowData, ADataThatCannotBeSavedKeepsTheEditorOpenAndTheOldFileWhole)
 {
     session.dialogs.folderAnswers.enqueue(makePackage(QStringLiteral("Full"), "\told\n", 1));
-    editor->data().EditDATABV()->click();
+    editor->dataSection().EditDATABV()->click();
     clickRow(0);
     QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral(" and a much longer text"));
     {

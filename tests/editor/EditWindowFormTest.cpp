@@ -140,15 +140,15 @@ TEST_F(EditWindowForm, EveryControlStartsWithItsTextAndState)
     EXPECT_EQ(editor->entry().PatternPU()->currentIndex(), -1);
 
     // The page display: the PDF view shown, the canvas and the antialias box hidden.
-    EXPECT_TRUE(editor->page().PDFView()->isVisible());
-    EXPECT_FALSE(editor->page().ViewCanvas()->isVisible());
-    EXPECT_FALSE(editor->page().ViewCanvas()->isEnabled());
-    EXPECT_FALSE(editor->page().AntiAliasCB()->isVisible());
-    EXPECT_TRUE(editor->page().Label1()->isVisible());
-    EXPECT_EQ(editor->page().PageSizeSeg()->segmentCount(), 2);
-    EXPECT_EQ(editor->page().PageSizeSeg()->selectedSegment(), 0);
-    EXPECT_TRUE(editor->page().Timer1()->isActive());
-    EXPECT_EQ(editor->page().Timer1()->interval(), 500);
+    EXPECT_TRUE(editor->pageSection().PDFView()->isVisible());
+    EXPECT_FALSE(editor->pageSection().ViewCanvas()->isVisible());
+    EXPECT_FALSE(editor->pageSection().ViewCanvas()->isEnabled());
+    EXPECT_FALSE(editor->pageSection().AntiAliasCB()->isVisible());
+    EXPECT_TRUE(editor->pageSection().Label1()->isVisible());
+    EXPECT_EQ(editor->pageSection().PageSizeSeg()->segmentCount(), 2);
+    EXPECT_EQ(editor->pageSection().PageSizeSeg()->selectedSegment(), 0);
+    EXPECT_TRUE(editor->pageSection().Timer1()->isActive());
+    EXPECT_EQ(editor->pageSection().Timer1()->interval(), 500);
     EXPECT_EQ(editor->range().PB()->maximum(), 100);
     EXPECT_EQ(editor->range().PB()->value(), 0);
 
@@ -165,8 +165,7 @@ TEST_F(EditWindowForm, EveryControlStartsWithItsTextAndState)
 TEST_F(EditWindowForm, ThereIsOneEditorWithItsSevenHelpTexts)
 {
     openEditor();
-    EXPECT_EQ(EditWindow::instance(), editor);
-    EXPECT_EQ(EditWindow::instance(), editor);
+    EXPECT_EQ(EditWindow::instance(), editor) << "a second request finds the open editor";
     ASSERT_EQ(editor->pHelp.size(), 7);
     EXPECT_TRUE(editor->pHelp[0].startsWith(QStringLiteral("\tTo make a new data, fill the new data name field")));
     EXPECT_TRUE(editor->pHelp[1].endsWith(QStringLiteral("searchable as a normal tag. \n")));
@@ -183,21 +182,21 @@ TEST_F(EditWindowForm, ControlsFollowTheirEdgesAndTheWindowKeepsItsMinimumSize)
     QWidget* content = editor->content();
     EXPECT_EQ(content->size(), QSize(1000, 600));
     const QRect list = editor->LB()->geometry();
-    const QRect view = editor->page().PDFView()->geometry();
+    const QRect view = editor->pageSection().PDFView()->geometry();
     const QRect entry = editor->entry().ContentsTF()->geometry();
-    const QRect launch = editor->page().LaunchBV()->geometry();
+    const QRect launch = editor->pageSection().LaunchBV()->geometry();
     const QRect close = editor->PushButton1()->geometry();
-    const QRect name = editor->data().NewDataNameTF()->geometry();
+    const QRect name = editor->dataSection().NewDataNameTF()->geometry();
 
     editor->resize(editor->width() + 200, editor->height() + 100);
     flush();
     ASSERT_EQ(content->size(), QSize(1200, 700));
     EXPECT_EQ(editor->LB()->geometry(), list.adjusted(0, 0, 0, 100));       // taller only
-    EXPECT_EQ(editor->page().PDFView()->geometry(), view.adjusted(0, 0, 200, 100)); // larger
+    EXPECT_EQ(editor->pageSection().PDFView()->geometry(), view.adjusted(0, 0, 200, 100)); // larger
     EXPECT_EQ(editor->entry().ContentsTF()->geometry(), entry.translated(0, 100));   // sections B to F move down
-    EXPECT_EQ(editor->page().LaunchBV()->geometry(), launch.translated(200, 0));    // top-right row
+    EXPECT_EQ(editor->pageSection().LaunchBV()->geometry(), launch.translated(200, 0));    // top-right row
     EXPECT_EQ(editor->PushButton1()->geometry(), close);                     // top-left row
-    EXPECT_EQ(editor->data().NewDataNameTF()->geometry(), name);
+    EXPECT_EQ(editor->dataSection().NewDataNameTF()->geometry(), name);
 
     editor->resize(500, 300);
     flush();

@@ -24,7 +24,7 @@ protected:
     {
         openEditor();
         session.dialogs.folderAnswers.enqueue(makePackage(QStringLiteral("Steps"), "i\tfirst\nii\tsecond\niii\tthird\n", 3));
-        editor->data().EditDATABV()->click();
+        editor->dataSection().EditDATABV()->click();
     }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {

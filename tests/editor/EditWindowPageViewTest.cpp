@@ -27,16 +27,16 @@ protected:
         // Five rows over a PDF of four pages: the last row has no page.
         session.dialogs.folderAnswers.enqueue(
             makePackage(QStringLiteral("Pages"), "i\tone\nii\ttwo\niii\tthree\niv\tfour\nv\tfive\n", 4));
-        editor->data().EditDATABV()->click();
+        editor->dataSection().EditDATABV()->click();
     }
-    PageView* view() const { return editor->page().PDFView(); }
+    PageView* view() const { return editor->pageSection().PDFView(); }
 };
 
 } // namespace
 
 TEST_F(EditWindowPageView, SteppingThroughTheRowsShowsTheirPagesInTheChosenFit)
 {
-    ASSERT_EQ(editor->page().pPdfPageCount, 4);
+    ASSERT_EQ(editor->pPdfPageCount(), 4);
     const Qt::KeyboardModifiers cmdShift = Qt::ControlModifier | Qt::ShiftModifier;
     for (int row = 0; row < 4; ++row) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor, Qt::Key_Down, cmdShift);
@@ -50,48 +50,48 @@ TEST_F(EditWindowPageView, SteppingThroughTheRowsShowsTheirPagesInTheChosenFit)
     EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join('|').toStdString();
 
     // Fit width takes effect with the next row: the page's width fills the view.
-    editor->page().PageSizeSeg()->segment(1)->click();
+    editor->pageSection().PageSizeSeg()->segment(1)->click();
     editor->selectRow(1);
     EXPECT_EQ(view()->currentPage(), 1);
     const double widthScale = view()->scaleFactor();
-    editor->page().PageSizeSeg()->segment(0)->click();
+    editor->pageSection().PageSizeSeg()->segment(0)->click();
     editor->selectRow(2);
     EXPECT_LT(view()->scaleFactor(), widthScale);   // a whole A4 page is less wide than the view allows
 
     // The zoom label follows the view's scale at the timer's next turn.
     QTest::qWait(600);
-    EXPECT_EQ(editor->page().RatioST()->text(), QString::number(100.0 * view()->scaleFactor(), 'f', 1) + QStringLiteral(" %"));
+    EXPECT_EQ(editor->pageSection().RatioST()->text(), QString::number(100.0 * view()->scaleFactor(), 'f', 1) + QStringLiteral(" %"));
 }
 
 TEST_F(EditWindowPageView, TheCanvasTakesTheViewsPlaceAndShowsTheRowsPage)
 {
-    const QRect place = editor->page().PDFView()->geometry();
+    const QRect place = editor->pageSection().PDFView()->geometry();
     editor->SwitchModeCB()->click();
-    EXPECT_EQ(editor->page().pViewMode, 1);
-    EXPECT_TRUE(editor->page().ViewCanvas()->isVisible());
-    EXPECT_EQ(editor->page().ViewCanvas()->geometry(), place);
-    EXPECT_FALSE(editor->page().PDFView()->isVisible());
-    EXPECT_FALSE(editor->page().Label1()->isVisible());
-    const QString label = editor->page().RatioST()->text();
+    EXPECT_EQ(editor->pageSection().pViewMode, 1);
+    EXPECT_TRUE(editor->pageSection().ViewCanvas()->isVisible());
+    EXPECT_EQ(editor->pageSection().ViewCanvas()->geometry(), place);
+    EXPECT_FALSE(editor->pageSection().PDFView()->isVisible());
+    EXPECT_FALSE(editor->pageSection().Label1()->isVisible());
+    const QString label = editor->pageSection().RatioST()->text();
 
     editor->selectRow(2);
-    EXPECT_EQ(editor->page().ViewCanvas()->PageNum(), 3);
+    EXPECT_EQ(editor->pageSection().ViewCanvas()->PageNum(), 3);
     EXPECT_EQ(editor->entry().ContentsTF()->text(), QStringLiteral("three"));
     EXPECT_FALSE(editor->pDirtyFrag());
     QTest::qWait(600);
-    EXPECT_EQ(editor->page().RatioST()->text(), label);   // the label rests while the canvas shows
+    EXPECT_EQ(editor->pageSection().RatioST()->text(), label);   // the label rests while the canvas shows
 
     editor->SwitchModeCB()->click();
-    EXPECT_EQ(editor->page().pViewMode, 0);
-    EXPECT_TRUE(editor->page().PDFView()->isVisible());
-    EXPECT_EQ(editor->page().PDFView()->geometry(), place);
-    EXPECT_TRUE(editor->page().Label1()->isVisible());
+    EXPECT_EQ(editor->pageSection().pViewMode, 0);
+    EXPECT_TRUE(editor->pageSection().PDFView()->isVisible());
+    EXPECT_EQ(editor->pageSection().PDFView()->geometry(), place);
+    EXPECT_TRUE(editor->pageSection().Label1()->isVisible());
 }
 
 TEST_F(EditWindowPageView, PageDownAndPageUpShowTheBottomAndTheTopOfThePageShown)
 {
     // Fit to width makes an A4 page taller than the view.
-    editor->page().PageSizeSeg()->segment(1)->click();
+    editor->pageSection().PageSizeSeg()->segment(1)->click();
     editor->selectRow(1);
     const double top = view()->currentLocation().y();
     QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : editor;

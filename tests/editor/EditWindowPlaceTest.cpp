@@ -77,7 +77,7 @@ TEST_F(EditWindowPlace, EachPlaceWithoutANumberKeepsTheFormsValueAndTheSizeNever
 TEST_F(EditWindowPlace, BackAndNextOnAnEmptyListSelectNothingAndPageUpAndDownWithoutAPdfAreHandled)
 {
     openEditor();
-    ASSERT_EQ(editor->rows().rowCount(), 0);
+    ASSERT_EQ(editor->pageTable().rowCount(), 0);
     const Qt::KeyboardModifiers cmdShift = Qt::ControlModifier | Qt::ShiftModifier;
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
         QTest::keyClick(editor->entry().ContentsTF(), key, cmdShift);

@@ -56,23 +56,23 @@ QString EditorTest::makePackage(const QString& name, const QByteArray& dataTxt, 
 
 void EditorTest::makeNewData(const QString& name, int pages)
 {
-    editor->data().NewDataNameTF()->setText(name);
+    editor->dataSection().NewDataNameTF()->setText(name);
     session.dialogs.fileAnswers.enqueue(makePdf(name + QStringLiteral(" source.pdf"), pages));
-    editor->data().NewDataBV()->click();
+    editor->dataSection().NewDataBV()->click();
 }
 
 QStringList EditorTest::contents() const
 {
     QStringList texts;
-    for (int row = 0; row < editor->rows().rowCount(); ++row)
-        texts << editor->rows().contents(row);
+    for (int row = 0; row < editor->pageTable().rowCount(); ++row)
+        texts << editor->pageTable().contents(row);
     return texts;
 }
 
 QStringList EditorTest::rows() const
 {
     QStringList texts;
-    const EditorPageTable& table = editor->rows();
+    const EditorPageTable& table = editor->pageTable();
     for (int row = 0; row < table.rowCount(); ++row)
         texts << table.text(row, 0) + u'|' + table.bookPage(row) + u'|' + table.contents(row);
     return texts;

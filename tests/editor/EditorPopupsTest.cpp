@@ -35,7 +35,7 @@ protected:
         package = makePackage(QStringLiteral("Livre"), data, pages);
         openEditor();
         ASSERT_NE(editor, nullptr);
-        editor->data().mOpenData(package);
+        editor->dataSection().mOpenData(package);
         session.dialogs.log.clear();
     }
     QByteArray dataTxt() const { return readFile(package + QStringLiteral("/Data.txt")); }

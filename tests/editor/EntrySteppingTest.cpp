@@ -85,7 +85,7 @@ TEST_F(EntryStepping, NextStepsOneOrTwoRowsAndStopsOnTheLast)
         editor->selectRow(c.from);
         QTest::mouseClick(editor->entry().NextBT(), Qt::LeftButton);
         EXPECT_EQ(editor->selectedRow(), c.to) << c.from << (c.twoByTwo ? " 2 by 2" : "");
-        EXPECT_EQ(editor->entry().ContentsTF()->text(), editor->rows().contents(c.to));
+        EXPECT_EQ(editor->entry().ContentsTF()->text(), editor->pageTable().contents(c.to));
         EXPECT_EQ(focused(), editor->entry().ContentsTF());
         EXPECT_EQ(editor->entry().ContentsTF()->cursorPosition(), editor->entry().ContentsTF()->text().size());
     }
@@ -104,8 +104,8 @@ TEST_F(EntryStepping, ShiftReturnStepsBackWithoutAdditions)
     pressReturn(Qt::ShiftModifier);
     pressReturn(Qt::ShiftModifier);
     EXPECT_EQ(editor->selectedRow(), 0);
-    EXPECT_EQ(editor->rows().contents(2), "c");
-    EXPECT_EQ(editor->rows().contents(1), "b");
+    EXPECT_EQ(editor->pageTable().contents(2), "c");
+    EXPECT_EQ(editor->pageTable().contents(1), "b");
 }
 
 TEST_F(EntryStepping, OutOfOrderEntryAsksAndYesKeepsTheRow)
@@ -123,19 +123,19 @@ TEST_F(EntryStepping, OutOfOrderEntryAsksAndYesKeepsTheRow)
     EXPECT_EQ(session.dialogs.log.value(0),
               "question: The order of contents is not correct. If you want to modify the current data, push YES.");
     EXPECT_EQ(editor->selectedRow(), 1);
-    EXPECT_EQ(editor->rows().contents(1), "Alpha");   // typed text is in the row already
+    EXPECT_EQ(editor->pageTable().contents(1), "Alpha");   // typed text is in the row already
 
     session.dialogs.questionAnswers.enqueue(1);   // No: go on as if in order
     QTest::mouseClick(editor->entry().NextBT(), Qt::LeftButton);
     EXPECT_EQ(editor->selectedRow(), 2);
-    EXPECT_EQ(editor->rows().contents(1), "<<Alpha>>");
+    EXPECT_EQ(editor->pageTable().contents(1), "<<Alpha>>");
 
     // In order now: the stored "<<Alpha>>" is compared bare, without asking.
     session.dialogs.log.clear();
     QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("Gamma"));
     QTest::mouseClick(editor->entry().NextBT(), Qt::LeftButton);
     EXPECT_TRUE(session.dialogs.log.isEmpty()) << session.dialogs.log.join(u'\n').toStdString();
-    EXPECT_EQ(editor->rows().contents(2), "<<Gamma>>");
+    EXPECT_EQ(editor->pageTable().contents(2), "<<Gamma>>");
 }
 
 TEST_F(EntryStepping, SectionNumberNeedsARowAndAFocusedFieldKeepsIt)
@@ -152,18 +152,18 @@ TEST_F(EntryStepping, SectionNumberNeedsARowAndAFocusedFieldKeepsIt)
     QTest::mouseClick(editor->entry().NextBT(), Qt::LeftButton);
     EXPECT_EQ(editor->selectedRow(), 0);
     EXPECT_EQ(editor->entry().NumTF()->text(), "7");
-    EXPECT_EQ(editor->rows().contents(0), "x");
+    EXPECT_EQ(editor->pageTable().contents(0), "x");
 
     // A click on Next keeps the focus, and so the number, in the field.
     ASSERT_EQ(focused(), editor->entry().NumTF());
     QTest::mouseClick(editor->entry().NextBT(), Qt::LeftButton);
-    EXPECT_EQ(editor->rows().contents(0), "</§/_/7/>x");
+    EXPECT_EQ(editor->pageTable().contents(0), "</§/_/7/>x");
     EXPECT_EQ(focused(), editor->entry().NumTF());
     EXPECT_EQ(editor->entry().NumTF()->text(), "8");
 
     // Undo takes the tag off the row above and comes back.
     QTest::mouseClick(editor->entry().UndoNumBT(), Qt::LeftButton);
-    EXPECT_EQ(editor->rows().contents(0), "x");
+    EXPECT_EQ(editor->pageTable().contents(0), "x");
     EXPECT_EQ(editor->selectedRow(), 1);
 
     // Moving to another control empties the suggestion.
@@ -186,14 +186,14 @@ TEST_F(EntryStepping, PrefixButtonsWorkOnTheWholeTextOrTheSelection)
     editor->entry().AddTF2()->setText(QStringLiteral("/>"));
 
     choose(editor->entry().AddBV1(), 1);
-    EXPECT_EQ(editor->rows().contents(0), "</Index/_/un/>, </Index/_/deux/>");
+    EXPECT_EQ(editor->pageTable().contents(0), "</Index/_/un/>, </Index/_/deux/>");
 
     editor->entry().ContentsTF()->setText(QStringLiteral("voir chat,chien ici"));
     editor->entry().ContentsTF()->setSelection(5, 10);   // "chat,chien"
     choose(editor->entry().AddBV2(), 1);
-    EXPECT_EQ(editor->rows().contents(0), "voir </Index/_/chat/>, </Index/_/chien/> ici");
+    EXPECT_EQ(editor->pageTable().contents(0), "voir </Index/_/chat/>, </Index/_/chien/> ici");
 
     editor->entry().ContentsTF()->deselect();
     choose(editor->entry().AddBV2(), 0);   // nothing selected: nothing inserted
-    EXPECT_EQ(editor->rows().contents(0), "voir </Index/_/chat/>, </Index/_/chien/> ici");
+    EXPECT_EQ(editor->pageTable().contents(0), "voir </Index/_/chat/>, </Index/_/chien/> ici");
 }

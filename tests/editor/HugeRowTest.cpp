@@ -23,8 +23,8 @@ TEST_F(EditorTest, AHugeRowIsShownCutEverywhereAndKeptWhole)
     const QByteArray data = "\tPreface\n2\t" + huge + "\n\tChapter 1\n";
     const QString package = makePackage(QStringLiteral("Huge"), data, 3);
     openEditor();
-    editor->data().mOpenData(package);
-    ASSERT_EQ(editor->rows().rowCount(), 3);
+    editor->dataSection().mOpenData(package);
+    ASSERT_EQ(editor->pageTable().rowCount(), 3);
     ASSERT_NE(qobject_cast<ElidingItemDelegate*>(editor->LB()->itemDelegate()), nullptr);
     DrawWin* palette = DrawWin::instance();
 
@@ -42,7 +42,7 @@ TEST_F(EditorTest, AHugeRowIsShownCutEverywhereAndKeptWhole)
     // Keys in either field change nothing.
     QTest::keyClicks(entry, QStringLiteral("x"));
     QTest::keyClicks(palette->TA(), QStringLiteral("y"));
-    EXPECT_EQ(editor->rows().contents(1), QString::fromUtf8(huge));
+    EXPECT_EQ(editor->pageTable().contents(1), QString::fromUtf8(huge));
     EXPECT_FALSE(editor->pDirtyFrag());
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readFile(package + QStringLiteral("/Data.txt")), data);
@@ -53,5 +53,5 @@ TEST_F(EditorTest, AHugeRowIsShownCutEverywhereAndKeptWhole)
     EXPECT_FALSE(palette->TA()->isReadOnly());
     EXPECT_EQ(entry->text(), QStringLiteral("Preface"));
     QTest::keyClicks(entry, QStringLiteral("!"));
-    EXPECT_EQ(editor->rows().contents(0), QStringLiteral("Preface!"));
+    EXPECT_EQ(editor->pageTable().contents(0), QStringLiteral("Preface!"));
 }

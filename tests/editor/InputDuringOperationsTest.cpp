@@ -59,8 +59,8 @@ protected:
         package = makePackage(QStringLiteral("Long"), rowsOfText(kRows), kRows);
         openEditor();
         ASSERT_NE(editor, nullptr);
-        editor->data().mOpenData(package);
-        ASSERT_EQ(editor->rows().rowCount(), kRows);
+        editor->dataSection().mOpenData(package);
+        ASSERT_EQ(editor->pageTable().rowCount(), kRows);
         session.dialogs.log.clear();
     }
 
@@ -89,7 +89,7 @@ protected:
     void actOnTheEditor()
     {
         session.dialogs.folderAnswers.enqueue(other);
-        QTest::mouseClick(editor->data().EditDATABV(), Qt::LeftButton);        // Open ...
+        QTest::mouseClick(editor->dataSection().EditDATABV(), Qt::LeftButton);        // Open ...
         QTest::mouseClick(editor->PushButton1(), Qt::LeftButton);       // Close
         QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("typed"));
         QWheelEvent wheel(QPointF(5, 5), editor->range().SpecialFuncPU()->mapToGlobal(QPointF(5, 5)), QPoint(),
@@ -112,7 +112,7 @@ protected:
     {
         session.dialogs.folderAnswers.enqueue(other);
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
-        EXPECT_TRUE(AssistiveTool::press(editor->data().EditDATABV()));
+        EXPECT_TRUE(AssistiveTool::press(editor->dataSection().EditDATABV()));
         EXPECT_TRUE(AssistiveTool::press(editor->PushButton1()));
         QMenu* paste = editor->rowsSection().DataPasteBV()->menu();
         EXPECT_TRUE(AssistiveTool::choose(paste, paste->actions().value(0)));
@@ -128,11 +128,11 @@ protected:
         EXPECT_TRUE(editor->isVisible()) << "Close was refused";
         EXPECT_EQ(editor->pDataFi(), package + QStringLiteral("/Data.txt")) << "Open ... was refused";
         EXPECT_EQ(editor->SwitchModeCB()->isChecked(), switchedBefore);
-        EXPECT_EQ(editor->page().pViewMode, switchedBefore ? 1 : 0) << "the box put back and the display agree";
+        EXPECT_EQ(editor->pageSection().pViewMode, switchedBefore ? 1 : 0) << "the box put back and the display agree";
         EXPECT_FALSE(editor->entry().ContentsTF()->text().contains(QStringLiteral("typed")));
         EXPECT_FALSE(editor->entry().AddTF1()->text().contains(QStringLiteral("typed")));
-        for (int row = 0; row < editor->rows().rowCount(); ++row) {
-            if (editor->rows().contents(row).contains(QStringLiteral("pasted"))) {
+        for (int row = 0; row < editor->pageTable().rowCount(); ++row) {
+            if (editor->pageTable().contents(row).contains(QStringLiteral("pasted"))) {
                 ADD_FAILURE() << "pasted into row " << row;
                 break;
             }
@@ -192,7 +192,7 @@ TEST_F(InputDuringOperations, WriteNumbersItsOwnDataWholeWhateverTheUserDoes)
 
     // The editor takes input again once the run is over.
     session.dialogs.folderAnswers.enqueue(other);
-    QTest::mouseClick(editor->data().EditDATABV(), Qt::LeftButton);
+    QTest::mouseClick(editor->dataSection().EditDATABV(), Qt::LeftButton);
     EXPECT_EQ(editor->pDataFi(), other + QStringLiteral("/Data.txt"));
 }
 
@@ -223,7 +223,7 @@ TEST_F(InputDuringOperations, QuitDuringAPageExportQuitsOnceEveryPageIsWritten)
     // "Export all pages" of the Special popup, over the whole list.
     const int pages = 60;
     package = makePackage(QStringLiteral("Pages"), rowsOfText(pages), pages);
-    editor->data().mOpenData(package);
+    editor->dataSection().mOpenData(package);
     editor->range().StartTF()->setText(QStringLiteral("1"));
     editor->range().EndTF()->setText(QString::number(pages));
     App* application = App::instance();
@@ -265,8 +265,8 @@ TEST_F(InputDuringOperations, CancelStopsAFindAndReplacePassAndOnlyCancelTakesIn
     flush();
     EXPECT_EQ(pressesOfOk, 1) << "OK pressed during the pass does not start another";
     EXPECT_EQ(ReplaceWin::existing(), nullptr) << "Cancel closed the window after the pass";
-    EXPECT_EQ(editor->rows().contents(0), QStringLiteral("text of row 1"));
-    EXPECT_EQ(editor->rows().contents(kRows - 1), QStringLiteral("contents of row %1").arg(kRows))
+    EXPECT_EQ(editor->pageTable().contents(0), QStringLiteral("text of row 1"));
+    EXPECT_EQ(editor->pageTable().contents(kRows - 1), QStringLiteral("contents of row %1").arg(kRows))
         << "the pass stopped at Cancel";
     expectNoOtherPackageChanged();
 }
@@ -335,8 +335,8 @@ TEST_F(InputDuringOperations, WhatAnAssistiveToolAsksDuringARunIsRefusedAndTheRu
     for (const auto& run : runs) {
         SCOPED_TRACE(run.what);
         package = makePackage(QStringLiteral("Run%1").arg(&run - runs), rowsOfText(run.rows), run.rows);
-        editor->data().mOpenData(package);
-        ASSERT_EQ(editor->rows().rowCount(), run.rows);
+        editor->dataSection().mOpenData(package);
+        ASSERT_EQ(editor->pageTable().rowCount(), run.rows);
         editor->range().StartTF()->setText(QStringLiteral("1"));
         editor->range().EndTF()->setText(QString::number(run.rows));
         editor->entry().AddTF1()->setText(prefix);
@@ -372,7 +372,7 @@ TEST_F(InputDuringOperations, DuringAFindAndReplacePassAnAssistiveToolReachesOnl
         auto* duringThePass = new QTimer(window);
         duringThePass->setInterval(0);
         QObject::connect(duringThePass, &QTimer::timeout, window, [&, window, duringThePass] {
-            if (!editor->rows().contents(0).startsWith(QStringLiteral("text")))
+            if (!editor->pageTable().contents(0).startsWith(QStringLiteral("text")))
                 return;
             duringThePass->stop();
             actThroughAccessibility();
@@ -389,8 +389,8 @@ TEST_F(InputDuringOperations, DuringAFindAndReplacePassAnAssistiveToolReachesOnl
     EXPECT_EQ(passes, 2) << "OK was pressed again";
     EXPECT_EQ(findTextDuring, QStringLiteral("contents")) << "the find text stays as the pass began";
     EXPECT_EQ(ReplaceWin::existing(), nullptr) << "Cancel closed the window after the pass";
-    EXPECT_EQ(editor->rows().contents(0), QStringLiteral("text of row 1"));
-    EXPECT_EQ(editor->rows().contents(kRows - 1), QStringLiteral("contents of row %1").arg(kRows))
+    EXPECT_EQ(editor->pageTable().contents(0), QStringLiteral("text of row 1"));
+    EXPECT_EQ(editor->pageTable().contents(kRows - 1), QStringLiteral("contents of row %1").arg(kRows))
         << "the pass stopped at Cancel, and no second pass ran";
     expectNothingElseHappened(switched);
 }

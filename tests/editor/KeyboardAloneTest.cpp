@@ -47,8 +47,8 @@ TEST_F(KeyboardAlone, TabWalksTheLeftHalfTopToBottomThenTheRightHalf)
     openEditor();
     ASSERT_NE(editor, nullptr);
     makeNewData(QStringLiteral("Walk"), 3);
-    ASSERT_EQ(editor->rows().rowCount(), 3);
-    editor->data().NewDataNameTF()->setFocus();
+    ASSERT_EQ(editor->pageTable().rowCount(), 3);
+    editor->dataSection().NewDataNameTF()->setFocus();
     // Disabled buttons (undo, the list's Add and Remove while the rows match
     // the PDF) are passed over until they can act.
     const QStringList forwards{
@@ -75,9 +75,9 @@ TEST_F(KeyboardAlone, ADataIsOpenedAndMadeAndTheListLeftWithTabAndSpaceAlone)
     const QString package = makePackage(QStringLiteral("Keys"), "i\tone\nii\ttwo\n", 2);
 
     // Open ...: Tab to it, Space.
-    editor->data().NewDataNameTF()->setFocus();
+    editor->dataSection().NewDataNameTF()->setFocus();
     session.dialogs.folderAnswers.enqueue(package);
-    ASSERT_TRUE(TabChain::tabTo(editor->data().EditDATABV()));
+    ASSERT_TRUE(TabChain::tabTo(editor->dataSection().EditDATABV()));
     press(Qt::Key_Space);
     EXPECT_EQ(rows(), (QStringList{"1|i|one", "2|ii|two"}));
     EXPECT_EQ(editor->pDataFi(), package + QStringLiteral("/Data.txt"));
@@ -97,13 +97,13 @@ TEST_F(KeyboardAlone, ADataIsOpenedAndMadeAndTheListLeftWithTabAndSpaceAlone)
     EXPECT_EQ(selectedRow(), row);
 
     // New ...: the name typed, then Tab to New ... and Space.
-    ASSERT_TRUE(TabChain::tabTo(editor->data().NewDataNameTF()));
-    QTest::keyClicks(editor->data().NewDataNameTF(), QStringLiteral("Fresh"));
+    ASSERT_TRUE(TabChain::tabTo(editor->dataSection().NewDataNameTF()));
+    QTest::keyClicks(editor->dataSection().NewDataNameTF(), QStringLiteral("Fresh"));
     session.dialogs.fileAnswers.enqueue(makePdf(QStringLiteral("Fresh source.pdf"), 3));
     press(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), editor->data().NewDataBV());
+    ASSERT_EQ(QApplication::focusWidget(), editor->dataSection().NewDataBV());
     press(Qt::Key_Space);
-    EXPECT_EQ(editor->rows().rowCount(), 3);
+    EXPECT_EQ(editor->pageTable().rowCount(), 3);
     EXPECT_TRUE(session.dialogs.messages.contains(QStringLiteral("新しいデータが作成されました。")));
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Fresh.pkg"));
 }
@@ -130,8 +130,8 @@ TEST_F(KeyboardAlone, EveryBoxDoesWhatItsClickDoesWhicheverRoadTicksIt)
          [&] { return entry.AddTF1()->isEnabled() && entry.AddTF2()->isEnabled() && !entry.UndoNumBT()->isEnabled(); }},
         {entry.SpelleCheckCB(), [&] { return entry.ContentsTF()->property("spellCheck").toBool(); },
          [&] { return !entry.ContentsTF()->property("spellCheck").toBool(); }},
-        {editor->SwitchModeCB(), [&] { return editor->page().pViewMode == 1; },
-         [&] { return editor->page().pViewMode == 0; }},
+        {editor->SwitchModeCB(), [&] { return editor->pageSection().pViewMode == 1; },
+         [&] { return editor->pageSection().pViewMode == 0; }},
         {palette->SpellCheckCB(), [&] { return palette->TA()->property("spellCheck").toBool(); },
          [&] { return !palette->TA()->property("spellCheck").toBool(); }},
     };

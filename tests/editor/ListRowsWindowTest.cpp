@@ -37,7 +37,7 @@ protected:
         if (!editor)
             openEditor();
         ASSERT_NE(editor, nullptr);
-        editor->data().mOpenData(package);
+        editor->dataSection().mOpenData(package);
     }
     void paste(const QString& text, int mode)
     {
@@ -74,11 +74,11 @@ TEST_F(ListRows, PasteFillsRowsRefreshesTheEntryAndReportsTextLeftOver)
     EXPECT_TRUE(session.dialogs.log.isEmpty()) << "only an empty piece was left";
     EXPECT_EQ(editor->entry().ContentsTF()->text(), "a");
     QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral("!"));
-    EXPECT_EQ(editor->rows().contents(1), "a!") << "the next keystroke edits the pasted text";
+    EXPECT_EQ(editor->pageTable().contents(1), "a!") << "the next keystroke edits the pasted text";
 
     editor->selectRow(2);
     paste(QStringLiteral("c\nd"), 2);
-    EXPECT_EQ(editor->rows().contents(2), "bc");
+    EXPECT_EQ(editor->pageTable().contents(2), "bc");
     EXPECT_EQ(session.dialogs.log, QStringList{kOverflow});
     EXPECT_TRUE(editor->pDirtyFrag());
 }

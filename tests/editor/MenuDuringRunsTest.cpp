@@ -67,7 +67,7 @@ TEST_P(MenuDuringEditorRuns, QuitIsCarriedOutOnceTheRunHasEnded)
     const QString package = makePackage(QStringLiteral("Long"), rows, kRows);
     openEditor();
     ASSERT_NE(editor, nullptr);
-    editor->data().mOpenData(package);
+    editor->dataSection().mOpenData(package);
     editor->range().StartTF()->setText(QStringLiteral("1"));
     editor->range().EndTF()->setText(QString::number(kRows));
     editor->activateWindow();

@@ -59,7 +59,7 @@ TEST_F(Palette, EntryAndPaletteMirrorEachOtherWithoutEcho)
 
     QTest::keyClicks(palette->TA(), QStringLiteral("abc"));
     EXPECT_EQ(editor->entry().ContentsTF()->text(), "deux!abc");
-    EXPECT_EQ(editor->rows().contents(1), "deux!abc");
+    EXPECT_EQ(editor->pageTable().contents(1), "deux!abc");
     EXPECT_TRUE(editor->pDirtyFrag());
     EXPECT_EQ(palette->TA()->text(), "deux!abc") << "the palette's own text comes back unchanged";
 
@@ -163,8 +163,8 @@ TEST_F(Palette, AfterADataOpensThePaletteHidesNeitherTheMenuBarNorSectionA)
     const QString package = makePackage(QStringLiteral("Livre"), "\tun\n", 1);
     openEditor();
     ASSERT_NE(editor, nullptr);
-    const QList<const QWidget*> sectionA{editor->ST(15),        editor->HelpST(0),  editor->data().NewDataNameTF(),
-                                   editor->data().NewDataBV(),   editor->data().EditDATABV(), editor->data().OpenDatafolderBT()};
+    const QList<const QWidget*> sectionA{editor->ST(15),        editor->HelpST(0),  editor->dataSection().NewDataNameTF(),
+                                   editor->dataSection().NewDataBV(),   editor->dataSection().EditDATABV(), editor->dataSection().OpenDatafolderBT()};
     const struct {
         const char* remembered;
         int editorLeft;
@@ -181,15 +181,15 @@ TEST_F(Palette, AfterADataOpensThePaletteHidesNeitherTheMenuBarNorSectionA)
         editor->move(c.editorLeft, 30);
         const int left = c.editorLeft + c.paletteLeft;
         writeSettings(QByteArray::number(left) + "\n5\n0\n6\n18\n0\n");
-        editor->data().mOpenData(package);
+        editor->dataSection().mOpenData(package);
         DrawWin* palette = DrawWin::existing();
         ASSERT_NE(palette, nullptr);
         const QRect frame = palette->frameGeometry();
         EXPECT_FALSE(frame.intersects(onScreen(editor->menuBar())));
         for (const QWidget* control : sectionA)
             EXPECT_FALSE(frame.intersects(onScreen(control))) << control->objectName().toStdString();
-        EXPECT_EQ(frame.top(), onScreen(editor->page().PDFView()).top());
-        EXPECT_EQ(frame.left(), c.leftKept ? left : onScreen(editor->page().PDFView()).left());
+        EXPECT_EQ(frame.top(), onScreen(editor->pageSection().PDFView()).top());
+        EXPECT_EQ(frame.left(), c.leftKept ? left : onScreen(editor->pageSection().PDFView()).left());
         palette->close();
         flush();
     }
@@ -200,7 +200,7 @@ TEST_F(Palette, ARestoredPlaceIsKeptWhileItIsOnAScreen)
     openEditor();
     ASSERT_NE(editor, nullptr);
     editor->move(0, 30);
-    const QPoint page = editor->page().PDFView()->mapToGlobal(QPoint(0, 0));
+    const QPoint page = editor->pageSection().PDFView()->mapToGlobal(QPoint(0, 0));
     const struct {
         QByteArray settings;
         QPoint place;

@@ -51,7 +51,7 @@ protected:
         if (!editor)
             openEditor();
         ASSERT_NE(editor, nullptr);
-        editor->data().mOpenData(package);
+        editor->dataSection().mOpenData(package);
         session.dialogs.log.clear();
     }
     void setRange(const QString& start, const QString& end)
@@ -350,7 +350,7 @@ TEST_F(RangeAndSpecial, SiblingExportRowRunsTheExportOnceAndDoesNotSave)
     setRange(QStringLiteral("1"), QStringLiteral("2"));
     editor->entry().AddTF1()->setText(QStringLiteral("p-"));
     choose(AddRow);
-    editor->rows().setText(0, EditorPageTable::ContentsColumn, QStringLiteral("typed"));
+    editor->pageTable().setText(0, EditorPageTable::ContentsColumn, QStringLiteral("typed"));
     ASSERT_TRUE(editor->pDirtyFrag());
     const QByteArray before = dataTxt();
     choose(ZuParvelondeRow);
@@ -371,7 +371,7 @@ TEST_F(RangeAndSpecial, FindAndReplaceWithinTheRangeByTextAndExpression)
         QTest::keyClicks(window->TF(0), QStringLiteral("cat"));
         QTest::keyClicks(window->TF(1), QStringLiteral("dog"));
         QTest::keyClick(window->TF(1), Qt::Key_Return);
-        EXPECT_EQ(EditWindow::existing()->rows().contents(1), "Cat cat") << "Return does not press OK";
+        EXPECT_EQ(EditWindow::existing()->pageTable().contents(1), "Cat cat") << "Return does not press OK";
         window->ReplaceBT()->click();
         window->TF(0)->setText(QStringLiteral("p\\. (\\d+)"));
         window->TF(1)->setText(QStringLiteral("page \\1"));
@@ -390,7 +390,7 @@ TEST_F(RangeAndSpecial, InvalidExpressionIsReportedAndNothingIsSaved)
 {
     openWith("1\tcat\n2\tcat\n", 2);
     setRange(QStringLiteral("1"), QStringLiteral("2"));
-    editor->rows().setText(0, EditorPageTable::BookPageColumn, QStringLiteral("typed"));
+    editor->pageTable().setText(0, EditorPageTable::BookPageColumn, QStringLiteral("typed"));
     const QByteArray before = dataTxt();
     whenReplaceWinShows([](ReplaceWin* window) {
         window->ReplaceBT()->click();   // an empty find text does nothing

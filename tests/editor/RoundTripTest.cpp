@@ -25,7 +25,7 @@ TEST_F(EditorTest, ADataMadeInTheEditorOpensInTheMainWindowWithItsRowsAndPages)
 {
     openEditor();
     makeNewData(QStringLiteral("Round trip"), 5);
-    ASSERT_EQ(editor->rows().rowCount(), 5);
+    ASSERT_EQ(editor->pageTable().rowCount(), 5);
     // Book pages edited in place in the list, contents typed in the entry.
     const QStringList labels{"i", "1", "2", "3", "4"};
     const QStringList contents{"<<Preface>>", "The garden", "<<Chapter two>>", "desert caravans", ""};

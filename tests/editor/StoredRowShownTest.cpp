@@ -87,7 +87,7 @@ TEST_F(StoredRowShown, AfterEveryBatchChangeAKeystrokeEditsTheRowAsStored)
          QStringLiteral("collé")},
         {"cell edited in place",
          [this] {
-             EditorPageTable& rows = editor->rows();
+             EditorPageTable& rows = editor->pageTable();
              rows.setData(rows.index(0, EditorPageTable::ContentsColumn), QStringLiteral("cellule"));
          },
          QStringLiteral("cellule")},
@@ -102,12 +102,12 @@ TEST_F(StoredRowShown, AfterEveryBatchChangeAKeystrokeEditsTheRowAsStored)
         editor->selectRow(0);
         QTest::keyClick(editor->entry().ContentsTF(), Qt::Key_End);
         c.change();
-        EXPECT_EQ(editor->rows().contents(0), c.stored) << c.path;
+        EXPECT_EQ(editor->pageTable().contents(0), c.stored) << c.path;
         EXPECT_EQ(editor->entry().ContentsTF()->text(), c.stored) << c.path;
         ASSERT_NE(DrawWin::existing(), nullptr);
         EXPECT_EQ(DrawWin::existing()->TA()->text(), c.stored) << c.path;
         QTest::keyClick(editor->entry().ContentsTF(), Qt::Key_S);
-        EXPECT_EQ(editor->rows().contents(0), c.stored + u's') << c.path;
+        EXPECT_EQ(editor->pageTable().contents(0), c.stored + u's') << c.path;
         EXPECT_EQ(DrawWin::existing()->TA()->text(), c.stored + u's') << c.path;
     }
     // The find-and-replace window closed leaves the activation to a window
@@ -125,7 +125,7 @@ TEST_F(StoredRowShown, ContentsOfAnyLengthGoThroughTheFieldThePaletteAndASaveWho
     EXPECT_EQ(editor->entry().ContentsTF()->text().size(), 40000) << "the field shows the whole row";
     QTest::keyClick(editor->entry().ContentsTF(), Qt::Key_End);
     QTest::keyClick(editor->entry().ContentsTF(), Qt::Key_A);
-    EXPECT_EQ(editor->rows().contents(0), longRow + u'a');
+    EXPECT_EQ(editor->pageTable().contents(0), longRow + u'a');
     EXPECT_EQ(DrawWin::existing()->TA()->text(), longRow + u'a');
 
     // Pasted into the field, and typed on in the palette.
@@ -135,7 +135,7 @@ TEST_F(StoredRowShown, ContentsOfAnyLengthGoThroughTheFieldThePaletteAndASaveWho
     QTest::keyClick(DrawWin::existing()->TA(), Qt::Key_End);
     QTest::keyClick(DrawWin::existing()->TA(), Qt::Key_Z);
     const QString pasted = QStringLiteral("court") + QString(40000, u'y') + u'z';
-    EXPECT_EQ(editor->rows().contents(1), pasted);
+    EXPECT_EQ(editor->pageTable().contents(1), pasted);
     EXPECT_EQ(editor->entry().ContentsTF()->text(), pasted);
 
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
@@ -147,14 +147,14 @@ TEST_F(StoredRowShown, ACellEditedInPlaceTakesContentsOfAnyLength)
     openEditor();
     makeNewData(QStringLiteral("Neuf"), 1);
     QTableView* list = editor->LB();
-    list->edit(editor->rows().index(0, EditorPageTable::ContentsColumn));
+    list->edit(editor->pageTable().index(0, EditorPageTable::ContentsColumn));
     auto* cell = list->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(cell, nullptr);
     QApplication::clipboard()->setText(QString(40000, u'c'));
     QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(cell, Qt::Key_Return);
     flush();   // the list takes the cell's text once the key is handled
-    EXPECT_EQ(editor->rows().contents(0), QString(40000, u'c'));
+    EXPECT_EQ(editor->pageTable().contents(0), QString(40000, u'c'));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ protected:
     {
         const QString folder = makePackage(name, "\told\n\t\n", 2);
         session.dialogs.folderAnswers.enqueue(folder);
-        editor->data().EditDATABV()->click();
+        editor->dataSection().EditDATABV()->click();
         editor->selectRow(0);
         QTest::keyClicks(editor->entry().ContentsTF(), QStringLiteral(" typed"));
         ASSERT_TRUE(editor->pDirtyFrag());
@@ -130,7 +130,7 @@ TEST_F(UnsavedRows, OpeningOrMakingAnotherDataOffersTheSameWayOn)
     // Staying keeps the rows and the data, whatever was asked for.
     session.dialogs.questionAnswers.enqueue(Cancel);
     session.dialogs.folderAnswers.enqueue(other);
-    editor->data().EditDATABV()->click();
+    editor->dataSection().EditDATABV()->click();
     session.dialogs.questionAnswers.enqueue(Cancel);
     makeNewData(QStringLiteral("Fresh"), 1);
     EXPECT_EQ(contents(), (QStringList{"old typed", ""}));
@@ -141,7 +141,7 @@ TEST_F(UnsavedRows, OpeningOrMakingAnotherDataOffersTheSameWayOn)
     session.dialogs.log.clear();
     session.dialogs.questionAnswers.enqueue(DontSave);
     session.dialogs.folderAnswers.enqueue(other);
-    editor->data().EditDATABV()->click();
+    editor->dataSection().EditDATABV()->click();
     EXPECT_EQ(questions().size(), 1);
     EXPECT_EQ(contents(), QStringList{"other"});
     EXPECT_FALSE(editor->pDirtyFrag());

@@ -6,13 +6,16 @@
 #   cmake -DSRC=<folder> -P CheckLayers.cmake
 #
 # The layers, lowest first: platform/core <- modules <- data;
-# platform/core <- platform <- shell <- pageview <- the windows <- app <- main.
+# platform/core <- platform <- shell; platform and modules <- pageview;
+# shell, pageview and data <- the windows <- app <- main.
 # Windows (mainwindow, canvas, editor, packages, pdfviewer) never include one
 # another; only app, which makes them, and main.cpp include window headers.
 cmake_minimum_required(VERSION 3.25)
 if(NOT SRC)
   message(FATAL_ERROR "Give the source folder as -DSRC=<folder>.")
 endif()
+# A relative folder is taken from the working folder, as a shell user means it.
+get_filename_component(SRC "${SRC}" ABSOLUTE)
 
 set(windows mainwindow canvas editor packages pdfviewer)
 set(window_uses pageview shell platform platform/core modules data)
@@ -22,7 +25,7 @@ set(allowed_platform platform platform/core)
 set(allowed_modules modules platform/core)
 set(allowed_data data modules platform/core)
 set(allowed_shell shell platform platform/core)
-set(allowed_pageview pageview shell platform platform/core modules)
+set(allowed_pageview pageview platform platform/core modules)
 foreach(window ${windows})
   set(allowed_${window} ${window} ${window_uses})
 endforeach()

@@ -8,7 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST(AccessiblePkgManager, EveryControlAUserCanActOnHasAName)
     const QStringList unnamed = AccessibleControls::unnamed(manager);
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
     EXPECT_GE(AccessibleControls::actionableCount(manager), 2);
-    auto* list = manager->findChild<QTableWidget*>(QStringLiteral("LB"));
+    auto* list = manager->findChild<QTableView*>(QStringLiteral("LB"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), "Packages");
 

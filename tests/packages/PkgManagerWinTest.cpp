@@ -1,8 +1,8 @@
 #include "shell/AppContext.h"
 #include "shell/MenuRouter.h"
-#include "data/PackageRow.h"
 #include "mainwindow/MainWindow.h"
 #include "modules/FolderEntries.h"
+#include "data/PackageTable.h"
 #include "packages/PkgManagerWin.h"
 #include "support/app/AppSession.h"
 #include "support/app/AssistiveTool.h"
@@ -20,7 +20,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -33,9 +33,17 @@
 
 #include <gtest/gtest.h>
 
-using namespace PackageTexts;
-
 namespace {
+
+// The texts the list shows for a PDF entry's kind and state.
+const QString kAlias = QStringLiteral("Alias/エイリアス");
+const QString kCopy = QStringLiteral("Copy/コピー");
+const QString kNone = QStringLiteral("None/なし");
+const QString kError = QStringLiteral("error");
+const QString kLinked = QStringLiteral("linked/あり");
+const QString kUnlinked = QStringLiteral("unlinked/なし");
+const QString kUnreadable = QStringLiteral("unreadable/読み込み不可");
+const QString kLinkFailed = QStringLiteral("linkに失敗");
 
 class PkgManagerWinTest : public ::testing::Test {
 protected:
@@ -45,7 +53,7 @@ protected:
         flush();
         manager = PkgManagerWin::existing();
         ASSERT_TRUE(manager);
-        list = manager->findChild<QTableWidget*>(QStringLiteral("LB"));
+        list = manager->findChild<QTableView*>(QStringLiteral("LB"));
         ASSERT_TRUE(list);
     }
     void TearDown() override
@@ -60,10 +68,12 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    int rowCount() const { return list->model()->rowCount(); }
+    QModelIndex cell(int row, int column) const { return list->model()->index(row, column); }
     int rowOf(const QString& name) const
     {
-        for (int i = 0; i < list->rowCount(); ++i)
-            if (list->item(i, 0)->text() == name)
+        for (int i = 0; i < rowCount(); ++i)
+            if (cell(i, 0).data().toString() == name)
                 return i;
         return -1;
     }
@@ -73,15 +83,16 @@ protected:
         const int row = rowOf(name);
         if (row < 0)
             return {QStringLiteral("<no row>")};
-        for (int column = 0; column < list->columnCount(); ++column)
-            texts << list->item(row, column)->text();
+        for (int column = 0; column < list->model()->columnCount(); ++column)
+            texts << cell(row, column).data().toString();
         return texts;
     }
     QString tag(const QString& name, int column) const
     {
-        const QTableWidgetItem* item = list->item(rowOf(name), column);
-        return item ? item->data(PkgManagerWin::TagRole).toString() : QStringLiteral("<no row>");
+        const QModelIndex at = cell(rowOf(name), column);
+        return at.isValid() ? at.data(PackageTable::TagRole).toString() : QStringLiteral("<no row>");
     }
+    QString toolTip(const QString& name) const { return cell(rowOf(name), 2).data(Qt::ToolTipRole).toString(); }
     void select(const QStringList& names)
     {
         list->clearSelection();
@@ -104,7 +115,7 @@ protected:
     AppSession session;
     PackageLibrary lib{session.home};
     QPointer<PkgManagerWin> manager;
-    QTableWidget* list = nullptr;
+    QTableView* list = nullptr;
 };
 
 } // namespace
@@ -112,10 +123,10 @@ protected:
 TEST_F(PkgManagerWinTest, ListsEveryPackageWithItsPdfInTheFiveColumns)
 {
     QStringList headings;
-    for (int column = 0; column < list->columnCount(); ++column)
-        headings << list->horizontalHeaderItem(column)->text();
+    for (int column = 0; column < list->model()->columnCount(); ++column)
+        headings << list->model()->headerData(column, Qt::Horizontal).toString();
     EXPECT_EQ(headings, (QStringList{"PKG Name", "PDF file", "State", "PDF file name", "Folder/Directory"}));
-    EXPECT_EQ(list->rowCount(), 4);
+    EXPECT_EQ(rowCount(), 4);
     EXPECT_EQ(manager->findChild<QLabel*>(QStringLiteral("DataCountST"))->text(), "4");
     EXPECT_EQ(cells("Broken.pkg"), (QStringList{"Broken.pkg", kAlias, kUnlinked, "Broken.pdf", ""}));
     EXPECT_EQ(cells("Copy.pkg"), (QStringList{"Copy.pkg", kCopy, "", "Copy.pdf", ""}));
@@ -134,7 +145,7 @@ TEST_F(PkgManagerWinTest, TheRowsToActOnAreTheSelectedOnesOrEveryRow)
     ASSERT_TRUE(lib.add({{"More/E.pkg/Data.txt", "x"}, {"More/F.pkg/Data.txt", "x"}, {"More/G.pkg/Data.txt", "x"},
                          {"More/H.pkg/Data.txt", "x"}}));
     manager->MakeList();
-    ASSERT_EQ(list->rowCount(), 8);
+    ASSERT_EQ(rowCount(), 8);
     QList<int> rows{99};
     manager->GetListSelection(rows);
     EXPECT_EQ(rows, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
@@ -249,7 +260,7 @@ TEST_F(PkgManagerWinTest, AFailedLinkShowsInTheRowAndLeavesThePackage)
         QFile::setPermissions(lib.package("Broken.pkg"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     EXPECT_EQ(cells("Broken.pkg"), (QStringList{"Broken.pkg", kAlias, kLinkFailed, "Broken.pdf", ""}));
-    EXPECT_FALSE(list->item(rowOf("Broken.pkg"), 2)->toolTip().isEmpty()) << "the reason is at hand";
+    EXPECT_FALSE(toolTip("Broken.pkg").isEmpty()) << "the reason is at hand";
     ASSERT_EQ(session.dialogs.messages.size(), 1);
     EXPECT_TRUE(session.dialogs.messages[0].startsWith("Failed: "));
     EXPECT_EQ(lib.libraryTree(), before);
@@ -377,7 +388,7 @@ TEST_F(PkgManagerWinTest, ALibraryFolderThatIsALinkIsListedAndWorkedOn)
     flush();
     manager = PkgManagerWin::existing();
     ASSERT_TRUE(manager);
-    list = manager->findChild<QTableWidget*>(QStringLiteral("LB"));
+    list = manager->findChild<QTableView*>(QStringLiteral("LB"));
     EXPECT_EQ(manager->findChild<QLabel*>(QStringLiteral("DataCountST"))->text(), "4");
     EXPECT_EQ(cells("Linked.pkg"), (QStringList{"Linked.pkg", kAlias, kLinked, "Linked.pdf", ""}));
 
@@ -438,7 +449,7 @@ TEST_F(PkgManagerWinTest, AnUnreadablePackageIsListedAsSuchAndLeftAlone)
         ASSERT_TRUE(QFile::setPermissions(lib.package("Empty.pkg"), QFile::WriteOwner));
         manager->MakeList();
         EXPECT_EQ(cells("Empty.pkg"), (QStringList{"Empty.pkg", kError, kUnreadable, "--", ""}));
-        EXPECT_TRUE(list->item(rowOf("Empty.pkg"), 2)->toolTip().contains(lib.package("Empty.pkg")));
+        EXPECT_TRUE(toolTip("Empty.pkg").contains(lib.package("Empty.pkg")));
         select({"Empty.pkg"});
         press(3);
         session.dialogs.folderAnswers << lib.books();
@@ -460,7 +471,7 @@ TEST_F(PkgManagerWinTest, NamesThatAreNotUtf8AreNamedAsTheMainWindowNamesThem)
     ASSERT_EQ(::close(::creat(file.constData(), 0600)), 0);
     session.dialogs.messages.clear();
     manager->MakeList();
-    EXPECT_EQ(list->rowCount(), 4);
+    EXPECT_EQ(rowCount(), 4);
     EXPECT_EQ(session.dialogs.messages,
               QStringList{FolderEntries::undecodableMessage(lib.library(), {"Caf\uFFFD.pkg", "Copy.pkg/\uFFFD.pdf"})});
     EXPECT_EQ(cells("Copy.pkg"), (QStringList{"Copy.pkg", kCopy, "", "Copy.pdf", ""}));
@@ -518,12 +529,6 @@ TEST_F(PkgManagerWinTest, TheCloseButtonEscapeAndTheCloseBoxEachLeaveAMainWindow
         EXPECT_FALSE(AppContext::instance()->isQuitting());
     }
 }
-
-namespace {
-
-// A folder chooser that, while the relinking waits for it, notes whether the
-// buttons can be pressed and tries to close the window.
-} // namespace
 
 TEST_F(PkgManagerWinTest, TheWindowClosedDuringAnOperationClosesOnceItHasEnded)
 {

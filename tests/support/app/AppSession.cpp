@@ -50,7 +50,7 @@ void AppSession::resetApp()
     app->watchSaveLeftoverSweep({});
     // An editor left open goes first, without saving what the test left in it.
     if (EditWindow* editor = EditWindow::existing()) {
-        editor->data().mResetData();
+        editor->dataSection().mResetData();
         editor->close();
     }
     // A window's close gives the event loop a turn, in which a close the test
