@@ -126,9 +126,10 @@ void BM_ReadDataIntoTheList(benchmark::State& state)
                 data.Constructor();
                 data.DataPackageFi = package;
                 data.PkgPref[3] = showIndex ? 1 : 0;
-                const std::optional<PackageReader::Reading> reading = PackageReader::mReadData(package, data);
+                // As a tab does: the rows go into the list.
+                std::optional<PackageReader::Reading> reading = PackageReader::mReadData(package, data);
                 if (reading)
-                    TreePageListRows(&list).setRows(reading->rows);
+                    TreePageListRows(&list).setRows(std::move(reading->rows));
             },
             [&] { readAndSplit(package + QStringLiteral("/Data.txt")); });
         if (list.topLevelItemCount() < pages) {

@@ -15,6 +15,18 @@ struct Marks {
 constexpr Marks kHeading{QLatin1String("<<"), QLatin1String(">>"), true};
 constexpr Marks kIndexItem{QLatin1String("</"), QLatin1String("/>"), false};
 
+// Where `c` first stands in `text` from `from` on; -1 when nowhere. The fast
+// search for one character, asked directly: a general index look-up costs
+// more to set up than a page line takes to scan, and a line asks several.
+qsizetype indexOfChar(QStringView text, char16_t c, qsizetype from)
+{
+    if (from >= text.size())
+        return -1;
+    const QStringView rest = text.sliced(from);
+    const char16_t* const at = QtPrivate::qustrchr(rest, c);
+    return at == rest.utf16() + rest.size() ? -1 : from + (at - rest.utf16());
+}
+
 // Where the two-letter `mark` first stands in `text` from `from` on; -1 when
 // nowhere. The rarer of its two letters (`byFirst`: the first) is looked for
 // with the fast search for one character, and the other checked beside it:
@@ -22,11 +34,11 @@ constexpr Marks kIndexItem{QLatin1String("</"), QLatin1String("/>"), false};
 // mark stands twice more in the item itself.
 qsizetype indexOfMark(QStringView text, QLatin1String mark, qsizetype from, bool byFirst = true)
 {
-    const QChar first(mark.at(0));
-    const QChar second(mark.at(1));
+    const char16_t first = char16_t(uchar(mark.at(0).toLatin1()));
+    const char16_t second = char16_t(uchar(mark.at(1).toLatin1()));
     if (!byFirst) {
         for (qsizetype after = from + 1;;) {
-            const qsizetype at = text.indexOf(second, after);
+            const qsizetype at = indexOfChar(text, second, after);
             if (at < 0)
                 return -1;
             if (text[at - 1] == first)
@@ -35,7 +47,7 @@ qsizetype indexOfMark(QStringView text, QLatin1String mark, qsizetype from, bool
         }
     }
     for (;;) {
-        const qsizetype at = text.indexOf(first, from);
+        const qsizetype at = indexOfChar(text, first, from);
         if (at < 0 || at + 1 >= text.size())
             return -1;
         if (text[at + 1] == second)

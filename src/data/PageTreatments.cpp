@@ -6,7 +6,9 @@
 #include "data/ThrottledYield.h"
 #include "platform/core/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <iterator>
 
 namespace PageTreatments {
@@ -18,15 +20,25 @@ const QString kIndexMark = QStringLiteral("\u25BA");
 const QString kTextIndent = QStringLiteral("     ");
 const QString kNameSeparator = QStringLiteral("/_/");
 
-// `mark` followed by `text`, made in one piece of their joint size. (A sum
-// of strings would take room for growth: twice the room over a whole book.)
+// `pieces` one after another, made in one piece of their joint size and
+// copied straight in. (A sum of strings would take room for growth: twice
+// the room over a whole book.)
+QString joined(std::initializer_list<QStringView> pieces)
+{
+    qsizetype size = 0;
+    for (const QStringView piece : pieces)
+        size += piece.size();
+    QString text(size, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const QStringView piece : pieces)
+        out = std::copy(piece.begin(), piece.end(), out);
+    return text;
+}
+
+// `mark` followed by `text`.
 QString rowText(const QString& mark, QStringView text)
 {
-    QString row;
-    row.reserve(mark.size() + text.size());
-    row += mark;
-    row += text;
-    return row;
+    return joined({mark, text});
 }
 
 // Where "/_/" first stands in `text` from `from` on; -1 when nowhere. An
@@ -61,25 +73,33 @@ IndexItem splitItem(QStringView itemText)
     return {itemText.left(first), itemText.mid(termStart, termLength), first};
 }
 
-// Appends the entry "term TAB page" to `entries`, with no text made on the way.
-void appendEntry(QString& entries, QStringView term, qint64 pageIndex)
+// Appends the entry "term TAB page" to `entries`, after `separator`, with no
+// text made on the way: the room is taken once (growing as appends do) and
+// the pieces copied in, as an index gathers thousands of entries.
+void appendEntry(QString& entries, QLatin1String separator, QStringView term, qint64 pageIndex)
 {
     char digits[24];
     const auto written = std::to_chars(std::begin(digits), std::end(digits), pageIndex);
-    entries.append(term);
-    entries.append(QLatin1Char('\t'));
-    entries.append(QLatin1String(digits, written.ptr - digits));
+    const qsizetype digitCount = written.ptr - digits;
+    const qsizetype start = entries.size();
+    entries.resize(start + separator.size() + term.size() + 1 + digitCount);
+    QChar* out = entries.data() + start;
+    for (const char c : separator)
+        *out++ = QLatin1Char(c);
+    out = std::copy(term.begin(), term.end(), out);
+    *out++ = u'\t';
+    for (qsizetype i = 0; i < digitCount; ++i)
+        *out++ = QLatin1Char(digits[i]);
 }
 
 void recordEntry(DataObject& data, const IndexItem& item, qint64 pageIndex)
 {
     if (QString* entries = data.IndexDictionary.find(item.name)) {
-        entries->append(QLatin1String("\t\t"));
-        appendEntry(*entries, item.term, pageIndex);
+        appendEntry(*entries, QLatin1String("\t\t"), item.term, pageIndex);
         return;
     }
     QString entry;
-    appendEntry(entry, item.term, pageIndex);
+    appendEntry(entry, QLatin1String(), item.term, pageIndex);
     const QString name = item.name.toString();
     data.IndexNames.append(name);
     data.IndexNature.append(indexNature(name, entry));
@@ -92,14 +112,7 @@ QString indexRowText(QStringView itemText, qsizetype separator)
 {
     if (separator < 0)
         return rowText(kIndexMark, itemText);
-    const QLatin1String shownSeparator(": ");
-    QString row;
-    row.reserve(kIndexMark.size() + itemText.size() - kNameSeparator.size() + shownSeparator.size());
-    row += kIndexMark;
-    row += itemText.left(separator);
-    row += shownSeparator;
-    row += itemText.mid(separator + kNameSeparator.size());
-    return row;
+    return joined({kIndexMark, itemText.left(separator), u": ", itemText.sliced(separator + kNameSeparator.size())});
 }
 
 void treatHeading(QStringView heading, const QString& label, qint64 pageIndex, DataObject& data,

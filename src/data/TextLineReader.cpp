@@ -40,6 +40,15 @@ qsizetype lineEndAt(const QByteArray& bytes, qsizetype from)
     return -1;
 }
 
+// Whether `line`, decoded from `bytes` without the decoder, may differ from
+// the decoder's reading or hide a bad byte: it began with a byte-order mark
+// (which the decoder drops) or holds a replacement mark.
+bool mayNeedDecoder(const char* bytes, qsizetype size, const QString& line)
+{
+    const bool startsWithMark = size >= 3 && std::memcmp(bytes, "\xEF\xBB\xBF", 3) == 0;
+    return startsWithMark || line.contains(QChar::ReplacementCharacter);
+}
+
 } // namespace
 
 TextLineReader::TextLineReader(const QString& path)
@@ -124,7 +133,14 @@ QString TextLineReader::decodedLine(qsizetype end)
     if (size <= kDecodePiece) {
         if (!m_sawNul && std::memchr(bytes, 0, size_t(size)))
             m_sawNul = true;
-        QString line = m_decoder.decode(QByteArrayView(bytes, size));
+        // Most lines are valid UTF-8 and decode faster without the decoder's
+        // state; a line that may hold a byte-order mark or gave a replacement
+        // mark (a bad byte, or one that stood in the text) is decoded again
+        // by the decoder, which tells the one from the other.
+        QString line = QString::fromUtf8(QByteArrayView(bytes, size));
+        if (!mayNeedDecoder(bytes, size, line))
+            return line;
+        line = m_decoder.decode(QByteArrayView(bytes, size));
         if (m_decoder.hasError()) {
             ++m_invalidLines;
             m_decoder.resetState();

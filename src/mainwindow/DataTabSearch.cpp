@@ -35,10 +35,10 @@ SearchRequest searchRequestOf(const DataTab::Controls& controls)
 }
 
 // The data read: the page list's rows, the index names after each popup's
-// fixed rows and the rows chosen in them.
-void showReading(const DataTab::Controls& controls, const PackageReader::Reading& reading)
+// fixed rows and the rows chosen in them. The rows go into the list.
+void showReading(const DataTab::Controls& controls, PackageReader::Reading& reading)
 {
-    TreePageListRows(controls.LB).setRows(reading.rows);
+    TreePageListRows(controls.LB).setRows(std::move(reading.rows));
     controls.SearchObjectPU->addItems(reading.textIndexNames);
     controls.SearchObjectPUNum->addItems(reading.numberIndexNames);
     // The reading gives rows the popups have (a stored row they lack falls
@@ -83,8 +83,8 @@ void DataTab::reloadList(bool showIndex)
     const std::shared_ptr<DataObject> data = m_data;
     if (!data)
         return;
-    if (const std::optional<QList<PageListRow>> rows = PackageReader::mReloadList(*data, showIndex))
-        TreePageListRows(m_controls.LB).setRows(*rows);
+    if (std::optional<QList<PageListRow>> rows = PackageReader::mReloadList(*data, showIndex))
+        TreePageListRows(m_controls.LB).setRows(std::move(*rows));
     else
         Dialogs::instance().message(PackageReader::noDataMessage());
 }
@@ -171,7 +171,7 @@ void DataTab::readSettings(const QString& packageFolder)
 
 void DataTab::readData(const QString& packageFolder)
 {
-    const std::optional<PackageReader::Reading> reading = PackageReader::mReadData(packageFolder, *m_data);
+    std::optional<PackageReader::Reading> reading = PackageReader::mReadData(packageFolder, *m_data);
     if (!reading) {
         Dialogs::instance().message(PackageReader::noDataMessage());
         return;

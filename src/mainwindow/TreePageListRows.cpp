@@ -5,6 +5,8 @@
 
 #include <QTreeWidget>
 
+#include <utility>
+
 namespace {
 
 // A row of the page list. A book's list holds tens of thousands of rows, so
@@ -17,10 +19,10 @@ namespace {
 // own.
 class PageRow : public QTreeWidgetItem {
 public:
-    explicit PageRow(const PageListRow& row)
-        : m_label(row.label)
-        , m_mark(row.mark)
-        , m_text(row.text)
+    explicit PageRow(PageListRow&& row)
+        : m_label(std::move(row.label))
+        , m_mark(std::move(row.mark))
+        , m_text(std::move(row.text))
         , m_page(row.page)
     {
     }
@@ -86,12 +88,12 @@ TreePageListRows::TreePageListRows(QTreeWidget* list)
 {
 }
 
-void TreePageListRows::setRows(const QList<PageListRow>& rows)
+void TreePageListRows::setRows(QList<PageListRow> rows)
 {
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
-    for (const PageListRow& row : rows) {
-        items.append(new PageRow(row));
+    for (PageListRow& row : rows) {
+        items.append(new PageRow(std::move(row)));
         ThrottledYield::yield();
     }
     if (!m_list) {

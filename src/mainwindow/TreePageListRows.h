@@ -19,8 +19,10 @@ public:
 
     // Replaces the rows with `rows`. A book's list holds tens of thousands of
     // rows, and a tree widget that takes them one at a time redoes its layout
-    // at each: they are made first and go into the widget together.
-    void setRows(const QList<PageListRow>& rows);
+    // at each: they are made first and go into the widget together. The
+    // rows' texts move into the list's rows: a copy would touch each text's
+    // memory once more, now and when `rows` is let go.
+    void setRows(QList<PageListRow> rows);
     int rowCount() const;
     // The tag of a cell; -1 for a row the list does not have.
     qint64 cellTag(int row, int column) const;

@@ -49,6 +49,35 @@ TEST(TextLineReader, SplitsAtEveryKindOfLineEnd)
         EXPECT_EQ(readLines(c.bytes), c.lines) << c.what;
 }
 
+// A bad byte is counted; a replacement mark written in the text as valid
+// UTF-8 is no bad byte, though both read as the same mark.
+TEST(TextLineReader, CountsLinesWithBadBytesOnly)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool invalid;
+        bool damaged;
+    } cases[] = {
+        {"valid text", "a\tb\n\xC3\xA9\n", false, false},
+        {"a replacement mark in the text", "a\xEF\xBF\xBD" "b\nc\n", false, false},
+        {"one bad line of two", "a\xFF\nb\n", true, false},
+        {"bad lines only", "a\xFF\n\xC3\n", true, true},
+        {"a NUL byte", QByteArray("a\0b\n", 4), false, true},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(FileTree::write(dir.path(), {{QStringLiteral("Data.txt"), c.bytes}}));
+        TextLineReader reader(dir.filePath(QStringLiteral("Data.txt")));
+        ASSERT_TRUE(reader.open());
+        QString line;
+        while (reader.readLine(line)) {
+        }
+        EXPECT_EQ(reader.metInvalidUtf8(), c.invalid) << c.what;
+        EXPECT_EQ(reader.looksDamaged(), c.damaged) << c.what;
+    }
+}
+
 TEST(TextLineReader, KeepsLinesWholeAcrossTheBlocksItReads)
 {
     // Long lines and a CR LF pair cut in two by any block boundary.
