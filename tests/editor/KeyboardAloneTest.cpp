@@ -135,17 +135,8 @@ TEST_F(KeyboardAlone, EveryBoxDoesWhatItsClickDoesWhicheverRoadTicksIt)
         {palette->SpellCheckCB(), [&] { return palette->TA()->property("spellCheck").toBool(); },
          [&] { return !palette->TA()->property("spellCheck").toBool(); }},
     };
-    for (const auto& b : boxes) {
-        for (CheckBoxRoads::Road road : CheckBoxRoads::kAll) {
-            const std::string what = b.box->objectName().toStdString() + " by " + CheckBoxRoads::nameOf(road);
-            CheckBoxRoads::flip(b.box, road);
-            EXPECT_TRUE(b.box->isChecked()) << what;
-            EXPECT_TRUE(b.on()) << what;
-            CheckBoxRoads::flip(b.box, road);
-            EXPECT_FALSE(b.box->isChecked()) << what;
-            EXPECT_TRUE(b.off()) << what;
-        }
-    }
+    for (const auto& b : boxes)
+        CheckBoxRoads::expectSameByEveryRoad(b.box, b.on, b.off);
 }
 
 TEST_F(KeyboardAlone, ABevelButtonWithTheFocusShowsAFocusFrame)

@@ -116,15 +116,7 @@ TEST_F(MainWindowKeyboard, EveryBoxDoesWhatItsClickDoesWhicheverRoadTicksIt)
         // The box is shown on the tab in front.
         window->PDFTb()->setValue(b.box == window->FiveKCB() ? 0 : 1);
         QApplication::processEvents();
-        for (CheckBoxRoads::Road road : CheckBoxRoads::kAll) {
-            const std::string what = b.box->objectName().toStdString() + " by " + CheckBoxRoads::nameOf(road);
-            CheckBoxRoads::flip(b.box, road);
-            EXPECT_TRUE(b.box->isChecked()) << what;
-            EXPECT_TRUE(b.on()) << what;
-            CheckBoxRoads::flip(b.box, road);
-            EXPECT_FALSE(b.box->isChecked()) << what;
-            EXPECT_FALSE(b.on()) << what;
-        }
+        CheckBoxRoads::expectSameByEveryRoad(b.box, b.on, [&] { return !b.on(); });
     }
 }
 

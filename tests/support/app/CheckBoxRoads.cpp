@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QTest>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace CheckBoxRoads {
@@ -36,6 +38,20 @@ const char* nameOf(Road road)
         return "assistive toggle";
     }
     return "";
+}
+
+void expectSameByEveryRoad(QCheckBox* box, const std::function<bool()>& ticked,
+                           const std::function<bool()>& cleared)
+{
+    for (Road road : kAll) {
+        const std::string what = box->objectName().toStdString() + " by " + nameOf(road);
+        flip(box, road);
+        EXPECT_TRUE(box->isChecked()) << what;
+        EXPECT_TRUE(ticked()) << what;
+        flip(box, road);
+        EXPECT_FALSE(box->isChecked()) << what;
+        EXPECT_TRUE(cleared()) << what;
+    }
 }
 
 } // namespace CheckBoxRoads
