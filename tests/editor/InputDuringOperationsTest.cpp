@@ -16,6 +16,7 @@
 #include "editor/ReplaceWin.h"
 #include "platform/LongOperation.h"
 #include "shell/MenuRouter.h"
+#include "support/app/FirstTurn.h"
 #include "support/app/AssistiveTool.h"
 #include "support/app/PopupChoice.h"
 
@@ -69,19 +70,7 @@ protected:
     // starts the run with `start`; fails when the run gave the event loop no turn.
     void runWhile(const std::function<void()>& start, const std::function<void()>& meanwhile)
     {
-        bool ran = false;
-        QTimer watch;
-        watch.setInterval(0);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!LongOperation::startedInsideAnother())
-                return;
-            watch.stop();
-            ran = true;
-            meanwhile();
-        });
-        watch.start();
-        start();
-        ASSERT_TRUE(ran) << "the run gave the event loop no turn";
+        ASSERT_TRUE(FirstTurn::during(start, meanwhile)) << "the run gave the event loop no turn";
     }
 
     // Every kind of input a user could give the editor and its palette (Quit,

@@ -1,12 +1,10 @@
 #include "support/app/MenuInput.h"
-
-#include "platform/LongOperation.h"
+#include "support/app/FirstTurn.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -65,20 +63,10 @@ bool send(QWidget* window, Kind kind)
 bool sendDuringRun(QWidget* window, Kind kind, const std::function<void()>& start,
                    const std::function<void()>& afterSending)
 {
-    bool sent = false;
-    QTimer watch;
-    watch.setInterval(0);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!LongOperation::startedInsideAnother())
-            return;
-        watch.stop();
+    return FirstTurn::during(start, [&] {
         EXPECT_TRUE(send(window, kind)) << "the File menu opened";
-        sent = true;
         afterSending();
     });
-    watch.start();
-    start();
-    return sent;
 }
 
 std::string testName(const QString& text)
