@@ -32,18 +32,19 @@ PageRenderCache::Entry* PageRenderCache::entry(QPdfDocument* document, int page,
     }
     if (!document || size.isEmpty())
         return nullptr;
-    // The page that makes room goes before the new one is rendered, so that
-    // the render takes the memory it leaves: a step through a book then
-    // reuses the same few blocks instead of asking the system for fresh
-    // pages of memory (and paying a fault for each) at every step.
-    while (m_entries.size() >= m_capacity)
-        m_entries.removeLast();
     QImage image = QtPdfCalls::functions().render(*document, page, size, antiAlias);
     if (image.isNull())
         return nullptr;
     ++m_renderCount;
     m_entries.prepend({page, size, antiAlias, std::move(image), 0, 0, {}});
     m_entries.first().inked.resize(m_entries.first().image.height());
+    // The page that makes room goes only once the new one is rendered. Let
+    // go first, its memory would be handed to the render, which fills it
+    // whole before drawing: memory unused since that page was painted is no
+    // longer in the processor's cache, and a step then took longer than a
+    // render on memory the system hands out afresh.
+    while (m_entries.size() > m_capacity)
+        m_entries.removeLast();
     return &m_entries.first();
 }
 

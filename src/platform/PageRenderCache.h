@@ -2,7 +2,7 @@
 // The last pages a PageView rendered, most recent first, so that stepping back
 // and forth through a book does not render the same page twice. A few are
 // kept: the page shown and those on either side of it, rendered ahead; more
-// would only keep new renders on fresh memory.
+// would only hold memory.
 #include "platform/PageOnWhite.h"
 
 #include <QImage>
