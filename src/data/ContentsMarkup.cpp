@@ -1,5 +1,7 @@
 #include "data/ContentsMarkup.h"
 
+#include <algorithm>
+
 namespace ContentsMarkup {
 
 namespace {
@@ -120,20 +122,21 @@ QList<QStringView> inners(QStringView contents, Marks marks)
 }
 
 // `text` without `spans` (at least one), made in one piece of the size it
-// ends with: the page texts stay in memory as long as the data is open.
+// ends with and the pieces copied straight in: the page texts stay in memory
+// as long as the data is open, and a page line makes one.
 QString without(QStringView text, const Spans& spans)
 {
     qsizetype size = text.size();
     for (const Span& span : spans)
         size -= span.end - span.start;
-    QString kept;
-    kept.reserve(size);
+    QString kept(size, Qt::Uninitialized);
+    QChar* out = kept.data();
     qsizetype copiedUpTo = 0;
     for (const Span& span : spans) {
-        kept += text.mid(copiedUpTo, span.start - copiedUpTo);
+        out = std::copy(text.begin() + copiedUpTo, text.begin() + span.start, out);
         copiedUpTo = span.end;
     }
-    kept += text.mid(copiedUpTo);
+    std::copy(text.begin() + copiedUpTo, text.end(), out);
     return kept;
 }
 
@@ -170,10 +173,8 @@ QString pageText(QStringView contents)
 
 Parts read(const QString& contents)
 {
-    Parts parts;
     const Positions openings = openingsOf(contents);
-    parts.headings = spansAt(contents, kHeading, openings);
-    parts.indexItems = spansAt(contents, kIndexItem, openings);
+    Parts parts{spansAt(contents, kHeading, openings), spansAt(contents, kIndexItem, openings), QString()};
     if (!parts.headings.isEmpty()) {
         // Taking the headings out may join text into new index items.
         const QString rest = without(contents, parts.headings);
