@@ -13,7 +13,11 @@
 
 namespace RowBlocks {
 
+// Room for one row of `size` bytes, aligned for any object that needs at
+// most the alignment of a pointer.
 void* allocate(std::size_t size);
+// Gives back room that allocate() gave.
+void release(void* row) noexcept;
 
 class Batch {
 public:
@@ -28,11 +32,5 @@ private:
     Batch* m_outer;
     std::size_t m_rowSize;
 };
-
-// Room for one row of `size` bytes, aligned for any object that needs at
-// most the alignment of a pointer.
-void* allocate(std::size_t size);
-// Gives back room that allocate() gave.
-void release(void* row) noexcept;
 
 } // namespace RowBlocks
