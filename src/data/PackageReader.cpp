@@ -26,11 +26,14 @@ QString dataFileOf(const QString& packageFolder)
 // doubling copies them all over again at each step, into fresh memory: room
 // is taken once instead. The rows of a real book take about 65 bytes of its
 // Data.txt each with its index rows, about 200 without; a list that needs
-// more grows as usual, and room not filled is never touched.
+// more grows as usual, and room not filled is never touched. A file of few
+// but long lines (a row of megabytes) would be given room for far more rows
+// than it has: no more is taken than a book of many thousand pages needs.
 qsizetype likelyRowCount(qint64 bytes, bool showIndex)
 {
+    constexpr qint64 kMostRows = 256 * 1024;
     const qint64 bytesPerRow = showIndex ? 64 : 192;
-    return qsizetype(std::max<qint64>(bytes, 0) / bytesPerRow);
+    return qsizetype(std::clamp<qint64>(bytes / bytesPerRow, 0, kMostRows));
 }
 
 // The kept lines of the page table: labels into `labels`, the list's rows
