@@ -22,8 +22,13 @@ QString CaseInsensitiveDictionary::value(const QString& key) const
 
 QString* CaseInsensitiveDictionary::find(QStringView key)
 {
+    if (m_lastFound >= 0 && m_keys[m_lastFound] == key)
+        return &m_values[m_lastFound];
     const qsizetype slot = slotOf(key);
-    return slot < 0 ? nullptr : &m_values[slot];
+    if (slot < 0)
+        return nullptr;
+    m_lastFound = slot;
+    return &m_values[slot];
 }
 
 const QString* CaseInsensitiveDictionary::find(QStringView key) const
@@ -52,6 +57,7 @@ void CaseInsensitiveDictionary::clear()
 {
     m_slots.clear();
     m_spellings.clear();
+    m_lastFound = -1;
     m_keys.clear();
     m_values.clear();
 }

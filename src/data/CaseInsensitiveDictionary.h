@@ -39,4 +39,8 @@ private:
     QHash<size_t, qsizetype> m_spellings;
     QStringList m_keys;
     QList<QString> m_values;
+    // The position last found for growing in place, spelled as stored: the
+    // entries of one index often follow each other (a person named on page
+    // after page), and a key equal to it is found without being hashed.
+    qsizetype m_lastFound = -1;
 };

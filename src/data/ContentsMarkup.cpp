@@ -1,5 +1,7 @@
 #include "data/ContentsMarkup.h"
 
+#include <algorithm>
+
 namespace ContentsMarkup {
 
 namespace {
@@ -56,6 +58,13 @@ qsizetype indexOfMark(QStringView text, QLatin1String mark, qsizetype from, bool
     }
 }
 
+// Where a span of `marks` that opens at `start` closes: the start of its
+// closing mark, -1 when it has none.
+qsizetype closeOf(QStringView text, Marks marks, qsizetype start)
+{
+    return indexOfMark(text, marks.close, start + marks.open.size() + 1, marks.closeByFirst);
+}
+
 // Every span of `marks` in `text`. Once a span is found the search goes on
 // after it; when an opening mark has no closing mark after it, no later
 // opening mark has one either.
@@ -67,13 +76,41 @@ Spans spansOf(QStringView text, Marks marks)
         const qsizetype start = indexOfMark(text, marks.open, from);
         if (start < 0)
             return found;
-        const qsizetype innerStart = start + marks.open.size();
-        const qsizetype innerEnd = indexOfMark(text, marks.close, innerStart + 1, marks.closeByFirst);
+        const qsizetype innerEnd = closeOf(text, marks, start);
         if (innerEnd < 0)
             return found;
         from = innerEnd + marks.close.size();
-        found.append({start, innerStart, innerEnd, from});
+        found.append({start, start + marks.open.size(), innerEnd, from});
     }
+}
+
+// Where "<", with which both kinds of span open, stands in `text`.
+using Positions = QVarLengthArray<qsizetype, 16>;
+Positions openingsOf(QStringView text)
+{
+    Positions found;
+    for (qsizetype at = indexOfChar(text, u'<', 0); at >= 0; at = indexOfChar(text, u'<', at + 1))
+        found.append(at);
+    return found;
+}
+
+// spansOf(text, marks), from the places of its "<" (`openings`): a field
+// holding both kinds of span is searched once for their opening letter.
+Spans spansAt(QStringView text, Marks marks, const Positions& openings)
+{
+    const QChar second = marks.open.at(1);
+    Spans found;
+    qsizetype from = 0;
+    for (const qsizetype start : openings) {
+        if (start < from || start + 1 >= text.size() || text[start + 1] != second)
+            continue;
+        const qsizetype innerEnd = closeOf(text, marks, start);
+        if (innerEnd < 0)
+            return found;
+        from = innerEnd + marks.close.size();
+        found.append({start, start + marks.open.size(), innerEnd, from});
+    }
+    return found;
 }
 
 QList<QStringView> inners(QStringView contents, Marks marks)
@@ -85,20 +122,21 @@ QList<QStringView> inners(QStringView contents, Marks marks)
 }
 
 // `text` without `spans` (at least one), made in one piece of the size it
-// ends with: the page texts stay in memory as long as the data is open.
+// ends with and the pieces copied straight in: the page texts stay in memory
+// as long as the data is open, and a page line makes one.
 QString without(QStringView text, const Spans& spans)
 {
     qsizetype size = text.size();
     for (const Span& span : spans)
         size -= span.end - span.start;
-    QString kept;
-    kept.reserve(size);
+    QString kept(size, Qt::Uninitialized);
+    QChar* out = kept.data();
     qsizetype copiedUpTo = 0;
     for (const Span& span : spans) {
-        kept += text.mid(copiedUpTo, span.start - copiedUpTo);
+        out = std::copy(text.begin() + copiedUpTo, text.begin() + span.start, out);
         copiedUpTo = span.end;
     }
-    kept += text.mid(copiedUpTo);
+    std::copy(text.begin() + copiedUpTo, text.end(), out);
     return kept;
 }
 
@@ -135,9 +173,8 @@ QString pageText(QStringView contents)
 
 Parts read(const QString& contents)
 {
-    Parts parts;
-    parts.headings = spansOf(contents, kHeading);
-    parts.indexItems = spansOf(contents, kIndexItem);
+    const Positions openings = openingsOf(contents);
+    Parts parts{spansAt(contents, kHeading, openings), spansAt(contents, kIndexItem, openings), QString()};
     if (!parts.headings.isEmpty()) {
         // Taking the headings out may join text into new index items.
         const QString rest = without(contents, parts.headings);

@@ -32,9 +32,10 @@ struct Span {
 using Spans = QVarLengthArray<Span, 8>;
 
 // All three at once, as the reading of a page table needs them: the field is
-// searched once for each kind of mark (what is left without its headings
-// once more, when it had any), and a field without marks or white space at
-// its ends is its own page text, shared rather than copied.
+// searched once for the "<" that opens both kinds of span, then each span for
+// its closing mark (what is left without its headings once more, when it had
+// any), and a field without marks or white space at its ends is its own page
+// text, shared rather than copied.
 struct Parts {
     Spans headings;   // in the field
     Spans indexItems; // in the field

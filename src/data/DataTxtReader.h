@@ -16,6 +16,8 @@ public:
     bool open();
     // The next kept line's label and contents; false at the end of the file.
     bool readLine(QString& label, QString& contents);
+    // The file's size in bytes, once open.
+    qint64 size() const { return m_lines.size(); }
 
     // What the lines read so far held; see TextLineReader.
     bool looksDamaged() const { return m_lines.looksDamaged(); }

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace PackageReader {
 
 namespace {
@@ -19,11 +21,27 @@ QString dataFileOf(const QString& packageFolder)
     return PathText::join(packageFolder, QStringLiteral("Data.txt"));
 }
 
+// About as many rows as the page list of a book of `bytes` will have. A
+// book's list holds tens of thousands of rows, and a list that grows by
+// doubling copies them all over again at each step, into fresh memory: room
+// is taken once instead. The rows of a real book take about 65 bytes of its
+// Data.txt each with its index rows, about 200 without; a list that needs
+// more grows as usual, and room not filled is never touched. A file of few
+// but long lines (a row of megabytes) would be given room for far more rows
+// than it has: no more is taken than a book of many thousand pages needs.
+qsizetype likelyRowCount(qint64 bytes, bool showIndex)
+{
+    constexpr qint64 kMostRows = 256 * 1024;
+    const qint64 bytesPerRow = showIndex ? 64 : 192;
+    return qsizetype(std::clamp<qint64>(bytes / bytesPerRow, 0, kMostRows));
+}
+
 // The kept lines of the page table: labels into `labels`, the list's rows
 // into `rows` and, unless listOnly, headings, texts and indexes into the data.
 void readLines(DataTxtReader& reader, DataObject& data, QStringList& labels, QList<PageListRow>& rows,
                bool listOnly, bool showIndex)
 {
+    rows.reserve(likelyRowCount(reader.size(), showIndex));
     QString label;
     QString contents;
     while (reader.readLine(label, contents)) {

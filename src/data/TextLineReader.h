@@ -21,6 +21,8 @@ public:
     bool open();
     // The next line without its line end; false at the end of the file.
     bool readLine(QString& line);
+    // The file's size in bytes, once open.
+    qint64 size() const { return m_file.size(); }
 
     // Whether what was read so far is not text: it holds a NUL byte, which no
     // text file does, or more than half of its lines are not valid UTF-8.

@@ -1,6 +1,7 @@
 #include "mainwindow/TreePageListRows.h"
 
 #include "data/ThrottledYield.h"
+#include "mainwindow/RowBlocks.h"
 #include "platform/ElidingItemDelegate.h"
 
 #include <QTreeWidget>
@@ -16,9 +17,12 @@ namespace {
 // show as the display role), column 0's right alignment and its tag (the
 // page). The item's own cell storage, two lists per row, stays empty. A value
 // set on a cell later is kept by the item as usual and replaces the row's
-// own.
-class PageRow : public QTreeWidgetItem {
+// own. The rows of one filling share their memory (RowBlocks).
+class PageRow final : public QTreeWidgetItem {
 public:
+    static void* operator new(std::size_t size) { return RowBlocks::allocate(size); }
+    static void operator delete(void* row) noexcept { RowBlocks::release(row); }
+
     explicit PageRow(PageListRow&& row)
         : m_label(std::move(row.label))
         , m_mark(std::move(row.mark))
@@ -92,9 +96,12 @@ void TreePageListRows::setRows(QList<PageListRow> rows)
 {
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
-    for (PageListRow& row : rows) {
-        items.append(new PageRow(std::move(row)));
-        ThrottledYield::yield();
+    {
+        const RowBlocks::Batch batch(sizeof(PageRow));
+        for (PageListRow& row : rows) {
+            items.append(new PageRow(std::move(row)));
+            ThrottledYield::yield();
+        }
     }
     if (!m_list) {
         qDeleteAll(items);

@@ -62,3 +62,25 @@ TEST(TreePageListRows, EveryRowReadsItsAlignmentAndPageUntilOthersAreSet)
     EXPECT_EQ(row->textAlignment(0), int(Qt::AlignLeft));
     EXPECT_EQ(rows.cellTag(0, 0), 3);
 }
+
+// The rows of one filling share their memory: a row taken out of the list
+// stays whole after the list drops the others and fills anew, and goes on
+// its own.
+TEST(TreePageListRows, ARowTakenOutOutlivesTheRowsMadeWithIt)
+{
+    QTreeWidget list;
+    list.setColumnCount(2);
+    TreePageListRows rows(&list);
+    QList<PageListRow> made;
+    for (int page = 0; page < 2000; ++page)
+        made.append({QString::number(page + 1), QStringLiteral("text %1").arg(page), page, false, QString()});
+    rows.setRows(made);
+    QTreeWidgetItem* kept = list.takeTopLevelItem(1234);
+    ASSERT_NE(kept, nullptr);
+    rows.setRows({{QStringLiteral("1"), QStringLiteral("new"), 0, false, QString()}});
+    list.clear();
+    EXPECT_EQ(kept->text(0), QStringLiteral("1235"));
+    EXPECT_EQ(kept->text(1), QStringLiteral("text 1234"));
+    EXPECT_EQ(kept->data(0, TreePageListRows::TagRole).toLongLong(), 1234);
+    delete kept;
+}
