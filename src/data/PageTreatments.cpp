@@ -118,7 +118,7 @@ QString indexRowText(QStringView itemText, qsizetype separator)
 void treatHeading(QStringView heading, const QString& label, qint64 pageIndex, DataObject& data,
                   QList<PageListRow>& rows, bool listOnly)
 {
-    rows.append({label, rowText(kHeadingMark, heading), pageIndex, false});
+    rows.append({label, rowText(kHeadingMark, heading), pageIndex, false, {}});
     if (!listOnly) {
         data.TableItem.append(heading.toString());
         data.TableItemNum.append(pageIndex);
@@ -131,7 +131,7 @@ void treatIndexItem(QStringView itemText, const QString& label, qint64 pageIndex
 {
     const IndexItem item = splitItem(itemText);
     if (showIndex)
-        rows.append({label, indexRowText(itemText, item.separator), pageIndex, true});
+        rows.append({label, indexRowText(itemText, item.separator), pageIndex, true, {}});
     if (!listOnly)
         recordEntry(data, item, pageIndex);
     ThrottledYield::yield();
