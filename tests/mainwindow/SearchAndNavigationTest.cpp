@@ -5,6 +5,7 @@
 #include "data/DataObject.h"
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageListWidget.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/BevelButton.h"
 #include "platform/PagePanel.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <functional>
 
@@ -195,29 +195,29 @@ TEST_F(BookTabTest, SelectingARowShowsItsPageFromTheTop)
 
 TEST_F(BookTabTest, ClickingARowsTextKeepsThePageLabelsInSight)
 {
-    QTreeWidget* list = window->dataTab(1).controls().LB;
+    PageListWidget* list = window->dataTab(1).controls().LB;
     window->show();
     QApplication::processEvents();
-    QTreeWidgetItem* row = list->topLevelItem(3);
-    ASSERT_NE(row, nullptr);
+    const QModelIndex row = list->model()->index(3, 1);
+    ASSERT_TRUE(row.isValid());
     // What a click on the contents cell does to the current index.
-    list->setCurrentItem(row, 1);
+    list->setCurrentIndex(row);
     EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(TreePageListRows(list).selectedRow(), 3);
 }
 
 TEST_F(BookTabTest, IndexToggleRebuildsTheListAndStoresTheSetting)
 {
-    const int plainRows = window->dataTab(1).controls().LB->topLevelItemCount();
+    const int plainRows = window->dataTab(1).controls().LB->model()->rowCount();
     window->dataTab(1).controls().ShowIndexBV->click();
-    EXPECT_EQ(window->dataTab(1).controls().LB->topLevelItemCount(), plainRows + 4);
+    EXPECT_EQ(window->dataTab(1).controls().LB->model()->rowCount(), plainRows + 4);
     EXPECT_EQ(TreePageListRows(window->dataTab(1).controls().LB).selectedRow(), -1);
     QFile settings(library() + "/Book.pkg/PkgSettings.txt");
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_EQ(settings.readAll(), "0\n0\n0\n1\n");
     settings.close();
     window->dataTab(1).controls().ShowIndexBV->click();
-    EXPECT_EQ(window->dataTab(1).controls().LB->topLevelItemCount(), plainRows);
+    EXPECT_EQ(window->dataTab(1).controls().LB->model()->rowCount(), plainRows);
 }
 
 TEST_F(BookTabTest, PageStepsNeverWrapAndLeaveTheListAlone)
