@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QApplication>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -204,6 +205,44 @@ TEST_F(BookTabTest, ClickingARowsTextKeepsThePageLabelsInSight)
     list->setCurrentIndex(row);
     EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(TreePageListRows(list).selectedRow(), 3);
+}
+
+// A click on a row's text or an arrow key selects the whole row and shows its
+// page: each change of the selection runs the list's handler once. The rows
+// are not edited in place, and Tab leaves the list.
+TEST_F(BookTabTest, AClickOrAnArrowKeySelectsAWholeRowAndShowsItsPage)
+{
+    PageListWidget* list = window->dataTab(1).controls().LB;
+    window->show();
+    QApplication::processEvents();
+    const TreePageListRows rows(list);
+    QSignalSpy changes(list, &PageListWidget::rowSelectionChanged);
+    // The contents column runs far past the list's right edge.
+    const QRect cell = list->visualRect(list->model()->index(2, 1));
+    const QPoint contents(cell.left() + 20, cell.center().y());
+    ASSERT_TRUE(list->viewport()->rect().contains(contents));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, contents);
+    EXPECT_EQ(rows.selectedRow(), 2);
+    EXPECT_EQ(list->selectionModel()->selectedIndexes().size(), 2); // both of its cells
+    EXPECT_EQ(view()->currentPage(), rows.cellTag(2, 0));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+
+    ASSERT_TRUE(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(rows.selectedRow(), 3);
+    EXPECT_EQ(view()->currentPage(), rows.cellTag(3, 0));
+    EXPECT_EQ(changes.count(), 2);
+
+    // No editor opens on a row.
+    QTest::keyClick(list, Qt::Key_F2);
+    EXPECT_EQ(list->viewport()->findChild<QLineEdit*>(), nullptr);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, contents);
+    EXPECT_EQ(list->viewport()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_TRUE(list->hasFocus());
+
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_FALSE(list->hasFocus());
 }
 
 TEST_F(BookTabTest, IndexToggleRebuildsTheListAndStoresTheSetting)
