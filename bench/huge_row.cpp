@@ -23,6 +23,7 @@
 #include "editor/EditorDataSection.h"
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageListWidget.h"
 #include "platform/TabPanel.h"
 #include "support/app/AppSession.h"
 #include "support/core/PdfFixture.h"
@@ -203,14 +204,14 @@ void BM_HugeRowInTheMainWindow(benchmark::State& state)
                     benchmark::DoNotOptimize(window->grab());
                 },
                 [&] { tree.open(book.package + QStringLiteral("/Data.txt")); });
-        QTreeWidget* list = window->currentTab().controls().LB;
-        if (list->topLevelItemCount() != kPages) {
+        PageListWidget* list = window->currentTab().controls().LB;
+        if (list->model()->rowCount() != kPages) {
             state.SkipWithError("the page list is incomplete");
             return;
         }
         runPair(figures.select, figures.longestPauseMs, programFirst,
                 [&] {
-                    list->setCurrentItem(list->topLevelItem(1));
+                    list->setCurrentIndex(list->model()->index(1, 0));
                     QApplication::processEvents();
                     benchmark::DoNotOptimize(window->grab());
                 },

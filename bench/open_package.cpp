@@ -35,7 +35,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPdfDocument>
-#include <QTreeWidget>
 
 #include "BareRender.h"
 #include "BenchMain.h"
@@ -94,7 +93,7 @@ void BM_OpenTenThousandPagePackage(benchmark::State& state)
             },
             [&] { openMinimally(package, firstPagePixels); });
         state.PauseTiming();
-        if (window->dataTab(tab).controls().LB->topLevelItemCount() < kPages)
+        if (window->dataTab(tab).controls().LB->model()->rowCount() < kPages)
             state.SkipWithError("the page list is incomplete");
         const PageView* view = window->dataTab(tab).controls().PDFView;
         firstPagePixels = (view->rowSizeForPage(0) * view->devicePixelRatioF()).toSize();
@@ -119,7 +118,6 @@ void BM_ReadDataIntoTheList(benchmark::State& state)
     for (auto _ : state) {
         // A new tab's list, empty.
         PageListWidget list;
-        list.setColumnCount(2);
         DataObject data;
         pairs.run(
             [&] {
@@ -132,7 +130,7 @@ void BM_ReadDataIntoTheList(benchmark::State& state)
                     TreePageListRows(&list).setRows(std::move(reading->rows));
             },
             [&] { readAndSplit(package + QStringLiteral("/Data.txt")); });
-        if (list.topLevelItemCount() < pages) {
+        if (list.model()->rowCount() < pages) {
             state.SkipWithError("the page list is incomplete");
             return;
         }

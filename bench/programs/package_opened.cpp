@@ -8,12 +8,12 @@
 #include "app/App.h"
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageListWidget.h"
 #include "modules/FileTypes1.h"
 #include "platform/PageView.h"
 #include "platform/PagePanel.h"
 #include "platform/core/ScriptedDialogs.h"
 
-#include <QTreeWidget>
 
 #include <cstdio>
 
@@ -41,7 +41,7 @@ int main(int argc, char** argv)
     settle([&] { return view->renderCount() > 0; });
     for (const QString& message : std::as_const(dialogs.messages))
         std::fprintf(stderr, "%s\n", qPrintable(message));
-    reportOpened(window->dataTab(tab).controls().LB->topLevelItemCount());
+    reportOpened(window->dataTab(tab).controls().LB->model()->rowCount());
     app.quitProgram();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PackagePdfQuestion.h"
+#include "mainwindow/PageListWidget.h"
 #include "pageview/PagePane.h"
 #include "shell/AppContext.h"
 #include "platform/PagePanel.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 DataTab::DataTab(MainWindow& window, int index)
     : QObject(&window)

@@ -38,6 +38,7 @@ class BevelButton;
 class DataObject;
 class MainWindow;
 class NewSmartCanvas;
+class PageListWidget;
 class PagePane;
 class PageView;
 class QCheckBox;
@@ -46,7 +47,6 @@ class QEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
 class QWidget;
 struct SearchOutcome;
 
@@ -65,7 +65,7 @@ public:
     // The tab's controls; null until its half is made.
     struct Controls {
         // Left half, on page `index` of TB.
-        QPointer<QTreeWidget> LB;
+        QPointer<PageListWidget> LB;
         QPointer<QLabel> WaitST;
         QPointer<QPushButton> SearchBT;
         QPointer<QComboBox> SearchObjectPU;

@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -67,10 +66,9 @@ QComboBox* searchPopup(const QStringList& rows, int chosen)
     return popup;
 }
 
-QTreeWidget* pageList()
+PageListWidget* pageList()
 {
     auto* list = new PageListWidget;
-    list->setColumnCount(2);
     list->setHeaderLabels({QStringLiteral("Page"), QStringLiteral("Contents")});
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -217,8 +215,8 @@ QWidget* DataTab::makeMember(const QString& name)
 void DataTab::connectHandler(QWidget* control, void (DataTab::*handler)())
 {
     const auto run = [this, handler] { AppContext::guarded([this, handler] { (this->*handler)(); }); };
-    if (auto* list = qobject_cast<QTreeWidget*>(control)) {
-        connect(list, &QTreeWidget::itemSelectionChanged, this, run);
+    if (auto* list = qobject_cast<PageListWidget*>(control)) {
+        connect(list, &PageListWidget::rowSelectionChanged, this, run);
         // A click on a column's title.
         connect(list->header(), &QHeaderView::sectionClicked, this, [this](int column) {
             AppContext::guarded([this, column] { sortColumnClicked(column); });

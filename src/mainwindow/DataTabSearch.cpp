@@ -9,6 +9,7 @@
 #include "data/PkgSettings.h"
 #include "data/SearchDispatch.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageListWidget.h"
 #include "mainwindow/TreePageListRows.h"
 #include "pageview/PagePane.h"
 #include "platform/BevelButton.h"
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 namespace {
 

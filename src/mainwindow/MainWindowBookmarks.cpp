@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/DataTab.h"
+#include "mainwindow/PageListWidget.h"
 #include "modules/OutlineWriter.h"
 #include "data/MissingPdfMessage.h"
 #include "mainwindow/TreePageListRows.h"
@@ -15,7 +16,6 @@
 
 #include <QFileInfo>
 #include <QPointer>
-#include <QTreeWidget>
 
 namespace {
 
@@ -23,18 +23,17 @@ namespace {
 // 1, which the list draws cut) and its page (the tag of column 0). The loop
 // yields once per row; false when the window, and with it the list, was
 // closed meanwhile.
-bool addRowsAsBookmarks(QTreeWidget* listWidget, const QString& pdfName, OutlineWriter& writer)
+bool addRowsAsBookmarks(PageListWidget* listWidget, const QString& pdfName, OutlineWriter& writer)
 {
-    const QPointer<QTreeWidget> list = listWidget;
-    const int n = list->topLevelItemCount();
+    const QPointer<PageListWidget> list = listWidget;
+    const TreePageListRows rows(listWidget);
+    const int n = rows.rowCount();
     for (int i = 0; i < n && list; ++i) {
         // The list can be rebuilt meanwhile (the index rows switched): rows
         // that have gone end the outline.
-        const QTreeWidgetItem* row = list->topLevelItem(i);
-        if (!row)
+        if (i >= rows.rowCount())
             break;
-        const qint64 pageIndex = row->data(0, TreePageListRows::TagRole).toLongLong();
-        writer.addBookmark(pdfName, row->data(1, Qt::EditRole).toString(), int(pageIndex + 1));
+        writer.addBookmark(pdfName, rows.cellText(i, 1), int(rows.cellTag(i, 0) + 1));
         EventLoop::yield();
     }
     return !list.isNull();

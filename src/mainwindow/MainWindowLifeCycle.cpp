@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/DataTab.h"
+#include "mainwindow/PageListWidget.h"
 #include "modules/PlaceFile.h"
 #include "shell/AppContext.h"
 #include "shell/WindowPlacement.h"

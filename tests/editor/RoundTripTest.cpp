@@ -8,6 +8,7 @@
 #include "mainwindow/LibraryFileList.h"
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageListWidget.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/BevelButton.h"
 #include "platform/PagePanel.h"
@@ -51,9 +52,10 @@ TEST_F(EditorTest, ADataMadeInTheEditorOpensInTheMainWindowWithItsRowsAndPages)
     window->OpenBT()->click();
     ASSERT_EQ(window->TB()->value(), 1);
     QStringList shown;
-    for (QTreeWidgetItem* item : window->dataTab(1).controls().LB->findItems(QString(), Qt::MatchContains))
-        shown << item->text(0) + u'|' + item->text(1) + u'|'
-                     + QString::number(item->data(0, TreePageListRows::TagRole).toLongLong());
+    const QAbstractItemModel* rows = window->dataTab(1).controls().LB->model();
+    for (int row = 0; row < rows->rowCount(); ++row)
+        shown << rows->index(row, 0).data().toString() + u'|' + rows->index(row, 1).data().toString() + u'|'
+                     + QString::number(rows->index(row, 0).data(TreePageListRows::TagRole).toLongLong());
     EXPECT_EQ(shown, (QStringList{"i|\u25B7Preface|0", "1|     The garden|1", "2|\u25B7Chapter two|2",
                                   "3|     desert caravans|3"}))
         << shown.join(QStringLiteral(" / ")).toStdString();

@@ -6,6 +6,7 @@
 
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageListWidget.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/BevelButton.h"
 #include "platform/TabPanel.h"
@@ -83,7 +84,7 @@ TEST_F(AssistiveToolDuringRuns, EachRunEndsAsItWouldAloneAndNothingElseHappens)
         {"opening a package", [&] { selectRow("Long.pkg"); },
          [this] { window->OpenBT()->click(); }, 2,
          [this] {
-             EXPECT_GT(window->dataTab(1).controls().LB->topLevelItemCount(), 0);
+             EXPECT_GT(window->dataTab(1).controls().LB->model()->rowCount(), 0);
              EXPECT_EQ(window->dataTab(1).controls().SearchTF->text(), "");
          }},
         {"a search",

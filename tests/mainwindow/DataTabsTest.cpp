@@ -4,6 +4,7 @@
 #include "data/PackageReader.h"
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageListWidget.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/BevelButton.h"
 #include "platform/PagePanel.h"
@@ -63,18 +64,18 @@ void expectTabs(const MainWindow* w, int tabs)
     EXPECT_FALSE(w->pTabProtect);
 }
 
-QStringList column(QTreeWidget* list, int c)
+QStringList column(PageListWidget* list, int c)
 {
     QStringList texts;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        texts << list->topLevelItem(i)->text(c);
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        texts << list->model()->index(i, c).data().toString();
     return texts;
 }
 
-QList<qint64> tags(QTreeWidget* list)
+QList<qint64> tags(PageListWidget* list)
 {
     QList<qint64> all;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
+    for (int i = 0; i < list->model()->rowCount(); ++i)
         all << TreePageListRows(list).cellTag(i, 0);
     return all;
 }
@@ -97,7 +98,7 @@ TEST_F(LibraryWindowTest, OpeningAPackageBuildsItsTabOnBothPanels)
     window->dataTab(1).controls().LaunchBV->click();
     EXPECT_EQ(session.dialogs.openedUrls.value(0), QUrl::fromLocalFile(book + "/Book.pdf"));
 
-    QTreeWidget* list = window->dataTab(1).controls().LB;
+    PageListWidget* list = window->dataTab(1).controls().LB;
     EXPECT_TRUE(list->isVisible());
     // The tab's list shows its column titles; the file page's hidden one has none.
     EXPECT_TRUE(list->header()->isVisible());
@@ -132,12 +133,12 @@ TEST_F(LibraryWindowTest, EachOpeningAddsTheNextTabWithItsOwnModel)
     EXPECT_EQ(window->PDFTb()->value(), 3);
     EXPECT_EQ(window->PDFTb()->caption(2), "2 Other");
     EXPECT_EQ(window->PDFTb()->caption(3), "1 Book");
-    const int plainRows = window->dataTab(1).controls().LB->topLevelItemCount();
-    EXPECT_EQ(window->dataTab(3).controls().LB->topLevelItemCount(), plainRows);
+    const int plainRows = window->dataTab(1).controls().LB->model()->rowCount();
+    EXPECT_EQ(window->dataTab(3).controls().LB->model()->rowCount(), plainRows);
     // The same package opened twice: each tab keeps its own data and list.
     window->dataTab(3).controls().ShowIndexBV->click();
-    EXPECT_GT(window->dataTab(3).controls().LB->topLevelItemCount(), plainRows);
-    EXPECT_EQ(window->dataTab(1).controls().LB->topLevelItemCount(), plainRows);
+    EXPECT_GT(window->dataTab(3).controls().LB->model()->rowCount(), plainRows);
+    EXPECT_EQ(window->dataTab(1).controls().LB->model()->rowCount(), plainRows);
     EXPECT_EQ(window->dataTab(2).controls().PDFView->pageCount(), 1);
 }
 
@@ -309,7 +310,7 @@ TEST_F(LibraryWindowTest, AFailedOpeningIsTakenBackWhole)
     openFromList("1 Book.pkg");
     expectTabs(window, 3);
     EXPECT_EQ(window->PDFTb()->caption(2), "1 Book");
-    EXPECT_EQ(window->dataTab(2).controls().LB->topLevelItemCount(), window->dataTab(1).controls().LB->topLevelItemCount());
+    EXPECT_EQ(window->dataTab(2).controls().LB->model()->rowCount(), window->dataTab(1).controls().LB->model()->rowCount());
 }
 
 TEST_F(LibraryWindowTest, ClicksAndDropsWhileAPackageOpensDoNotReachTheWindow)
@@ -332,7 +333,7 @@ TEST_F(LibraryWindowTest, ClicksAndDropsWhileAPackageOpensDoNotReachTheWindow)
     expectTabs(window, 2);
     // The list shows what the stored settings ask for: no index rows.
     EXPECT_FALSE(window->dataTab(1).controls().ShowIndexBV->value());
-    EXPECT_GT(window->dataTab(1).controls().LB->topLevelItemCount(), 0);
+    EXPECT_GT(window->dataTab(1).controls().LB->model()->rowCount(), 0);
     for (const QString& text : column(window->dataTab(1).controls().LB, 1))
         EXPECT_FALSE(text.startsWith(QString::fromUtf8("►"))) << text.toStdString();
     EXPECT_TRUE(window->isVisible());

@@ -5,6 +5,7 @@
 #include "shell/MenuRouter.h"
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageListWidget.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/BevelButton.h"
 #include "platform/TabPanel.h"
@@ -268,9 +269,9 @@ protected:
     QList<Bookmark> rowsOf(int tab) const
     {
         QList<Bookmark> rows;
-        QTreeWidget* list = window->dataTab(tab).controls().LB;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            rows.append({list->topLevelItem(i)->text(1), int(TreePageListRows(list).cellTag(i, 0))});
+        PageListWidget* list = window->dataTab(tab).controls().LB;
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            rows.append({list->model()->index(i, 1).data().toString(), int(TreePageListRows(list).cellTag(i, 0))});
         return rows;
     }
 

@@ -5,12 +5,12 @@
 
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageListWidget.h"
 #include "platform/ElidingItemDelegate.h"
 #include "platform/TabPanel.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QTreeWidget>
 
 namespace {
 
@@ -59,20 +59,20 @@ TEST_F(LibraryWindowTest, AHugeRowOpensIsSelectedAndStaysWhole)
     ASSERT_GT(written.size(), huge.size());
     start();
     openFromList("Huge.pkg");
-    QTreeWidget* list = window->currentTab().controls().LB;
-    ASSERT_EQ(list->topLevelItemCount(), 3);
+    PageListWidget* list = window->currentTab().controls().LB;
+    ASSERT_EQ(list->model()->rowCount(), 3);
     ASSERT_NE(qobject_cast<ElidingItemDelegate*>(list->itemDelegate()), nullptr);
 
-    list->setCurrentItem(list->topLevelItem(1));
+    list->setCurrentIndex(list->model()->index(1, 0));
     QApplication::processEvents();
     EXPECT_FALSE(window->grab().isNull());
     // Shown cut, with the ellipsis where it was cut...
-    const QString shown = list->topLevelItem(1)->text(1);
+    const QString shown = list->model()->index(1, 1).data().toString();
     EXPECT_LE(shown.size(), ElidingItemDelegate::kMaxShownCharacters + 1);
     EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
     EXPECT_TRUE(huge.startsWith(shown.trimmed().chopped(1))) << shown.left(40).toStdString();
     // ...kept whole in the list and on disk.
-    const QString stored = list->topLevelItem(1)->data(1, Qt::EditRole).toString();
+    const QString stored = list->model()->index(1, 1).data(Qt::EditRole).toString();
     EXPECT_GE(stored.size(), huge.size());
     EXPECT_EQ(dataTxt(), written);
     EXPECT_TRUE(stored.endsWith(huge.right(200))) << "the row keeps its whole text: " << stored.size() << " of "

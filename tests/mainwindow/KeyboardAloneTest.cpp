@@ -6,6 +6,7 @@
 
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageListWidget.h"
 #include "pageview/PagePane.h"
 #include "platform/BevelButton.h"
 #include "platform/PagePanel.h"

@@ -6,6 +6,7 @@
 #include "mainwindow/LibraryFileList.h"
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageListWidget.h"
 #include "platform/TabPanel.h"
 #include "platform/BevelButton.h"
 #include "platform/PagePanel.h"
@@ -189,7 +190,7 @@ TEST_F(LibraryWindowTest, APackageNamedWithALeadingColonOpens)
     openFromList(":Other.pkg");
     ASSERT_EQ(window->TB()->panelCount(), 2);
     EXPECT_TRUE(session.dialogs.messages.isEmpty()) << session.dialogs.messages.join("|").toStdString();
-    EXPECT_EQ(window->dataTab(1).controls().LB->topLevelItemCount(), 2);
+    EXPECT_EQ(window->dataTab(1).controls().LB->model()->rowCount(), 2);
 }
 
 TEST_F(LibraryWindowTest, APipeInThePlaceOfDataOrPdfOpensAnEmptyPartInsteadOfWaiting)
@@ -203,14 +204,14 @@ TEST_F(LibraryWindowTest, APipeInThePlaceOfDataOrPdfOpensAnEmptyPartInsteadOfWai
 
     openFromList("1 Pipe data.pkg");
     ASSERT_EQ(window->TB()->panelCount(), 2);
-    EXPECT_EQ(window->dataTab(1).controls().LB->topLevelItemCount(), 0);
+    EXPECT_EQ(window->dataTab(1).controls().LB->model()->rowCount(), 0);
     ASSERT_FALSE(session.dialogs.messages.isEmpty());
     EXPECT_EQ(session.dialogs.messages.first(), "正常なデータが選択されませんでした");
 
     session.dialogs.messages.clear();
     openFromList("2 Pipe pdf.pkg");
     ASSERT_EQ(window->TB()->panelCount(), 3);
-    EXPECT_EQ(window->dataTab(2).controls().LB->topLevelItemCount(), 1);
+    EXPECT_EQ(window->dataTab(2).controls().LB->model()->rowCount(), 1);
     EXPECT_TRUE(session.dialogs.messages.join("|").contains("PDFを開けませんでした"))
         << session.dialogs.messages.join("|").toStdString();
 }

@@ -3,6 +3,7 @@
 // resize, and the two timers.
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageListWidget.h"
 #include "pageview/NewSmartCanvas.h"
 #include "shell/AppResources.h"
 #include "platform/BevelButton.h"
@@ -161,9 +162,9 @@ TEST_F(MainWindowForm, ControlsCarryTheirCaptionsHintsAndItems)
     EXPECT_EQ(w->dataTab(0).controls().CanvasCB->text(), QStringLiteral("Canvas"));
     EXPECT_FALSE(w->AntiAliasCB()->isChecked());
     EXPECT_TRUE(w->dataTab(0).controls().PageNumTF->isReadOnly());
-    EXPECT_EQ(w->dataTab(0).controls().LB->columnCount(), 2);
-    EXPECT_EQ(w->dataTab(0).controls().LB->headerItem()->text(0), QStringLiteral("Page"));
-    EXPECT_EQ(w->dataTab(0).controls().LB->headerItem()->text(1), QStringLiteral("Contents"));
+    EXPECT_EQ(w->dataTab(0).controls().LB->model()->columnCount(), 2);
+    EXPECT_EQ(w->dataTab(0).controls().LB->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Page"));
+    EXPECT_EQ(w->dataTab(0).controls().LB->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Contents"));
     EXPECT_EQ(w->dataTab(0).controls().LB->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_TRUE(w->FileLB()->isHeaderHidden());
     EXPECT_EQ(w->FileLB()->columnCount(), 1);

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageListWidget.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/BevelButton.h"
 #include "platform/TabPanel.h"
@@ -62,7 +63,7 @@ const LongRun kRuns[] = {
      [](MainWindow* window) { QTest::mouseClick(window->OpenBT(), Qt::LeftButton); },
      [](MenuDuringRuns& test) {
          ASSERT_EQ(test.window->TB()->panelCount(), 2);
-         EXPECT_EQ(test.window->dataTab(1).controls().LB->topLevelItemCount(), TestLibrary::kLongBookPages);
+         EXPECT_EQ(test.window->dataTab(1).controls().LB->model()->rowCount(), TestLibrary::kLongBookPages);
      }},
     {"a search",
      [](MenuDuringRuns& test) {

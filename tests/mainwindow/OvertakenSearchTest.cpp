@@ -5,6 +5,7 @@
 
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageListWidget.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/PageView.h"
 #include "platform/TabPanel.h"
@@ -17,7 +18,6 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <QTreeWidget>
 
 using TestLibrary::kNeedlePage;
 using TestLibrary::longBookLines;

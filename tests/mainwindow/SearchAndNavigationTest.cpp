@@ -5,6 +5,7 @@
 #include "data/DataObject.h"
 #include "mainwindow/DataTab.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageListWidget.h"
 #include "mainwindow/TreePageListRows.h"
 #include "platform/BevelButton.h"
 #include "platform/PagePanel.h"
@@ -20,8 +21,8 @@
 #include <QKeyEvent>
 #include <QApplication>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <functional>
 
@@ -195,29 +196,67 @@ TEST_F(BookTabTest, SelectingARowShowsItsPageFromTheTop)
 
 TEST_F(BookTabTest, ClickingARowsTextKeepsThePageLabelsInSight)
 {
-    QTreeWidget* list = window->dataTab(1).controls().LB;
+    PageListWidget* list = window->dataTab(1).controls().LB;
     window->show();
     QApplication::processEvents();
-    QTreeWidgetItem* row = list->topLevelItem(3);
-    ASSERT_NE(row, nullptr);
+    const QModelIndex row = list->model()->index(3, 1);
+    ASSERT_TRUE(row.isValid());
     // What a click on the contents cell does to the current index.
-    list->setCurrentItem(row, 1);
+    list->setCurrentIndex(row);
     EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(TreePageListRows(list).selectedRow(), 3);
 }
 
+// A click on a row's text or an arrow key selects the whole row and shows its
+// page: each change of the selection runs the list's handler once. The rows
+// are not edited in place, and Tab leaves the list.
+TEST_F(BookTabTest, AClickOrAnArrowKeySelectsAWholeRowAndShowsItsPage)
+{
+    PageListWidget* list = window->dataTab(1).controls().LB;
+    window->show();
+    QApplication::processEvents();
+    const TreePageListRows rows(list);
+    QSignalSpy changes(list, &PageListWidget::rowSelectionChanged);
+    // The contents column runs far past the list's right edge.
+    const QRect cell = list->visualRect(list->model()->index(2, 1));
+    const QPoint contents(cell.left() + 20, cell.center().y());
+    ASSERT_TRUE(list->viewport()->rect().contains(contents));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, contents);
+    EXPECT_EQ(rows.selectedRow(), 2);
+    EXPECT_EQ(list->selectionModel()->selectedIndexes().size(), 2); // both of its cells
+    EXPECT_EQ(view()->currentPage(), rows.cellTag(2, 0));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+
+    ASSERT_TRUE(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(rows.selectedRow(), 3);
+    EXPECT_EQ(view()->currentPage(), rows.cellTag(3, 0));
+    EXPECT_EQ(changes.count(), 2);
+
+    // No editor opens on a row.
+    QTest::keyClick(list, Qt::Key_F2);
+    EXPECT_EQ(list->viewport()->findChild<QLineEdit*>(), nullptr);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, contents);
+    EXPECT_EQ(list->viewport()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_TRUE(list->hasFocus());
+
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_FALSE(list->hasFocus());
+}
+
 TEST_F(BookTabTest, IndexToggleRebuildsTheListAndStoresTheSetting)
 {
-    const int plainRows = window->dataTab(1).controls().LB->topLevelItemCount();
+    const int plainRows = window->dataTab(1).controls().LB->model()->rowCount();
     window->dataTab(1).controls().ShowIndexBV->click();
-    EXPECT_EQ(window->dataTab(1).controls().LB->topLevelItemCount(), plainRows + 4);
+    EXPECT_EQ(window->dataTab(1).controls().LB->model()->rowCount(), plainRows + 4);
     EXPECT_EQ(TreePageListRows(window->dataTab(1).controls().LB).selectedRow(), -1);
     QFile settings(library() + "/Book.pkg/PkgSettings.txt");
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_EQ(settings.readAll(), "0\n0\n0\n1\n");
     settings.close();
     window->dataTab(1).controls().ShowIndexBV->click();
-    EXPECT_EQ(window->dataTab(1).controls().LB->topLevelItemCount(), plainRows);
+    EXPECT_EQ(window->dataTab(1).controls().LB->model()->rowCount(), plainRows);
 }
 
 TEST_F(BookTabTest, PageStepsNeverWrapAndLeaveTheListAlone)
