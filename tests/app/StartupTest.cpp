@@ -332,8 +332,9 @@ TEST(Startup, QuitDuringTheCleanUpStopsItBetweenFolders)
     // folders it had not reached.
     const FileTree::Tree now = FileTree::read(library);
     for (const QString& path : leftovers.keys()) {
-        if (path.startsWith(QLatin1String("Topic 2/")))
+        if (path.startsWith(QLatin1String("Topic 2/"))) {
             EXPECT_EQ(now.value(path), "half") << path.toStdString();
+        }
     }
     int left = 0;
     for (const QString& path : leftovers.keys())
