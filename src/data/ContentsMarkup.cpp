@@ -65,25 +65,6 @@ qsizetype closeOf(QStringView text, Marks marks, qsizetype start)
     return indexOfMark(text, marks.close, start + marks.open.size() + 1, marks.closeByFirst);
 }
 
-// Every span of `marks` in `text`. Once a span is found the search goes on
-// after it; when an opening mark has no closing mark after it, no later
-// opening mark has one either.
-Spans spansOf(QStringView text, Marks marks)
-{
-    Spans found;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype start = indexOfMark(text, marks.open, from);
-        if (start < 0)
-            return found;
-        const qsizetype innerEnd = closeOf(text, marks, start);
-        if (innerEnd < 0)
-            return found;
-        from = innerEnd + marks.close.size();
-        found.append({start, start + marks.open.size(), innerEnd, from});
-    }
-}
-
 // Where "<", with which both kinds of span open, stands in `text`.
 using Positions = QVarLengthArray<qsizetype, 16>;
 Positions openingsOf(QStringView text)
@@ -94,8 +75,10 @@ Positions openingsOf(QStringView text)
     return found;
 }
 
-// spansOf(text, marks), from the places of its "<" (`openings`): a field
-// holding both kinds of span is searched once for their opening letter.
+// Every span of `marks` in `text`, from the places of its "<" (`openings`):
+// a field holding both kinds of span is searched once for their opening
+// letter. Once a span is found the search goes on after it; when an opening
+// mark has no closing mark after it, no later opening mark has one either.
 Spans spansAt(QStringView text, Marks marks, const Positions& openings)
 {
     const QChar second = marks.open.at(1);
@@ -111,6 +94,11 @@ Spans spansAt(QStringView text, Marks marks, const Positions& openings)
         found.append({start, start + marks.open.size(), innerEnd, from});
     }
     return found;
+}
+
+Spans spansOf(QStringView text, Marks marks)
+{
+    return spansAt(text, marks, openingsOf(text));
 }
 
 QList<QStringView> inners(QStringView contents, Marks marks)
